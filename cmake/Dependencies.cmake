@@ -1,5 +1,7 @@
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
+pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
+pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
+pkg_check_modules(Notify REQUIRED IMPORTED_TARGET libnotify)
 
 find_package(benchmark REQUIRED)
 find_package(box2d REQUIRED)

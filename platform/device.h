@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -13,6 +14,15 @@
 struct SDL_Renderer;
 
 namespace ww {
+
+class AdNetwork;
+class Analytics;
+class Calendar;
+class Microphone;
+class Notifier;
+class Preferences;
+class SignIn;
+class Speaker;
 
 struct TouchEvent {
   enum class Kind { Down, Move, Up };
@@ -86,7 +96,8 @@ class Device {
  public:
   virtual ~Device() = default;
 
-  // Moves the device on by one step and gives what has happened since the last.
+  // Moves the device on by one step and gives what has happened since the last. The services call
+  // back from inside this call, and at no other time.
   virtual std::vector<DeviceEvent> Step() = 0;
   // Waits until a step is due, and gives how many are.
   virtual int WaitForSteps() = 0;
@@ -100,7 +111,30 @@ class Device {
   virtual void SetTyping(bool isTyping) = 0;
 
   virtual Motion motion() const = 0;
+  // Called at each scene's start.
   virtual void StandUpright() = 0;
+
+  virtual void SetTorch(bool isOn) = 0;
+  // The player can switch it too.
+  virtual bool isTorchOn() const = 0;
+  virtual void Vibrate() = 0;
+  // Opens an http(s) address in the browser. Gives false for anything else, the empty text too.
+  virtual bool OpenLink(const std::string& address) = 0;
+
+  // "English", "Korean", "Japanese", "ChineseTraditional" or "ChineseSimplified".
+  virtual std::string SystemLanguage() const = 0;
+  // The language of the device's own texts: "ko", "ja", "tw", or anything else for English.
+  virtual void SetLanguage(std::string_view code) = 0;
+
+  virtual Speaker& speaker() = 0;
+  virtual Calendar& calendar() = 0;
+  virtual Microphone& microphone() = 0;
+  virtual Preferences& preferences() = 0;
+  virtual Notifier& notifier() = 0;
+  virtual Analytics& analytics() = 0;
+  virtual SignIn& signIn() = 0;
+  virtual AdNetwork& ads() = 0;
+  virtual AdNetwork& fallbackAds() = 0;
 
   virtual std::uint64_t RandomSeed() = 0;
   virtual const Folders& folders() const = 0;

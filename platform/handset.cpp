@@ -12,9 +12,9 @@ constexpr float kShakeStrength = 10;
 constexpr int kStepsPerSwing = 3;
 constexpr float kSettlingPerStep = 0.1f;
 
-constexpr float kNarrowReach = 60, kWideReach = 600;
-constexpr float kReachPerNotch = 60;
-constexpr float kMaxReachPerStep = 20;
+// Distances from the middle of a pinch to each finger.
+constexpr float kFirstReach = 160, kMinReach = 20, kMaxReach = 700;
+constexpr float kNotchesPerStep = 0.25f;
 constexpr int kPinchIdleSteps = 20;
 
 // Into -180 to 180.
@@ -68,8 +68,12 @@ void Handset::Shake() {
 
 void Handset::Pinch(Vec2 centre, float notches) {
   if (notches == 0) return;
-  if (!pinch_.isActive) pinch_ = {.isActive = true, .centre = centre};
-  pinch_.pending += notches * kReachPerNotch;
+  if (!pinch_.isActive) {
+    pinch_ = {.isActive = true, .pointer = centre};
+    // A touchpad's tiny first movement would leave the fingers where they land, which is a tap.
+    notches = std::copysign(std::max(std::abs(notches), 1.0f), notches);
+  }
+  pinch_.pending += notches;
   pinch_.idleSteps = 0;
 }
 
@@ -95,31 +99,32 @@ void Handset::StepShake() {
 void Handset::StepPinch(std::vector<DeviceEvent>& events) {
   if (!pinch_.isActive) return;
   const auto touch = [&](TouchEvent::Kind kind) {
-    for (int side : {0, 1}) {
-      const Vec2 position = pinch_.centre + Vec2{side == 0 ? -pinch_.reach : pinch_.reach, 0};
-      events.push_back(
-          TouchEvent{kind, kFirstPinchFinger + side, glm::clamp(position, Vec2{0}, kScreenSize)});
+    const Vec2 inward{pinch_.pointer.x <= kScreenSize.x / 2 ? 1 : -1, 0};
+    int finger = kFirstPinchFinger;
+    for (float distance : {kFirstReach - pinch_.reach, kFirstReach + pinch_.reach}) {
+      const Vec2 position = glm::clamp(pinch_.pointer + inward * distance, Vec2{0}, kScreenSize);
+      events.push_back(TouchEvent{kind, finger++, position});
     }
   };
 
   if (!pinch_.isDown) {
-    // Both fingers land close to the pointer, and so on what it points at.
     pinch_.isDown = true;
-    pinch_.reach = pinch_.pending > 0 ? kNarrowReach : kNarrowReach + 2 * kReachPerNotch;
+    pinch_.reach = kFirstReach;
     touch(TouchEvent::Kind::Down);
-    return;
-  }
-
-  const float movement = std::clamp(pinch_.pending, -kMaxReachPerStep, kMaxReachPerStep);
-  const float reach = std::clamp(pinch_.reach + movement, kNarrowReach / 3, kWideReach);
-  if (reach != pinch_.reach) {
-    pinch_.pending -= movement;
+  } else if (pinch_.pending != 0) {
+    const float notches = std::clamp(pinch_.pending, -kNotchesPerStep, kNotchesPerStep);
+    const float reach = pinch_.reach * std::pow(kPinchPerNotch, notches);
+    if (reach < kMinReach || reach > kMaxReach) {
+      // The fingers can go no further: they lift, and land afresh for the rest, which must be
+      // enough to make a drag and not a tap.
+      pinch_.isDown = false;
+      pinch_.pending = std::copysign(std::max(std::abs(pinch_.pending), 1.0f), notches);
+      touch(TouchEvent::Kind::Up);
+      return;
+    }
+    pinch_.pending -= notches;
     pinch_.reach = reach;
     touch(TouchEvent::Kind::Move);
-  } else if (std::abs(pinch_.pending) >= 1) {
-    // The fingers can go no further: they lift, and land afresh for the rest.
-    pinch_.isDown = false;
-    touch(TouchEvent::Kind::Up);
   } else if (++pinch_.idleSteps >= kPinchIdleSteps) {
     touch(TouchEvent::Kind::Up);
     pinch_ = {};

@@ -23,6 +23,7 @@ class Handset {
   static constexpr float kMaxDegreesPerStep = 6;
   static constexpr int kShakeSteps = 18;
   static constexpr int kFirstPinchFinger = 100;
+  static constexpr float kPinchPerNotch = 1.25f;
 
   // Moves on by one step, and adds the touches of a running pinch to `events`.
   void Step(std::vector<DeviceEvent>& events);
@@ -40,12 +41,10 @@ class Handset {
   bool IsShaking() const { return shakeStepsLeft_ > 0; }
   const Motion& motion() const { return motion_; }
 
-  // Two fingers land around `centre` and spread (notches above 0) or close. Further turns of the
-  // wheel move the same fingers, which lift soon after the last.
+  // One finger lands on `centre` and another beside it, and they spread (notches above 0) or close.
+  // Further turns of the wheel move the same fingers, which lift soon after the last.
   void Pinch(Vec2 centre, float notches);
   bool IsPinching() const { return pinch_.isActive; }
-
-  float loudness() const { return isBlowing ? 50 : 0; }
 
   bool isBlowing = false;
   bool isTorchOn = false;
@@ -55,9 +54,9 @@ class Handset {
   struct PinchGesture {
     bool isActive = false;
     bool isDown = false;
-    Vec2 centre{0};
-    float reach = 0;  // From the centre to each finger.
-    float pending = 0;
+    Vec2 pointer{0};
+    float reach = 0;    // Half the distance between the fingers.
+    float pending = 0;  // Notches.
     int idleSteps = 0;
   };
 

@@ -2,10 +2,12 @@
 
 #include <utility>
 
+#include "platform/services/links.h"
+
 namespace ww {
 
 ScriptedDevice::ScriptedDevice(Folders folders, std::uint64_t seed)
-    : folders_(std::move(folders)), seed_(seed) {}
+    : HandsetDevice(std::move(folders)), seed_(seed) {}
 
 void ScriptedDevice::SetSize(int width, int height) {
   viewport_ = {
@@ -15,8 +17,16 @@ void ScriptedDevice::SetSize(int width, int height) {
 
 std::vector<DeviceEvent> ScriptedDevice::Step() {
   std::vector<DeviceEvent> events = std::exchange(queued_, {});
-  handset_.Step(events);
+  handset().Step(events);
+  calendar_.Step();
+  mailbox().Deliver();
   return events;
+}
+
+bool ScriptedDevice::OpenLink(const std::string& address) {
+  if (!IsWebAddress(address)) return false;
+  openedLinks_.push_back(address);
+  return true;
 }
 
 Viewport ScriptedDevice::viewport() {
