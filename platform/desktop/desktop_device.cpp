@@ -1,0 +1,73 @@
+#include "platform/desktop/desktop_device.h"
+
+#include <SDL.h>
+
+#include <cmath>
+#include <random>
+
+#include "platform/desktop/bar/bar_view.h"
+#include "platform/services/links.h"
+
+namespace ww {
+namespace {
+
+constexpr int kJoltSteps = 14;
+constexpr float kJoltPoints = 7;
+constexpr float kJoltRadiansPerStep = 1.7f;
+
+}  // namespace
+
+DesktopDevice::DesktopDevice(Folders folders) : HandsetDevice(std::move(folders)) {}
+
+std::vector<DeviceEvent> DesktopDevice::Step() {
+  std::vector<DeviceEvent> events = input_.Poll();
+  handset().Step(events);
+  if (joltStepsLeft_ > 0) --joltStepsLeft_;
+
+  // With no microphone to open, the switch springs back.
+  bool& wantsRealMicrophone = input_.bar().wantsRealMicrophone;
+  wantsRealMicrophone = microphone_.Listen(wantsRealMicrophone);
+
+  speaker_.SetMuted(input_.isMinimised());
+  if (input_.isMinimised()) {
+    notifier_.ShowThoseDue();
+  } else {
+    adCard_.Step();
+  }
+  mailbox().Deliver();
+  return events;
+}
+
+void DesktopDevice::Present(const std::vector<PixelRect>& changed) {
+  if (input_.isMinimised()) return;
+  painter_.Begin(window_.layout());
+  adCard_.Paint(painter_);
+  PaintBar(painter_, input_.bar(), input_.hovered());
+  const float jolt =
+      kJoltPoints * joltStepsLeft_ / kJoltSteps * std::sin(joltStepsLeft_ * kJoltRadiansPerStep);
+  window_.Present(changed, painter_.layers(), jolt);
+}
+
+void DesktopDevice::SetTyping(bool isTyping) {
+  if (isTyping == (SDL_IsTextInputActive() == SDL_TRUE)) return;
+  isTyping ? SDL_StartTextInput() : SDL_StopTextInput();
+}
+
+void DesktopDevice::StandUpright() {
+  HandsetDevice::StandUpright();
+  input_.bar().StopTurning();
+  input_.fingers().Unpin();
+}
+
+std::uint64_t DesktopDevice::RandomSeed() {
+  std::random_device source;
+  return std::uniform_int_distribution<std::uint64_t>()(source);
+}
+
+void DesktopDevice::Vibrate() { joltStepsLeft_ = kJoltSteps; }
+
+bool DesktopDevice::OpenLink(const std::string& address) {
+  return IsWebAddress(address) && SDL_OpenURL(address.c_str()) == 0;
+}
+
+}  // namespace ww

@@ -1,0 +1,128 @@
+#include "platform/desktop/desktop_services.h"
+
+#include <fmt/format.h>
+#include <libnotify/notify.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <thread>
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::system_clock;
+
+constexpr char kFolderName[] = "whisker-wits";
+
+std::string_view Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+fs::path UserFolder(const char* variable, const char* belowHome) {
+  const fs::path chosen = Environment(variable);
+  return (chosen.is_absolute() ? chosen : fs::path(g_get_home_dir()) / belowHome) / kFolderName;
+}
+
+void Display(const Notification& notification) {
+  if (!notify_is_initted() && !notify_init("Whisker Wits")) return;
+  NotifyNotification* note =
+      notify_notification_new(notification.title.c_str(), notification.message.c_str(), nullptr);
+  notify_notification_set_hint(note, "suppress-sound", g_variant_new_boolean(!notification.hasSound));
+  notify_notification_show(note, nullptr);
+  g_object_unref(note);
+}
+
+}  // namespace
+
+Folders FindFolders() {
+  const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+  return {.resources = {prefix / "share" / kFolderName},
+          .data = UserFolder("XDG_DATA_HOME", ".local/share"),
+          .state = UserFolder("XDG_STATE_HOME", ".local/state")};
+}
+
+std::string LanguageOfEnvironment() {
+  constexpr std::pair<std::string_view, const char*> kLocales[] = {
+      {"ko", "Korean"},
+      {"ja", "Japanese"},
+      {"zh_TW", "ChineseTraditional"},
+      {"zh_HK", "ChineseTraditional"},
+      {"zh_MO", "ChineseTraditional"},
+      {"zh", "ChineseSimplified"},
+  };
+  std::string_view locale;
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (locale.empty()) locale = Environment(variable);
+  }
+  locale = locale.substr(0, locale.find_first_of(".:@"));
+  for (const auto& [name, language] : kLocales) {
+    if (locale == name || locale.substr(0, locale.find('_')) == name) return language;
+  }
+  return "English";
+}
+
+LocalTime SystemCalendar::Now() const {
+  const auto now = std::chrono::floor<std::chrono::milliseconds>(system_clock::now());
+  const std::time_t seconds = system_clock::to_time_t(now);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  return LocalTime{now.time_since_epoch() + std::chrono::seconds{local.tm_gmtoff}};
+}
+
+void DesktopNotifier::Schedule(Notification notification) {
+  waiting_[notification.id] = {system_clock::now() + notification.delay, notification};
+}
+
+void DesktopNotifier::ShowThoseDue() {
+  std::erase_if(waiting_, [](const auto& entry) {
+    const bool isDue = entry.second.due <= system_clock::now();
+    if (isDue) Display(entry.second.notification);
+    return isDue;
+  });
+}
+
+std::string AnalyticsLog::FindProblem() {
+  std::error_code error;
+  fs::create_directories(file_.parent_path(), error);
+  return std::ofstream(file_, std::ios::app) ? "" : fmt::format("cannot write {}", file_.string());
+}
+
+void AnalyticsLog::Record(const AnalyticsEvent& event) {
+  std::error_code error;
+  if (const auto size = fs::file_size(file_, error); !error && size >= kMaxBytes) {
+    fs::rename(file_, fs::path(file_).replace_extension("old.jsonl"), error);
+    if (error) return;
+  }
+  const nlohmann::json line{{"time", system_clock::to_time_t(system_clock::now())},
+                            {"event", event.name},
+                            {"parameters", event.parameters}};
+  std::ofstream(file_, std::ios::app)
+      << line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
+}
+
+void AnalyticsLog::RecordProperty(const std::string& name, const std::string& value) {
+  Record({"user_property", {{name, value}}});
+}
+
+int StepClock::WaitForSteps() {
+  // A longer gap is a start or a suspended machine, and catching up would only rush the game.
+  constexpr Steps kLongestCatchUp{30};
+  using std::chrono::steady_clock;
+
+  std::this_thread::sleep_until(start_ +
+                                std::chrono::ceil<steady_clock::duration>(done_ + Steps{1}));
+  const Steps due = std::chrono::floor<Steps>(steady_clock::now() - start_) - done_;
+  if (due > kLongestCatchUp) {
+    start_ = steady_clock::now();
+    done_ = {};
+    return 1;
+  }
+  done_ += due;
+  return static_cast<int>(due.count());
+}
+
+}  // namespace ww

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/desktop/layout.h"
+#include "platform/fonts.h"
+
+struct SDL_Surface;
+
+namespace ww {
+
+inline constexpr std::uint32_t kInk = 0x3B2A40, kWhite = 0xFFFFFF;
+
+// A picture of the device's own, above the game's.
+struct Layer {
+  std::shared_ptr<SDL_Surface> surface;
+  PixelRect place;
+  bool operator==(const Layer&) const = default;
+};
+
+// One text in English, Korean, Japanese and Traditional Chinese.
+using Phrase = std::array<const char*, 4>;
+
+// Collects the layers of one frame, measured in points. A drawing that the last frame had too is not
+// rasterised again, and gives an equal layer.
+class Painter {
+ public:
+  Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+  ~Painter();
+
+  void SetLanguage(std::string_view code);
+  const char* Translate(const Phrase& phrase) const { return phrase[language_]; }
+
+  void Begin(const Layout& layout);
+  // `shapes` is the inside of an SVG picture of that size.
+  void Draw(Vec2 topLeft, Vec2 size, const std::string& shapes);
+  void Write(Vec2 centre, const std::string& text, float size, std::uint32_t colour);
+  float WidthOf(const std::string& text, float size);
+  const std::vector<Layer>& layers() const { return layers_; }
+
+ private:
+  struct Font;
+  using Surface = std::shared_ptr<SDL_Surface>;
+
+  Surface Remember(const std::string& key, const std::function<SDL_Surface*()>& make);
+  Surface RenderText(const std::string& text, float size, std::uint32_t colour);
+  void Add(const Surface& surface, Vec2 pixel);
+
+  Layout layout_{1, 1};
+  int language_ = 0;
+  std::map<FontFace, std::unique_ptr<Font>> fonts_;
+  std::unordered_map<std::string, Surface> current_, previous_;
+  std::vector<Layer> layers_;
+};
+
+}  // namespace ww

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/desktop/painter.h"
+
+struct SDL_Window;
+
+namespace ww {
+
+class Compositor;
+
+// The game's window. It shows the game's picture beneath the device's layers, through the GPU where
+// there is a real one and through the window's own surface otherwise.
+class Window {
+ public:
+  // Throws if there is no display.
+  Window();
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window();
+
+  const Layout& layout() const { return layout_; }
+  Viewport viewport();
+  // Pointers come in the window system's units, which on a dense screen are not pixels.
+  Vec2 PointOfWindowPosition(Vec2 position) const;
+  // From 0 to 1 across the window, as a touch screen reports.
+  Vec2 PointOfFraction(Vec2 fraction) const;
+
+  void FollowSize();
+  // The window system has lost what the window showed.
+  void Expose() { isAllDirty_ = true; }
+  // The graphics driver has lost the game's picture.
+  void LosePicture();
+
+  // `jolt` shifts the game's picture sideways by that many points.
+  void Present(const std::vector<PixelRect>& changed, const std::vector<Layer>& layers, float jolt);
+
+ private:
+  struct Video {
+    Video();
+    ~Video();
+  };
+
+  void Open(bool wantsGpu);
+  Layout Measure() const;
+
+  Video video_;
+  std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+  std::unique_ptr<Compositor> compositor_;
+  Layout layout_{1, 1};
+  std::vector<Layer> shownLayers_;
+  int shownJolt_ = 0;
+  int generation_ = 0;
+  bool isAllDirty_ = true;
+};
+
+}  // namespace ww
