@@ -12,10 +12,11 @@ constexpr Vec2 kCloseButton{470, 232};
 constexpr float kCloseReach = 34;
 
 constexpr Phrase kTitle{"Catnap break", "낮잠 시간", "おひるねタイム", "貓咪午睡時間"};
-constexpr Phrase kPromise{"Your reward is on its way!", "곧 보상을 드릴게요!", "もうすぐごほうびがもらえるよ！",
-                          "獎勵馬上就到！"};
-constexpr Phrase kWarning{"Close it early and there is no reward.", "먼저 닫으면 보상을 받을 수 없어요.",
-                          "途中で閉じるともらえません。", "提早關閉就拿不到獎勵喔。"};
+constexpr Phrase kPromise{"Your reward is on its way!", "곧 보상을 드릴게요!",
+                          "もうすぐごほうびだよ！", "獎勵馬上就到！"};
+constexpr Phrase kWarning{"Close it early and there is no reward.",
+                          "먼저 닫으면 보상을 받을 수 없어요.", "途中で閉じるともらえません。",
+                          "提早關閉就拿不到獎勵喔。"};
 
 constexpr char kCard[] = R"(
   <rect width="540" height="960" fill="#3B2A40" fill-opacity="0.72"/>

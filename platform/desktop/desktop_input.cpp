@@ -31,7 +31,7 @@ void DesktopInput::Handle(const SDL_Event& event) {
   };
   switch (event.type) {
     case SDL_QUIT:
-      return events_.push_back(AppEvent::Quit);
+      return Announce(AppEvent::Quit);
     case SDL_WINDOWEVENT:
       return HandleWindow(event.window.event);
     case SDL_RENDER_TARGETS_RESET:
@@ -95,9 +95,9 @@ void DesktopInput::HandleWindow(int what) {
       return SetMinimised(false);
     case SDL_WINDOWEVENT_FOCUS_LOST:
       ReleaseAll();
-      return events_.push_back(AppEvent::FocusLost);
+      return Announce(AppEvent::FocusLost);
     case SDL_WINDOWEVENT_FOCUS_GAINED:
-      return events_.push_back(AppEvent::FocusGained);
+      return Announce(AppEvent::FocusGained);
   }
 }
 
@@ -153,8 +153,10 @@ void DesktopInput::SetMinimised(bool isMinimised) {
   if (std::exchange(isMinimised_, isMinimised) == isMinimised) return;
   ReleaseAll();
   window_.Expose();
-  events_.push_back(isMinimised ? AppEvent::Paused : AppEvent::Resumed);
+  Announce(isMinimised ? AppEvent::Paused : AppEvent::Resumed);
 }
+
+void DesktopInput::Announce(AppEvent event) { events_.emplace_back(event); }
 
 void DesktopInput::Send(DeviceEvent event) {
   if (!adCard_.IsShowing()) events_.push_back(std::move(event));

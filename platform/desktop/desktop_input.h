@@ -35,6 +35,7 @@ class DesktopInput {
   void Release(PointerId pointer);
   void ReleaseAll();
   void SetMinimised(bool isMinimised);
+  void Announce(AppEvent event);
   // Passes an input on, unless the ad card covers the game.
   void Send(DeviceEvent event);
 

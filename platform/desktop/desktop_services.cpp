@@ -31,7 +31,8 @@ void Display(const Notification& notification) {
   if (!notify_is_initted() && !notify_init("Whisker Wits")) return;
   NotifyNotification* note =
       notify_notification_new(notification.title.c_str(), notification.message.c_str(), nullptr);
-  notify_notification_set_hint(note, "suppress-sound", g_variant_new_boolean(!notification.hasSound));
+  notify_notification_set_hint(note, "suppress-sound",
+                               g_variant_new_boolean(!notification.hasSound));
   notify_notification_show(note, nullptr);
   g_object_unref(note);
 }

@@ -11,7 +11,9 @@ constexpr int kCellWidth = 9, kCellHeight = 16;
 constexpr double kWindowWidthPerCell =
     kCellWidth * (double{Layout::kPictureSize.x} + Layout::kBarWidth) / Layout::kPictureSize.x;
 
-int WindowWidth(int cells) { return static_cast<int>(std::ceil(cells * kWindowWidthPerCell - 1e-6)); }
+int WindowWidth(int cells) {
+  return static_cast<int>(std::ceil(cells * kWindowWidthPerCell - 1e-6));
+}
 
 }  // namespace
 

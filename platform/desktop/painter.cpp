@@ -23,6 +23,14 @@ constexpr Language kLanguages[] = {{"en", FontFace::Rounded},
 
 }  // namespace
 
+std::shared_ptr<SDL_Surface> Rasterise(std::string_view shapes, Vec2 size, float pixelsPerPoint) {
+  const Vec2 pixels = glm::round(size * pixelsPerPoint);
+  const std::string svg = fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}">{}</svg>)",
+                                      pixels.x, pixels.y, size.x, size.y, shapes);
+  SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
+  return {IMG_LoadTyped_RW(source, SDL_TRUE, "SVG"), SDL_FreeSurface};
+}
+
 struct Painter::Font {
   explicit Font(FontFace face) : handle(nullptr, TTF_CloseFont) {
     if (const auto file = FindFont(face)) {
@@ -54,14 +62,8 @@ void Painter::Begin(const Layout& layout) {
 }
 
 void Painter::Draw(Vec2 topLeft, Vec2 size, const std::string& shapes) {
-  const Surface surface = Remember(shapes, [&] {
-    const Vec2 pixels = glm::round(size * layout_.pixelsPerPoint());
-    const std::string svg =
-        fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}">{}</svg>)", pixels.x,
-                    pixels.y, size.x, size.y, shapes);
-    SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-    return IMG_LoadTyped_RW(source, SDL_TRUE, "SVG");
-  });
+  const Surface surface =
+      Remember(shapes, [&] { return Rasterise(shapes, size, layout_.pixelsPerPoint()); });
   if (surface) Add(surface, layout_.PixelOfPoint(topLeft));
 }
 
@@ -76,11 +78,10 @@ float Painter::WidthOf(const std::string& text, float size) {
   return surface ? surface->w / layout_.pixelsPerPoint() : 0;
 }
 
-Painter::Surface Painter::Remember(const std::string& key,
-                                   const std::function<SDL_Surface*()>& make) {
+Painter::Surface Painter::Remember(const std::string& key, const std::function<Surface()>& make) {
   if (auto kept = previous_.extract(key)) return current_.insert(std::move(kept)).position->second;
   const auto [entry, isNew] = current_.try_emplace(key);
-  if (isNew) entry->second = Surface(make(), SDL_FreeSurface);
+  if (isNew) entry->second = make();
   return entry->second;
 }
 
@@ -88,14 +89,14 @@ Painter::Surface Painter::RenderText(const std::string& text, float size, std::u
   const bool isAscii = std::ranges::all_of(text, [](unsigned char c) { return c < 0x80; });
   const FontFace face = isAscii ? FontFace::Rounded : kLanguages[language_].face;
   const std::string key = fmt::format("{} {} {} {}", static_cast<int>(face), size, colour, text);
-  return Remember(key, [&]() -> SDL_Surface* {
+  return Remember(key, [&]() -> Surface {
     auto& font = fonts_[face];
     if (!font) font = std::make_unique<Font>(face);
     if (!font->handle) return nullptr;
     TTF_SetFontSize(font->handle.get(), std::lround(size * layout_.pixelsPerPoint()));
     TTF_SetFontHinting(font->handle.get(), TTF_HINTING_LIGHT_SUBPIXEL);
     const SDL_Color ink{Uint8(colour >> 16), Uint8(colour >> 8), Uint8(colour), SDL_ALPHA_OPAQUE};
-    return TTF_RenderUTF8_Blended(font->handle.get(), text.c_str(), ink);
+    return {TTF_RenderUTF8_Blended(font->handle.get(), text.c_str(), ink), SDL_FreeSurface};
   });
 }
 

@@ -25,11 +25,14 @@ struct Layer {
   bool operator==(const Layer&) const = default;
 };
 
+// `shapes` is the inside of an SVG picture of that size.
+std::shared_ptr<SDL_Surface> Rasterise(std::string_view shapes, Vec2 size, float pixelsPerPoint);
+
 // One text in English, Korean, Japanese and Traditional Chinese.
 using Phrase = std::array<const char*, 4>;
 
-// Collects the layers of one frame, measured in points. A drawing that the last frame had too is not
-// rasterised again, and gives an equal layer.
+// Collects the layers of one frame, measured in points. A drawing that the last frame had too is
+// not rasterised again, and gives an equal layer.
 class Painter {
  public:
   Painter();
@@ -41,7 +44,6 @@ class Painter {
   const char* Translate(const Phrase& phrase) const { return phrase[language_]; }
 
   void Begin(const Layout& layout);
-  // `shapes` is the inside of an SVG picture of that size.
   void Draw(Vec2 topLeft, Vec2 size, const std::string& shapes);
   void Write(Vec2 centre, const std::string& text, float size, std::uint32_t colour);
   float WidthOf(const std::string& text, float size);
@@ -51,7 +53,7 @@ class Painter {
   struct Font;
   using Surface = std::shared_ptr<SDL_Surface>;
 
-  Surface Remember(const std::string& key, const std::function<SDL_Surface*()>& make);
+  Surface Remember(const std::string& key, const std::function<Surface()>& make);
   Surface RenderText(const std::string& text, float size, std::uint32_t colour);
   void Add(const Surface& surface, Vec2 pixel);
 

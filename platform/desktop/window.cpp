@@ -17,6 +17,15 @@ namespace {
 constexpr float kShareOfScreenHeight = 0.9f;
 constexpr int kMinHeight = 400;
 
+constexpr char kIcon[] = R"(
+  <path d="M7 32L9 7l19 12zM57 32L55 7L36 19z" fill="#FFB25B" stroke="#FFB25B" stroke-width="4"/>
+  <path d="M11 23l1-10l8 5zM53 23l-1-10l-8 5z" fill="#FFB3BE"/>
+  <ellipse cx="32" cy="37" rx="29" ry="23" fill="#FFB25B"/>
+  <path d="M26 17v6M32 16v8M38 17v6" stroke="#E88F35" stroke-width="3" stroke-linecap="round"/>
+  <circle cx="21" cy="36" r="4" fill="#3B2A40"/><circle cx="43" cy="36" r="4" fill="#3B2A40"/>
+  <path d="M29 40h6l-3 4z" fill="#F0707F"/>
+  <path d="M25 46q3.5 5 7 0q3.5 5 7 0" fill="none" stroke="#3B2A40" stroke-width="2"/>)";
+
 std::string_view Hint(const char* name) {
   const char* value = SDL_GetHint(name);
   return value ? value : "";
@@ -25,8 +34,9 @@ std::string_view Hint(const char* name) {
 // Asked first because merely starting an emulated OpenGL costs 90 MiB and a fifth of a second.
 bool HasGraphicsCard() {
   std::error_code error;
-  return std::ranges::any_of(std::array{"/dev/dri", "/dev/nvidia0", "/dev/dxg"},
-                             [&](const char* node) { return std::filesystem::exists(node, error); });
+  return std::ranges::any_of(
+      std::array{"/dev/dri", "/dev/nvidia0", "/dev/dxg"},
+      [&](const char* node) { return std::filesystem::exists(node, error); });
 }
 
 bool IsDisplayNamed() {
@@ -44,8 +54,8 @@ Window::Video::Video() {
   if (!IsDisplayNamed()) throw std::runtime_error(kNoDisplay);
 
   // Without this, a display that does not answer would be replaced by an invisible one.
-  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
-                          SDL_HINT_DEFAULT);
+  SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER,
+                          SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11", SDL_HINT_DEFAULT);
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -67,6 +77,7 @@ Window::Window() : window_(nullptr, SDL_DestroyWindow) {
   if (!compositor_) Open(false);
   layout_ = Measure();
   LosePicture();
+  SDL_SetWindowIcon(window_.get(), Rasterise(kIcon, Vec2{64}, 2).get());
   SDL_ShowWindow(window_.get());
 }
 

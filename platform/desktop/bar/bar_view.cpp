@@ -50,15 +50,16 @@ void PaintButton(Painter& painter, const ControlInfo& info, const DeviceBar& bar
         R"(<circle cx="24" cy="27" r="20.5" fill="{}"/><circle cx="24" cy="{}" r="20.5" fill="{}"/>)",
         isLit ? "#DDA226" : "#D6BFA3", 24 + sink, face);
   }
-  shapes += fmt::format(R"svg(<g transform="translate(11 {}) scale(1.083)" {}>{}</g>)svg", 11 + sink,
-                        kStrokes, info.icon);
+  shapes += fmt::format(R"svg(<g transform="translate(11 {}) scale(1.083)" {}>{}</g>)svg",
+                        11 + sink, kStrokes, info.icon);
   painter.Draw(CentreOf(info.control) - kButtonSize / 2, Vec2{kButtonSize}, shapes);
 }
 
 // The phone as the player would see it from a little above: a stack of slices from back to front.
 std::string PhoneShapes(const Attitude& attitude, bool isTorchOn) {
   constexpr float kViewAngle = 18;
-  constexpr char kBody[] = R"(<rect x="-17" y="-30" width="34" height="60" rx="7" fill="#3B2A40"/>)";
+  constexpr char kBody[] =
+      R"(<rect x="-17" y="-30" width="34" height="60" rx="7" fill="#3B2A40"/>)";
   constexpr char kScreen[] = R"(<rect x="-14" y="-26" width="28" height="52" rx="4" fill="#A9DDF5"/>
       <path d="M-14 12Q0 6 14 12V22Q14 26 10 26H-10Q-14 26-14 22z" fill="#A5DC94"/>
       <path d="M-10-2l1-11l7 5h4l7-5l1 11z" fill="#FFB25B"/>

@@ -30,11 +30,11 @@ void DeviceBar::Press(Control control) {
       wantsRealMicrophone = !wantsRealMicrophone;
       return;
     case Control::VolumeDown:
-      return events_.push_back(KeyEvent{Key::VolumeDown});
+      return PressKey(Key::VolumeDown);
     case Control::VolumeUp:
-      return events_.push_back(KeyEvent{Key::VolumeUp});
+      return PressKey(Key::VolumeUp);
     case Control::Screenshot:
-      return events_.push_back(KeyEvent{Key::Screenshot});
+      return PressKey(Key::Screenshot);
     case Control::Torch:
       handset_.isTorchOn = !handset_.isTorchOn;
       return;
@@ -74,14 +74,16 @@ bool DeviceBar::IsLit(Control control) const {
 
 void DeviceBar::StartTurn(Control control) {
   static constexpr Turn kTurns[] = {
-      {Control::RollLeft, &Attitude::roll, -1},   {Control::RollRight, &Attitude::roll, 1},
-      {Control::PitchBack, &Attitude::pitch, 1},  {Control::PitchForward, &Attitude::pitch, -1},
-      {Control::YawLeft, &Attitude::yaw, 1},      {Control::YawRight, &Attitude::yaw, -1},
+      {Control::RollLeft, &Attitude::roll, -1},  {Control::RollRight, &Attitude::roll, 1},
+      {Control::PitchBack, &Attitude::pitch, 1}, {Control::PitchForward, &Attitude::pitch, -1},
+      {Control::YawLeft, &Attitude::yaw, 1},     {Control::YawRight, &Attitude::yaw, -1},
   };
   const Turn& turn = *std::ranges::find(kTurns, control, &Turn::control);
   std::erase_if(turns_, [&](const Turn& other) { return other.angle == turn.angle; });
   turns_.push_back(turn);
 }
+
+void DeviceBar::PressKey(Key key) { events_.emplace_back(KeyEvent{key}); }
 
 void DeviceBar::MoveClock(int hours) {
   handset_.clockOffset = std::clamp(handset_.clockOffset + std::chrono::hours{hours},

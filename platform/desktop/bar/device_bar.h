@@ -41,6 +41,7 @@ class DeviceBar {
   };
 
   void StartTurn(Control control);
+  void PressKey(Key key);
   void MoveClock(int hours);
 
   Handset& handset_;
