@@ -1,0 +1,66 @@
+#include "engine/core/engine.h"
+
+#include "engine/core/clock.h"
+#include "engine/core/log.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+#include "engine/templates/scenes.h"
+#include "platform/device.h"
+
+namespace ww {
+
+Engine::Engine(Device& device) : device_(device) {
+  if (current_) throw Error("an engine is already running");
+  current_ = this;
+}
+
+Engine::~Engine() {
+  World& world = Get<World>();
+  world.Announce(AppEvent::Quit);
+  isTearingDown_ = true;
+  world.DestroyAll();
+  while (!services_.empty()) services_.pop_back();
+  current_ = nullptr;
+}
+
+void Engine::Install(size_t slot, std::shared_ptr<void> service) {
+  if (slot >= slots_.size()) slots_.resize(slot + 1);
+  slots_[slot] = service.get();
+  services_.push_back(std::move(service));
+}
+
+void Engine::Step([[maybe_unused]] bool isDrawn) {
+  World& world = Get<World>();
+  Scheduler& scheduler = Get<Scheduler>();
+  isInStep_ = true;
+  Get<Clock>().Advance();
+
+  const std::vector<DeviceEvent> events = device_.Step();
+  for (const DeviceEvent& event : events) {
+    const AppEvent* news = std::get_if<AppEvent>(&event);
+    if (news) *news == AppEvent::Quit ? Quit() : world.Announce(*news);
+  }
+
+  world.RunStarts();
+
+  world.RunFixedUpdates();
+
+  world.RunUpdates();
+  scheduler.RunDue();
+
+  world.RunLateUpdates();
+  world.RunDestruction();
+
+  scheduler.RunEndOfFrame();
+  world.RunDestruction();
+  Get<Scenes>().RunPendingLoad();
+  isInStep_ = false;
+}
+
+void Engine::Run() {
+  while (!isQuitting_) {
+    for (int due = device_.WaitForSteps(); due > 0 && !isQuitting_; --due) Step(due == 1);
+  }
+}
+
+}  // namespace ww
