@@ -23,8 +23,7 @@ struct Argument {
   Argument() = default;
 
   template <class T>
-    requires(!std::is_same_v<T, Argument>)
-  Argument(const T& given) {
+  requires(!std::is_same_v<T, Argument>) Argument(const T& given) {
     if constexpr (std::is_same_v<T, bool> || std::is_same_v<T, Constant>) {
       value.emplace<T>(given);
     } else if constexpr (std::is_arithmetic_v<T>) {

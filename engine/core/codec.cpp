@@ -16,7 +16,8 @@ struct Palette {
 template <class Vector>
 Vector ReadVector(const Data& data) {
   if (!data.IsList()) return Vector(data.AsFloat());
-  if (std::ssize(data.AsList()) != Vector::length()) data.Fail("expected {} numbers", Vector::length());
+  if (std::ssize(data.AsList()) != Vector::length())
+    data.Fail("expected {} numbers", Vector::length());
   Vector vector;
   for (int i = 0; i < Vector::length(); ++i) vector[i] = data.AsList()[i].AsFloat();
   return vector;
@@ -30,7 +31,8 @@ Vec3 ReadVec3(const Data& data) { return ReadVector<Vec3>(data); }
 
 Color ReadColor(const Data& data) {
   const std::vector<std::string> parts = Split(data.AsText(), '/');
-  const Data* named = parts[0].starts_with('#') ? nullptr : Service<Palette>().colors.Find(parts[0]);
+  const Data* named =
+      parts[0].starts_with('#') ? nullptr : Service<Palette>().colors.Find(parts[0]);
   const std::string hex = named ? named->AsText() : parts[0];
   const std::optional<double> percent = parts.size() > 1 ? ParseNumber(parts[1]) : 100;
   unsigned rgb = 0;
@@ -44,7 +46,8 @@ Color ReadColor(const Data& data) {
 
 int ReadChoice(const Data& data, std::span<const char* const> names) {
   const auto found = std::ranges::find(names, data.AsText());
-  if (found == names.end()) data.Fail("\"{}\" is not one of {}", data.AsText(), fmt::join(names, ", "));
+  if (found == names.end())
+    data.Fail("\"{}\" is not one of {}", data.AsText(), fmt::join(names, ", "));
   return static_cast<int>(found - names.begin());
 }
 

@@ -74,13 +74,17 @@ struct Codec<Color> {
 // An enumeration that counts from 0 and lists its names beside its definition:
 //   constexpr auto EnumNames(Side) { return std::array{"Left", "Right"}; }
 template <class T>
-concept NamedEnum = std::is_enum_v<T> && requires(T value) { EnumNames(value); };
+concept NamedEnum = std::is_enum_v<T> && requires(T value) {
+  EnumNames(value);
+};
 
 int ReadChoice(const Data& data, std::span<const char* const> names);
 
 template <NamedEnum T>
 struct Codec<T> {
-  static T Read(const Data& data, Object&) { return static_cast<T>(ReadChoice(data, EnumNames(T{}))); }
+  static T Read(const Data& data, Object&) {
+    return static_cast<T>(ReadChoice(data, EnumNames(T{})));
+  }
 };
 
 // The one object that a reference in a template means. It fails on none, and on two equally near.
@@ -116,9 +120,8 @@ struct Codec<std::vector<T>> {
     return values;
   }
 
-  static void Remap(std::vector<T>& values, const CloneMap& clones)
-    requires(!std::is_same_v<T, bool>)
-  {
+  static void Remap(std::vector<T>& values,
+                    const CloneMap& clones) requires(!std::is_same_v<T, bool>) {
     for (T& value : values) ww::Remap(value, clones);
   }
 };

@@ -45,7 +45,9 @@ bool Component::Receive(std::string_view method, const Argument& argument) {
   return found;
 }
 
-std::string Component::Where() const { return fmt::format("{} on {}", type_->name, object_->Path()); }
+std::string Component::Where() const {
+  return fmt::format("{} on {}", type_->name, object_->Path());
+}
 
 void Component::Report(const std::exception& error) const {
   LogError("{}: {}", Where(), error.what());

@@ -108,14 +108,24 @@ class Component : public Referent {
   bool isRetired_ = false;
 };
 
+namespace detail {
+
+template <class T>
+bool Is(Component* component) {
+  return std::is_same_v<T, Component> || dynamic_cast<T*>(component);
+}
+
+}  // namespace detail
+
 template <class T>
 T* Component::As() {
-  // Whole trees are searched every frame and a failing dynamic_cast is slow, so each class is asked once.
+  // Whole trees are searched every frame and a failing dynamic_cast is slow, so each class is asked
+  // once.
   enum Answer : char { kUnknown, kYes, kNo };
   static std::vector<Answer> answers;
   if (typeIndex_ >= std::ssize(answers)) answers.resize(typeIndex_ + 1);
   Answer& answer = answers[typeIndex_];
-  if (answer == kUnknown) answer = dynamic_cast<T*>(this) ? kYes : kNo;
+  if (answer == kUnknown) answer = detail::Is<T>(this) ? kYes : kNo;
   if (answer == kNo) return nullptr;
   if constexpr (std::is_base_of_v<Component, T>) {
     return static_cast<T*>(this);

@@ -9,7 +9,8 @@
 namespace ww {
 
 DataError::DataError(const Source& source, std::string_view message)
-    : Error("{}{}", source.file ? fmt::format("{}:{}: ", *source.file, source.line) : "", message) {}
+    : Error("{}{}", source.file ? fmt::format("{}:{}: ", *source.file, source.line) : "", message) {
+}
 
 Data::Data(bool value) : value_(value) {}
 Data::Data(int value) : value_(static_cast<double>(value)) {}

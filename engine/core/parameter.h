@@ -53,7 +53,8 @@ std::optional<T*> FromReferent(Referent* given, bool converts) {
 
 }  // namespace detail
 
-// Converting reads a template's constant, nothing as the empty text, and an object as its component.
+// Converting reads a template's constant, nothing as the empty text, and an object as its
+// component.
 template <class T>
 std::optional<T> ParameterFrom(const Argument& argument, bool converts) {
   const auto& value = argument.value;

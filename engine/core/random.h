@@ -13,7 +13,8 @@ float Float(float a, float b);
 
 template <class List>
 void Shuffle(List& list) {
-  for (int i = static_cast<int>(std::size(list)); i > 1; --i) std::swap(list[i - 1], list[Int(0, i)]);
+  for (int i = static_cast<int>(std::size(list)); i > 1; --i)
+    std::swap(list[i - 1], list[Int(0, i)]);
 }
 
 }  // namespace ww::Random

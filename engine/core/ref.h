@@ -44,18 +44,21 @@ class Referent {
 
 [[noreturn]] void ThrowMissing(const std::type_info& pointerType);
 
-// T is a Referent, or an interface that one implements. A forward declaration is enough to store it.
+// T is a Referent, or an interface that one implements. A forward declaration is enough to store
+// it.
 template <class T>
 class Ref {
  public:
   Ref() = default;
   Ref(std::nullptr_t) {}
   Ref(T* target) : target_(target), line_(target ? LineOf(target)->Hold() : nullptr) {}
-  Ref(const Ref& other) : target_(other.target_), line_(other.line_ ? other.line_->Hold() : nullptr) {}
+  Ref(const Ref& other)
+      : target_(other.target_), line_(other.line_ ? other.line_->Hold() : nullptr) {}
   Ref(Ref&& other) noexcept : target_(other.target_), line_(std::exchange(other.line_, nullptr)) {}
   template <class Derived>
-    requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
-  Ref(const Ref<Derived>& other) : Ref(other.get()) {}
+  requires(!std::is_same_v<Derived, T> && std::is_convertible_v<Derived*, T*>)
+      Ref(const Ref<Derived>& other)
+      : Ref(other.get()) {}
   ~Ref() {
     if (line_) line_->Release();
   }

@@ -2,8 +2,9 @@
 //
 //   Routine Blink(int times) { ...; co_await Seconds(0.2f); co_await FadeOut(); }
 //
-// A routine outlives the call that made it, so it takes its parameters by value. It is never resumed
-// after its component is gone, so `this` is safe; anything else kept across a wait should be a Ref.
+// A routine outlives the call that made it, so it takes its parameters by value. It is never
+// resumed after its component is gone, so `this` is safe; anything else kept across a wait should
+// be a Ref.
 #pragma once
 
 #include <coroutine>

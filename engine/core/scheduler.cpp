@@ -1,6 +1,7 @@
 #include "engine/core/scheduler.h"
 
 #include "engine/core/clock.h"
+#include "engine/core/log.h"
 #include "engine/core/object.h"
 
 namespace ww {
@@ -46,7 +47,8 @@ RoutineHandle Scheduler::Start(Component& owner, Routine routine) {
 
 void Scheduler::Restart(Component& owner, const RoutineHandle& stopped) {
   const std::shared_ptr<Task> task = stopped.task_;
-  if (!task || task->owner != &owner || task->IsRunning() || !owner.object().IsActiveInTree()) return;
+  if (!task || task->owner != &owner || task->IsRunning() || !owner.object().IsActiveInTree())
+    return;
   task->isStopped = false;
   task->ownerEpoch = owner.routineEpoch_;
   if (!task->isExecuting) Resume(task);

@@ -46,7 +46,8 @@ std::string EncodeUtf8(std::u32string_view characters) {
     const int tail = (character >= 0x80) + (character >= 0x800) + (character >= 0x10000);
     const int mark = tail == 0 ? 0 : 0xFF80 >> tail;
     text += static_cast<char>(mark | character >> 6 * tail);
-    for (int i = tail - 1; i >= 0; --i) text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
+    for (int i = tail - 1; i >= 0; --i)
+      text += static_cast<char>(0x80 | (character >> 6 * i & 0x3F));
   }
   return text;
 }

@@ -27,10 +27,7 @@ std::optional<double> ParseNumber(std::string_view text);
 std::string ToText(float value);
 std::string ToText(double value);
 template <class T>
-  requires std::is_integral_v<T>
-std::string ToText(T value) {
-  return std::to_string(value);
-}
+requires std::is_integral_v<T> std::string ToText(T value) { return std::to_string(value); }
 inline std::string ToText(std::string_view text) { return std::string(text); }
 
 // Halves go away from zero, and there is no "-0".

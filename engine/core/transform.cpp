@@ -31,7 +31,9 @@ Vec2 Transform::FlatScale() const {
   return turnY_ == 0 ? scale : scale * Vec2(std::cos(turnY_ * kRadiansPerDegree), 1);
 }
 
-Transform::Frame Transform::frame() const { return FrameIn(parent() ? parent()->frame() : Frame{}); }
+Transform::Frame Transform::frame() const {
+  return FrameIn(parent() ? parent()->frame() : Frame{});
+}
 
 Transform::Frame Transform::FrameIn(const Frame& parent) const {
   Affine local{{scale.x, 0}, {0, scale.y}, AnchorPoint(parent.rect) + anchoredPosition};
@@ -92,7 +94,9 @@ Vec2 Transform::size() const {
   return ParentRect().size() * (anchorMax - anchorMin) + sizeDelta;
 }
 
-void Transform::SetSize(Vec2 size) { sizeDelta = size - ParentRect().size() * (anchorMax - anchorMin); }
+void Transform::SetSize(Vec2 size) {
+  sizeDelta = size - ParentRect().size() * (anchorMax - anchorMin);
+}
 
 Rect Transform::rect() const { return RectIn(anchorMin == anchorMax ? Rect{} : ParentRect()); }
 

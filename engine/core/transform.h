@@ -8,7 +8,8 @@ namespace ww {
 
 class Object;
 
-// An object's rectangle and pose. The fields are the whole state; everything else is a view of them.
+// An object's rectangle and pose. The fields are the whole state; everything else is a view of
+// them.
 struct Placement {
   Vec2 anchorMin{0.5f}, anchorMax{0.5f};  // Shares of the parent's rectangle.
   Vec2 pivot{0.5f};

@@ -30,7 +30,9 @@ struct FieldKind {
 template <class T>
 inline const FieldKind kFieldKind{
     typeid(T),
-    [](void* value, const Data& data, Object& owner) { *static_cast<T*>(value) = Read<T>(data, owner); },
+    [](void* value, const Data& data, Object& owner) {
+      *static_cast<T*>(value) = Read<T>(data, owner);
+    },
     [](void* value, const void* from) { *static_cast<T*>(value) = *static_cast<const T*>(from); },
     [](void* value, const CloneMap& clones) { Remap(*static_cast<T*>(value), clones); }};
 
@@ -137,7 +139,9 @@ class Type {
 };
 
 template <class T>
-concept Described = requires(Type<T>& type) { T::Describe(type); };
+concept Described = requires(Type<T>& type) {
+  T::Describe(type);
+};
 
 template <Described T>
 struct Codec<T> {
@@ -169,9 +173,13 @@ bool RegisterComponent() {
   info.create = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
   // Only classes that override a per-frame callback are visited for it.
   using Inherited = void (Component::*)();
-  info.hasFixedUpdate = !requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), Inherited>; };
+  info.hasFixedUpdate = !requires {
+    requires std::is_same_v<decltype(&T::OnFixedUpdate), Inherited>;
+  };
   info.hasUpdate = !requires { requires std::is_same_v<decltype(&T::OnUpdate), Inherited>; };
-  info.hasLateUpdate = !requires { requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>; };
+  info.hasLateUpdate = !requires {
+    requires std::is_same_v<decltype(&T::OnLateUpdate), Inherited>;
+  };
   if constexpr (Described<T>) {
     Type<T> type(info);
     T::Describe(type);

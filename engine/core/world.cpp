@@ -101,14 +101,16 @@ void World::RunDestruction() {
   }
 }
 
-// Objects that go together are all told before the first is freed, so they can still reach each other.
+// Objects that go together are all told before the first is freed, so they can still reach each
+// other.
 void World::DestroyNow(const std::vector<Ref<Object>>& objects) {
   for (Object* object : objects) {
     if (object) object->SetActive(false);
   }
   for (Object* object : objects) {
     if (!object) continue;
-    for (Component* component : object->GetComponentsInChildren<Component>(Search::IncludeInactive)) {
+    for (Component* component :
+         object->GetComponentsInChildren<Component>(Search::IncludeInactive)) {
       if (component->object().IsWithin(*object)) component->Retire();
     }
   }

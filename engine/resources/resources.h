@@ -15,7 +15,8 @@ namespace ww {
 class Resources {
  public:
   // Find("Sounds/SFX/Meow", ".ogg").
-  std::optional<std::filesystem::path> Find(std::string_view path, std::string_view extension) const;
+  std::optional<std::filesystem::path> Find(std::string_view path,
+                                            std::string_view extension) const;
   std::optional<std::string> ReadBytes(std::string_view path, std::string_view extension) const;
   std::optional<Data> ReadData(std::string_view path) const;
 

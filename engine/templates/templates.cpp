@@ -15,7 +15,8 @@ struct LoadedTemplates {
 
 void ReadPlacement(const Data& data, Object& object) {
   Transform& transform = object.transform();
-  if (object.parent()) transform.anchorMin = transform.anchorMax = object.parent()->transform().pivot;
+  if (object.parent())
+    transform.anchorMin = transform.anchorMax = object.parent()->transform().pivot;
   static constexpr std::pair<const char*, Vec2 Placement::*> kKeys[] = {
       {"anchorMin", &Placement::anchorMin}, {"anchorMax", &Placement::anchorMax},
       {"pivot", &Placement::pivot},         {"at", &Placement::anchoredPosition},

@@ -27,8 +27,8 @@ Ref<Object> Instantiate(std::string_view path, Object* parent = nullptr);
 
 // Clones the component's object, and gives the clone's component.
 template <class T>
-  requires std::is_base_of_v<Component, T>
-Ref<T> Instantiate(const T& original, Object* parent = nullptr) {
+requires std::is_base_of_v<Component, T> Ref<T> Instantiate(const T& original,
+                                                            Object* parent = nullptr) {
   return Instantiate(original.object(), parent)->template GetComponent<T>();
 }
 
