@@ -1,38 +1,18 @@
 #include "tests/support/engine_fixture.h"
 
-#include <cstdlib>
-
 namespace ww {
-namespace {
-
-namespace fs = std::filesystem;
-
-fs::path MakeScratchFolder() {
-  std::string pattern = fs::temp_directory_path() / "whisker-wits-test-XXXXXX";
-  if (!mkdtemp(pattern.data())) throw Error("cannot make a folder like {}", pattern);
-  return pattern;
-}
-
-Folders TestFolders(const fs::path& scratch) {
-  const fs::path share = fs::canonical("/proc/self/exe").parent_path().parent_path() / "share";
-  return {
-      {share / "whisker-wits-tests", share / "whisker-wits"}, scratch / "data", scratch / "state"};
-}
-
-}  // namespace
 
 EngineFixture::EngineFixture()
     : capture_([this](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors_.push_back(line);
       }),
-      scratch(MakeScratchFolder()),
-      device(TestFolders(scratch)),
+      scratch(sandbox_.path()),
+      device(sandbox_.folders()),
       engine(std::in_place, device) {}
 
 EngineFixture::~EngineFixture() {
   engine.reset();
   EXPECT_THAT(errors_, testing::IsEmpty());
-  fs::remove_all(scratch);
 }
 
 void EngineFixture::Step(int frames) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/engine.h"
+#include "platform/scripted/sandbox.h"
 #include "platform/scripted/scripted_device.h"
 
 namespace ww {
@@ -30,6 +31,7 @@ class EngineFixture : public testing::Test {
  private:
   std::vector<std::string> errors_;
   LogCapture capture_;
+  Sandbox sandbox_;
 
  protected:
   const std::filesystem::path scratch;

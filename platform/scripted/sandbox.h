@@ -1,0 +1,25 @@
+#pragma once
+
+#include <filesystem>
+
+#include "platform/device.h"
+
+namespace ww {
+
+// A throwaway folder for a run's save and logs. It is removed with this object.
+class Sandbox {
+ public:
+  Sandbox();
+  ~Sandbox();
+  Sandbox(const Sandbox&) = delete;
+  Sandbox& operator=(const Sandbox&) = delete;
+
+  const std::filesystem::path& path() const { return path_; }
+  // The tests' own resources come before the game's.
+  Folders folders() const;
+
+ private:
+  std::filesystem::path path_;
+};
+
+}  // namespace ww
