@@ -1,0 +1,169 @@
+#include <SDL2/SDL.h>
+#include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include "platform/desktop/bar/bar_view.h"
+#include "platform/desktop/desktop_device.h"
+
+namespace ww {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+TEST(LayoutTest, ThePictureKeepsItsShapeAndItsCornersAreTheScreens) {
+  const std::pair<int, int> windows[] = {{648, 960}, {1296, 1920}, {3000, 700}, {400, 2000}, {701, 933}};
+  for (const auto& [width, height] : windows) {
+    SCOPED_TRACE(width);
+    const Layout layout(width, height);
+    const PixelRect picture = layout.picture();
+    EXPECT_EQ(picture.width * 16, picture.height * 9);
+    EXPECT_GE(std::min(picture.x, picture.y), 0);
+    const Vec2 barEnd = layout.PixelOfPoint(Layout::kPictureSize + Vec2{Layout::kBarWidth, 0});
+    EXPECT_LE(barEnd.x, width + 0.01f);
+    EXPECT_LE(barEnd.y, height + 0.01f);
+    EXPECT_LT(std::min(width - barEnd.x, height - barEnd.y), 16) << "it could be larger";
+
+    const auto at = [&](float across, float down) {
+      const Vec2 pixel{picture.x + across * picture.width, picture.y + down * picture.height};
+      return glm::round(Layout::ScreenOfPoint(layout.PointOfPixel(pixel)));
+    };
+    EXPECT_EQ(at(0, 1), Vec2(0, 0));
+    EXPECT_EQ(at(0.25f, 0.25f), Vec2(360, 1920));
+    EXPECT_EQ(at(2, -1), kScreenSize);
+  }
+}
+
+// The desktop device on SDL's invisible display, fed with the events that a real one would send.
+class DesktopTest : public testing::Test {
+ protected:
+  DesktopTest() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("SDL_RENDER_DRIVER", "software", 1);
+    device.emplace(Folders{});
+    Step();
+  }
+
+  // What the game got, as "down 0", "key 8" or "app 1".
+  std::vector<std::string> Step(int steps = 1) {
+    constexpr const char* kTouchNames[] = {"down", "move", "up"};
+    std::vector<std::string> seen;
+    for (int i = 0; i < steps; ++i) {
+      for (const DeviceEvent& event : device->Step()) {
+        if (const auto* touch = std::get_if<TouchEvent>(&event)) {
+          seen.push_back(fmt::format("{} {}", kTouchNames[int(touch->kind)], touch->finger));
+        } else if (const auto* key = std::get_if<KeyEvent>(&event)) {
+          seen.push_back(Name(key->key));
+        } else if (const auto* news = std::get_if<AppEvent>(&event)) {
+          seen.push_back(Name(*news));
+        }
+      }
+    }
+    device->Present({});
+    return seen;
+  }
+
+  static std::string Name(Key key) { return fmt::format("key {}", int(key)); }
+  static std::string Name(AppEvent event) { return fmt::format("app {}", int(event)); }
+
+  static void Push(SDL_Event event) { SDL_PushEvent(&event); }
+  static void Tell(SDL_WindowEventID what) {
+    Push({.window = {.type = SDL_WINDOWEVENT, .event = Uint8(what)}});
+  }
+  static void SetKey(Uint32 type, SDL_Keycode key) {
+    Push({.key = {.type = type, .keysym = {.sym = key}}});
+  }
+  static void Type(SDL_Keycode key) {
+    SetKey(SDL_KEYDOWN, key);
+    SetKey(SDL_KEYUP, key);
+  }
+  void SetButton(Uint32 type, Vec2 point) {
+    const glm::ivec2 pixel = point * (device->viewport().height / Layout::kPictureSize.y);
+    Push({.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = pixel.x, .y = pixel.y}});
+  }
+  void Click(Vec2 point) {
+    SetButton(SDL_MOUSEBUTTONDOWN, point);
+    SetButton(SDL_MOUSEBUTTONUP, point);
+  }
+
+  std::optional<DesktopDevice> device;
+};
+
+TEST_F(DesktopTest, APinnedFingerStaysDownWhileTheMouseIsASecond) {
+  SetButton(SDL_MOUSEBUTTONDOWN, {100, 100});
+  Type(SDLK_LCTRL);
+  SetButton(SDL_MOUSEBUTTONUP, {100, 100});
+  Click({300, 300});
+  EXPECT_THAT(Step(), ElementsAre("down 0", "down 1", "up 1"));
+  Type(SDLK_RCTRL);
+  EXPECT_THAT(Step(), ElementsAre("up 0"));
+
+  Click(CentreOf(Control::Pin));
+  Click({100, 100});
+  EXPECT_THAT(Step(), ElementsAre("down 0"));
+  device->StandUpright();
+  EXPECT_THAT(Step(), ElementsAre("up 0"));
+}
+
+TEST_F(DesktopTest, ATurnGoesOnWhileHeldAndRestsOnANotch) {
+  Click(CentreOf(Control::RollRight));
+  EXPECT_THAT(Step(30), IsEmpty());
+  EXPECT_EQ(device->handset().attitude().roll, 15);
+
+  SetKey(SDL_KEYDOWN, SDLK_F2);
+  Step(62);
+  SetKey(SDL_KEYUP, SDLK_F2);
+  Step(30);
+  EXPECT_EQ(device->motion().gravity, Vec3(0, 1, 0));
+}
+
+TEST_F(DesktopTest, LosingFocusLetsEverythingGoAndMinimisingPausesOnce) {
+  device->microphone().Start();
+  SetButton(SDL_MOUSEBUTTONDOWN, {100, 100});
+  SetKey(SDL_KEYDOWN, SDLK_F6);
+  Type(SDLK_PAGEUP);
+  EXPECT_THAT(Step(), ElementsAre("down 0", Name(Key::VolumeUp)));
+  EXPECT_EQ(device->microphone().Level(), 0.5f);
+
+  for (auto what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_SHOWN,
+                    SDL_WINDOWEVENT_RESTORED}) {
+    Tell(what);
+  }
+  EXPECT_THAT(Step(), ElementsAre("up 0", Name(AppEvent::FocusLost), Name(AppEvent::Paused),
+                                  Name(AppEvent::Resumed)));
+  EXPECT_EQ(device->microphone().Level(), 0);
+}
+
+TEST_F(DesktopTest, TheAdCardSwallowsInputAndPaysOnlyIfWatchedToTheEnd) {
+  using enum AdEvent::Kind;
+  std::vector<AdEvent::Kind> heard;
+  RewardedAd ad(device->ads(), "unit", [&](const AdEvent& event) { heard.push_back(event.kind); });
+  const auto show = [&] {
+    ad.Load();
+    Step();
+    heard.clear();
+    ad.Show();
+  };
+
+  show();
+  Click({270, 480});
+  Type(SDLK_RETURN);
+  EXPECT_THAT(Step(AdCard::kSteps - 1), IsEmpty());
+  EXPECT_THAT(heard, ElementsAre(Opened));
+  Step();
+  EXPECT_THAT(heard, ElementsAre(Opened, Rewarded, Closed));
+
+  show();
+  Click({470, 232});
+  EXPECT_THAT(Step(AdCard::kSteps), IsEmpty());
+  EXPECT_THAT(heard, ElementsAre(Opened, Closed));
+
+  show();
+  Type(SDLK_ESCAPE);
+  EXPECT_THAT(Step(), IsEmpty());
+  EXPECT_THAT(heard, ElementsAre(Opened, Closed));
+}
+
+}  // namespace
+}  // namespace ww
