@@ -6,8 +6,8 @@
 
 namespace ww {
 
-// Plays one clip. It counts as playing from the call until the clip ends, by the steps alone, so the
-// game runs the same at volume 0 and with no sound device. Switching it off stops it.
+// Plays one clip. It counts as playing from the call until the clip ends, by the steps alone, so
+// the game runs the same at volume 0 and with no sound device. Switching it off stops it.
 class AudioSource final : public Component {
  public:
   static void Describe(Type<AudioSource>& type);

@@ -12,7 +12,7 @@ class AudioTest : public EngineFixture {
   AudioTest() {
     std::filesystem::copy_file(ToneFile(), scratch / "1. tone.ogg");
     engine.emplace(player);
-    object = NewObject("Sound");
+    object = Object::Create("Sound");
     source = object->AddComponent<AudioSource>();
     source->SetClip(AudioClip::Load("1. tone"));
   }

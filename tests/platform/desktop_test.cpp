@@ -12,7 +12,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(LayoutTest, ThePictureKeepsItsShapeAndItsCornersAreTheScreens) {
-  const std::pair<int, int> windows[] = {{648, 960}, {1296, 1920}, {3000, 700}, {400, 2000}, {701, 933}};
+  const std::pair<int, int> windows[] = {
+      {648, 960}, {1296, 1920}, {3000, 700}, {400, 2000}, {701, 933}};
   for (const auto& [width, height] : windows) {
     SCOPED_TRACE(width);
     const Layout layout(width, height);

@@ -101,7 +101,8 @@ TEST_F(ServicesTest, BlowingIsHeardOnlyWhileRecordingWithPermission) {
 }
 
 TEST_F(ServicesTest, OnlyWebAddressesAreOpened) {
-  for (const char* address : {"", "file:///etc/passwd", "--help", "http://a b", "https://a.example"}) {
+  for (const char* address :
+       {"", "file:///etc/passwd", "--help", "http://a b", "https://a.example"}) {
     device.OpenLink(address);
   }
   EXPECT_THAT(device.openedLinks(), ElementsAre("https://a.example"));
