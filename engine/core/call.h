@@ -45,6 +45,7 @@ class Event {
   // The listener goes quiet when its owner is destroyed, and is not copied to clones.
   void Listen(Component& owner, Listener listener);
   void RemoveListeners() { listeners_.clear(); }
+  bool IsEmpty() const { return calls.empty() && listeners_.empty(); }
   void Raise(const Argument& value = {}) const;
 
  private:

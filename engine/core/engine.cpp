@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
+#include "engine/input/gestures.h"
+#include "engine/input/input.h"
 #include "engine/templates/scenes.h"
 #include "platform/device.h"
 
@@ -36,6 +38,7 @@ void Engine::Step([[maybe_unused]] bool isDrawn) {
   Get<Clock>().Advance();
 
   const std::vector<DeviceEvent> events = device_.Step();
+  Get<InputState>().BeginFrame(events);
   for (const DeviceEvent& event : events) {
     const AppEvent* news = std::get_if<AppEvent>(&event);
     if (news) *news == AppEvent::Quit ? Quit() : world.Announce(*news);
@@ -45,6 +48,7 @@ void Engine::Step([[maybe_unused]] bool isDrawn) {
 
   world.RunFixedUpdates();
 
+  Get<Gestures>().Deliver(events);
   world.RunUpdates();
   scheduler.RunDue();
 

@@ -42,6 +42,15 @@ class CanvasGroup final : public Component {
 // Clips the drawing and the hits of its descendants to its object's rectangle.
 class Mask final : public Component {};
 
+// Changes how its object and everything below are drawn, and nothing else: positions, hits and the
+// values that other components read and write stay as they are.
+class Accent : public Component {
+ public:
+  // About the centre of the object's rectangle.
+  virtual float DrawnScale() const { return 1; }
+  virtual float DrawnAlpha() const { return 1; }
+};
+
 // The active roots, back to front: the scene's plain roots, its canvases, then the kept roots.
 std::vector<Object*> RootsInDrawingOrder();
 

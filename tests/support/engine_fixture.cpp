@@ -23,6 +23,37 @@ void EngineFixture::RunFor(float seconds) {
   Step(static_cast<int>(std::lround(seconds * kStepsPerSecond)));
 }
 
+void EngineFixture::Press(Vec2 point, int finger) {
+  device.Queue(TouchEvent{TouchEvent::Kind::Down, finger, fingers_[finger] = point});
+  Step();
+}
+
+void EngineFixture::MoveTo(Vec2 point, int finger) {
+  device.Queue(TouchEvent{TouchEvent::Kind::Move, finger, fingers_.at(finger) = point});
+  Step();
+}
+
+void EngineFixture::Release(int finger) {
+  device.Queue(TouchEvent{TouchEvent::Kind::Up, finger, fingers_.at(finger)});
+  Step();
+}
+
+void EngineFixture::Tap(Vec2 point) {
+  Press(point);
+  Release();
+}
+
+void EngineFixture::Drag(Vec2 from, Vec2 to, int frames) {
+  Press(from);
+  for (int i = 1; i <= frames; ++i) MoveTo(Lerp(from, to, static_cast<float>(i) / frames));
+  Release();
+}
+
+Vec2 EngineFixture::CentreOf(const Object* object) {
+  if (!object) throw Error("there is no such object to touch");
+  return object->transform().WorldBounds().centre();
+}
+
 void EngineFixture::Reboot() {
   engine.reset();
   engine.emplace(device);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,12 +26,24 @@ class EngineFixture : public testing::Test {
   // Quits and boots again on the same device and folders.
   void Reboot();
 
+  // The player's fingers, as events of the device. Each of these three takes one frame.
+  void Press(Vec2 point, int finger = 0);
+  void MoveTo(Vec2 point, int finger = 0);
+  void Release(int finger = 0);
+  // Whole gestures. An object is touched in the middle, whatever may cover it there.
+  void Tap(Vec2 point);
+  void Tap(const Object* object) { Tap(CentreOf(object)); }
+  void Drag(Vec2 from, Vec2 to, int frames = 10);
+  void Drag(const Object* object, Vec2 to) { Drag(CentreOf(object), to); }
+  static Vec2 CentreOf(const Object* object);
+
   // The errors logged since the last call.
   std::vector<std::string> TakeErrors() { return std::exchange(errors_, {}); }
 
  private:
   std::vector<std::string> errors_;
   LogCapture capture_;
+  std::map<int, Vec2> fingers_;
   Sandbox sandbox_;
 
  protected:
