@@ -1,0 +1,14 @@
+#pragma once
+
+#include "app/base/global.h"
+#include "engine/core/log.h"
+
+namespace ww {
+
+// A diagnostic line, written only while `Global.isDebug` is on.
+template <class... Args>
+void DebugLog(fmt::format_string<Args...> format, Args&&... args) {
+  if (Global.isDebug) Log(format, std::forward<Args>(args)...);
+}
+
+}  // namespace ww

@@ -1,0 +1,82 @@
+#include "data/box_manager.h"
+
+#include "data/save/save_file.h"
+#include "data/save/schema.h"
+#include "data/sql/rows.h"
+#include "engine/core/type.h"
+#include "platform/device.h"
+
+namespace ww {
+
+WW_COMPONENT(BoxManager);
+
+BoxManager::BoxManager() = default;
+BoxManager::~BoxManager() = default;
+
+void BoxManager::SetErrorListener(std::function<void(const StorageError&)> listener) {
+  errorListener_ = std::move(listener);
+}
+
+void BoxManager::Close() {
+  file_.reset();
+  openError_.reset();
+}
+
+std::filesystem::path BoxManager::SetDamagedSaveAside() {
+  Close();
+  return SaveFile::SetAside(CurrentDevice().folders().data);
+}
+
+bool BoxManager::Open() {
+  if (file_ || openError_) return !openError_;
+  const auto tell = [this](const StorageError& error) {
+    if (errorListener_) errorListener_(error);
+  };
+  try {
+    file_ = std::make_unique<SaveFile>(CurrentDevice().folders().data);
+    file_->db().SetErrorListener(tell);
+    return true;
+  } catch (const StorageError& error) {
+    openError_ = error;
+    Log("Cannot open the save: {}", error.what());
+    tell(error);
+    return false;
+  }
+}
+
+Database& BoxManager::db() {
+  if (!Open()) throw openError_.value();
+  return file_->db();
+}
+
+void BoxManager::Transaction(const std::function<void()>& writes) { db().Transaction(writes); }
+
+std::optional<BoxVersion> BoxManager::GetBoxVersion() {
+  if (!Open()) return std::nullopt;
+  return db().First<BoxVersion>("SELECT * FROM BoxVersion WHERE idx = 1");
+}
+
+void BoxManager::SyncBoxVersion(int code, std::string_view version, std::string_view date) {
+  Sync(db(), "BoxVersion", {{"idx", 1}}, {{"Code", code}, {"Version", version}, {"RecDate", date}});
+}
+
+bool BoxManager::IsOldUser() {
+  return db().Exists("SELECT 1 FROM UserCheck WHERE idx = 1 AND OldUser != 0");
+}
+
+void BoxManager::SyncOldUser(int oldUser) {
+  Sync(db(), "UserCheck", {{"idx", 1}}, {{"OldUser", oldUser}});
+}
+
+TableCreation BoxManager::TryCreateTable(std::string_view name) {
+  try {
+    if (db().HasTable(name)) return TableCreation::AlreadyThere;
+    CreateSaveTable(db(), name);
+    return TableCreation::Created;
+  } catch (const StorageError& error) {
+    LogError("Cannot create the table {}: {}", name, error.what());
+    return TableCreation::Failed;
+  }
+}
+
+}  // namespace ww

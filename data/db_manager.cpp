@@ -1,0 +1,36 @@
+#include "data/db_manager.h"
+
+#include "app/base/language.h"
+#include "data/sql/database.h"
+#include "engine/core/type.h"
+#include "engine/resources/resources.h"
+
+namespace ww {
+
+WW_COMPONENT(DBManager);
+
+DBManager::DBManager() = default;
+DBManager::~DBManager() = default;
+
+void DBManager::Close() { database_.reset(); }
+
+// The shipped file is read where it lies, so a new release's rows are never hidden by a copy.
+Database& DBManager::db() {
+  if (!database_) {
+    const auto file = Service<Resources>().Find(kFileName, "");
+    if (!file) throw Error("{} is in none of the resource folders", kFileName);
+    database_ = std::make_unique<Database>(*file, Database::Mode::Read);
+  }
+  return *database_;
+}
+
+std::string DBManager::Localised(std::string_view sql) {
+  return fmt::format(fmt::runtime(sql), CurrentTextLanguage().tableSuffix);
+}
+
+std::string DBManager::GetUIText(std::string_view id) {
+  const auto sql = Localised("SELECT * FROM UIText{} WHERE ID = ? ORDER BY idx");
+  return db().First<UIText>(sql, {id}).value_or(UIText{}).Text;
+}
+
+}  // namespace ww

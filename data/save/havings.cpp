@@ -1,0 +1,62 @@
+#include <algorithm>
+
+#include "app/base/decimal.h"
+#include "app/base/global.h"
+#include "data/box_manager.h"
+#include "data/sql/rows.h"
+
+namespace ww {
+
+int BoxManager::GetHavings(HaveID id) {
+  return db().Number("SELECT Haves FROM Havings WHERE ID = ?", {id}).value_or(0);
+}
+
+int BoxManager::AddHavings(HaveID id, int count) {
+  const int sum = GetHavings(id) + count;
+  const bool hasFloor = id == HaveID::IQ || id == HaveID::Catfood || id == HaveID::Coin;
+  return SetHavings(id, hasFloor ? std::max(sum, 0) : sum);
+}
+
+int BoxManager::SetHavings(HaveID id, int count) {
+  Sync(db(), "Havings", {{"ID", id}}, {{"Haves", count}});
+  return count;
+}
+
+int BoxManager::AbsoluteHavings(HaveID id, int count) {
+  SetHavings(id, count);
+  return 0;
+}
+
+std::string BoxManager::GetCoins() {
+  if (!Global.isUseCoin) return "0";
+  return db().Text("SELECT Coin FROM Coins WHERE idx = 1").value_or("0");
+}
+
+std::string BoxManager::AddCoins(std::string_view coin) {
+  if (!Global.isUseCoin) return "0";
+  std::string sum = Utility::CombineStringNumber(GetCoins(), coin);
+  Sync(db(), "Coins", {{"idx", 1}}, {{"Coin", sum}});
+  return sum;
+}
+
+int BoxManager::GetUserAction(UserActionID id) {
+  return db().Number("SELECT EA FROM UserAction WHERE ID = ?", {id}).value_or(0);
+}
+
+int BoxManager::AddUserAction(UserActionID id, int count) {
+  const int sum = GetUserAction(id) + count;
+  Sync(db(), "UserAction", {{"ID", id}}, {{"EA", sum}});
+  return sum;
+}
+
+std::optional<UserPriced> BoxManager::GetUserPriced(std::string_view id) {
+  return db().First<UserPriced>("SELECT * FROM UserPriced WHERE ID = ?", {id});
+}
+
+int BoxManager::AddUserPriced(std::string_view id, std::string_view item, int count) {
+  const int sum = GetUserPriced(id).value_or(UserPriced{}).EA + count;
+  Sync(db(), "UserPriced", {{"ID", id}}, {{"Item", item}, {"EA", sum}});
+  return sum;
+}
+
+}  // namespace ww

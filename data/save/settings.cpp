@@ -1,0 +1,42 @@
+#include "app/base/dates.h"
+#include "app/base/global.h"
+#include "app/base/language.h"
+#include "data/box_manager.h"
+#include "data/sql/rows.h"
+
+namespace ww {
+
+void BoxManager::LoadSettings() {
+  const auto stored = db().First<Settings>("SELECT * FROM Settings WHERE idx = 1");
+  Global.LANGUAGE = stored && stored->Language != "-" ? stored->Language : SystemLanguageCode();
+  if (!stored) return SyncSettings();
+  Global.bgmVal = stored->BGM;
+  Global.sfxVal = stored->SFX;
+  Global.vibrationVal = stored->Vibration;
+  Global.pushVal = stored->Push;
+  Global.pushAdsVal = stored->PushAds;
+  Global.pushNightVal = stored->PushNight;
+}
+
+void BoxManager::SyncSettings() {
+  Sync(db(), "Settings", {{"idx", 1}},
+       {{"BGM", Global.bgmVal}, {"SFX", Global.sfxVal}, {"Vibration", Global.vibrationVal},
+        {"Push", Global.pushVal}, {"PushAds", Global.pushAdsVal}, {"PushNight", Global.pushNightVal},
+        {"Language", Global.LANGUAGE}});
+}
+
+std::vector<Prologues> BoxManager::GetPrologues_List() {
+  return db().List<Prologues>("SELECT * FROM Prologues");
+}
+
+void BoxManager::AddPrologues(int id) { InsertIfMissing(db(), "Prologues", {{"ID", id}}); }
+
+std::string BoxManager::GetShopAdsDate() {
+  return db().Text("SELECT ShopAdsDate FROM ShopAds ORDER BY idx").value_or(kZeroDate);
+}
+
+void BoxManager::SyncShopAdsDate(std::string_view date) {
+  Sync(db(), "ShopAds", {{"idx", 1}}, {{"ShopAdsDate", date}});
+}
+
+}  // namespace ww

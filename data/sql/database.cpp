@@ -1,0 +1,215 @@
+#include "data/sql/database.h"
+
+#include <fmt/format.h>
+#include <sqlite3.h>
+
+#include <cerrno>
+#include <ranges>
+
+namespace ww {
+namespace {
+
+using Kind = StorageError::Kind;
+
+int OpenFlags(Database::Mode mode) {
+  if (mode == Database::Mode::Read) return SQLITE_OPEN_READONLY;
+  return SQLITE_OPEN_READWRITE | (mode == Database::Mode::Create ? SQLITE_OPEN_CREATE : 0);
+}
+
+void Bind(sqlite3_stmt* statement, int at, int value) { sqlite3_bind_int(statement, at, value); }
+
+void Bind(sqlite3_stmt* statement, int at, double value) {
+  sqlite3_bind_double(statement, at, value);
+}
+
+void Bind(sqlite3_stmt* statement, int at, std::string_view value) {
+  // An empty view may have no address, which would bind NULL.
+  sqlite3_bind_text(statement, at, value.empty() ? "" : value.data(),
+                    static_cast<int>(value.size()), SQLITE_TRANSIENT);
+}
+
+void Store(sqlite3_stmt* statement, int column, int& field) {
+  field = sqlite3_column_int(statement, column);
+}
+
+void Store(sqlite3_stmt* statement, int column, float& field) {
+  field = static_cast<float>(sqlite3_column_double(statement, column));
+}
+
+void Store(sqlite3_stmt* statement, int column, std::string& field) {
+  if (const unsigned char* text = sqlite3_column_text(statement, column)) {
+    field.assign(reinterpret_cast<const char*>(text), sqlite3_column_bytes(statement, column));
+  }
+}
+
+int FindColumn(sqlite3_stmt* statement, std::string_view name) {
+  for (int column = 0; column < sqlite3_column_count(statement); ++column) {
+    if (name == sqlite3_column_name(statement, column)) return column;
+  }
+  return -1;
+}
+
+}  // namespace
+
+struct Database::Statement {
+  ~Statement() { sqlite3_finalize(handle); }
+
+  sqlite3_stmt* handle = nullptr;
+  std::string_view fieldNames;  // Of the record that was last read.
+  std::vector<int> columns;     // For each of its fields, or -1.
+};
+
+Database::Database(std::filesystem::path file, Mode mode)
+    : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+  sqlite3* connection = nullptr;
+  const int result =
+      sqlite3_open_v2(file_.c_str(), &connection, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX, nullptr);
+  connection_.reset(connection);
+  if (result != SQLITE_OK) Fail(LastError());
+  // A file that cannot be written is silently opened for reading.
+  if (mode != Mode::Read && sqlite3_db_readonly(connection, "main")) {
+    Fail({Kind::ReadOnly, file_, "it cannot be opened for writing"});
+  }
+  // Keeping the lock saves system calls on every query, and a shared-memory file.
+  Execute("PRAGMA locking_mode = EXCLUSIVE");
+}
+
+Database::~Database() = default;
+
+int Database::Execute(std::string_view sql, const SqlValues& values) {
+  Cursor rows(*this, sql, values);
+  while (rows.Next()) continue;
+  return sqlite3_changes(connection_.get());
+}
+
+template <class T>
+std::optional<T> Database::Value(std::string_view sql, const SqlValues& values) {
+  std::optional<T> value;
+  Cursor rows(*this, sql, values);
+  if (rows.Next()) rows.Read(0, value.emplace());
+  return value;
+}
+
+std::optional<int> Database::Number(std::string_view sql, const SqlValues& values) {
+  return Value<int>(sql, values);
+}
+
+std::optional<std::string> Database::Text(std::string_view sql, const SqlValues& values) {
+  return Value<std::string>(sql, values);
+}
+
+bool Database::Exists(std::string_view sql, const SqlValues& values) {
+  return Cursor(*this, sql, values).Next();
+}
+
+bool Database::HasTable(std::string_view name) {
+  return Exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {name});
+}
+
+void Database::Transaction(const std::function<void()>& writes) {
+  Execute("SAVEPOINT writes");
+  ++transactionDepth_;
+  try {
+    writes();
+    Execute("RELEASE writes");
+  } catch (...) {
+    RollBack();
+    throw;
+  }
+  --transactionDepth_;
+}
+
+// Its result is of no use: after a full disk, say, SQLite has rolled back by itself.
+void Database::RollBack() {
+  const char* sql = --transactionDepth_ == 0 ? "ROLLBACK" : "ROLLBACK TO writes; RELEASE writes";
+  sqlite3_exec(connection_.get(), sql, nullptr, nullptr, nullptr);
+}
+
+void Database::SetTidyOnClose(bool isTidy) {
+  sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, isTidy ? 0 : 1, nullptr);
+}
+
+void Database::SetErrorListener(std::function<void(const StorageError&)> listener) {
+  errorListener_ = std::move(listener);
+}
+
+Database::Statement& Database::Prepare(std::string_view sql) {
+  // Otherwise a caller that swallowed the failure would commit the rest piece by piece.
+  if (transactionDepth_ > 0 && sqlite3_get_autocommit(connection_.get())) {
+    throw StorageError(Kind::Other, file_, "an earlier failure has ended the transaction");
+  }
+  if (const auto known = statements_.find(sql); known != statements_.end()) return *known->second;
+
+  auto statement = std::make_unique<Statement>();
+  if (sqlite3_prepare_v3(connection_.get(), sql.data(), static_cast<int>(sql.size()),
+                         SQLITE_PREPARE_PERSISTENT, &statement->handle, nullptr) != SQLITE_OK) {
+    Fail(LastError());
+  }
+  return *statements_.emplace(sql, std::move(statement)).first->second;
+}
+
+StorageError Database::LastError() const {
+  const std::string detail = sqlite3_errmsg(connection_.get());
+  switch (sqlite3_errcode(connection_.get())) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return {Kind::Damaged, file_, detail};
+    case SQLITE_BUSY:
+      return {Kind::Locked, file_, detail};
+    case SQLITE_READONLY:
+      return {Kind::ReadOnly, file_, detail};
+    case SQLITE_FULL:
+      return {Kind::DiskFull, file_, detail};
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      if (const int cause = sqlite3_system_errno(connection_.get())) {
+        return {std::error_code(cause, std::generic_category()), file_};
+      }
+  }
+  return {Kind::Other, file_, detail};
+}
+
+void Database::Fail(const StorageError& error) const {
+  if (errorListener_) errorListener_(error);
+  throw error;
+}
+
+Database::Cursor::Cursor(Database& database, std::string_view sql, const SqlValues& values)
+    : database_(database), statement_(database.Prepare(sql)) {
+  if (std::ssize(values) != sqlite3_bind_parameter_count(statement_.handle)) {
+    throw std::logic_error(fmt::format("{} values do not suit: {}", values.size(), sql));
+  }
+  int at = 0;
+  for (const SqlValue& each : values) {
+    std::visit([&](auto value) { Bind(statement_.handle, ++at, value); }, each.value);
+  }
+}
+
+Database::Cursor::~Cursor() { sqlite3_reset(statement_.handle); }
+
+bool Database::Cursor::Next() {
+  const int result = sqlite3_step(statement_.handle);
+  if (result == SQLITE_ROW || result == SQLITE_DONE) return result == SQLITE_ROW;
+  const StorageError error = database_.LastError();
+  sqlite3_reset(statement_.handle);  // The listener may run queries.
+  database_.Fail(error);
+}
+
+void Database::Cursor::Read(int column, RecordField field) const {
+  std::visit([&](auto* target) { Store(statement_.handle, column, *target); }, field.target);
+}
+
+void Database::Cursor::Read(std::string_view names, std::span<const RecordField> fields) const {
+  if (statement_.fieldNames != names) {
+    statement_.fieldNames = names;
+    statement_.columns.clear();
+    for (const auto name : std::views::split(names, std::string_view(", "))) {
+      statement_.columns.push_back(FindColumn(statement_.handle, {name.begin(), name.end()}));
+    }
+  }
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    if (statement_.columns[i] >= 0) Read(statement_.columns[i], fields[i]);
+  }
+}
+
+}  // namespace ww
