@@ -100,7 +100,8 @@ void SaveSetup::PlanFill() {
       });
     });
   };
-  add(Global.isUseDualStage ? data.GetNewStageList() : data.GetStageList(), &BoxManager::UpdateSyncStages);
+  add(Global.isUseDualStage ? data.GetNewStageList() : data.GetStageList(),
+      &BoxManager::UpdateSyncStages);
   add(data.GetGameDataListAll(), &BoxManager::UpdateSyncGames);
   add(data.GetCatList(), &BoxManager::UpdateSyncNewCats_Default);
   steps_.push_back([this] { FinishFill(); });

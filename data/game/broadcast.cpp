@@ -15,9 +15,11 @@ int LastLevel(Database& db, const std::string& table) {
 
 }  // namespace
 
-std::vector<BroadcastCommentData> DBManager::GetBroadcastCommentDataList_FanType(int fanType, int character) {
+std::vector<BroadcastCommentData> DBManager::GetBroadcastCommentDataList_FanType(int fanType,
+                                                                                 int character) {
   return db().List<BroadcastCommentData>(
-      "SELECT * FROM BroadcastComment_Kr WHERE FanType = ? AND Character = ? ORDER BY idx", {fanType, character});
+      "SELECT * FROM BroadcastComment_Kr WHERE FanType = ? AND Character = ? ORDER BY idx",
+      {fanType, character});
 }
 
 std::vector<BroadcastFanNameData> DBManager::GetBroadcastFanNameDataList_All() {
@@ -25,7 +27,8 @@ std::vector<BroadcastFanNameData> DBManager::GetBroadcastFanNameDataList_All() {
 }
 
 std::vector<BroadcastSubjectData> DBManager::GetBroadcastSubjectDataList_All() {
-  return db().List<BroadcastSubjectData>(Localised("SELECT * FROM BroadcastSubject{} ORDER BY idx"));
+  return db().List<BroadcastSubjectData>(
+      Localised("SELECT * FROM BroadcastSubject{} ORDER BY idx"));
 }
 
 int DBManager::GetBroadcastGrade_MaxSubscribe() {
@@ -38,12 +41,14 @@ int DBManager::GetBroadcastGrade(int subscribe) {
 }
 
 std::vector<BroadcastInteriorData> DBManager::GetBroadcastInteriorList(int group) {
-  return db().List<BroadcastInteriorData>("SELECT * FROM BroadcastInterior WHERE InteriorGroup = ? ORDER BY idx", {group});
+  return db().List<BroadcastInteriorData>(
+      "SELECT * FROM BroadcastInterior WHERE InteriorGroup = ? ORDER BY idx", {group});
 }
 
 std::optional<BroadcastInteriorData> DBManager::GetBroadcastInterior(int group, int inIdx) {
   return db().First<BroadcastInteriorData>(
-      "SELECT * FROM BroadcastInterior WHERE InteriorGroup = ? AND InIdx = ? ORDER BY idx", {group, inIdx});
+      "SELECT * FROM BroadcastInterior WHERE InteriorGroup = ? AND InIdx = ? ORDER BY idx",
+      {group, inIdx});
 }
 
 std::optional<BroadcastCameraData> DBManager::GetBroadcastCamera(int lv) {

@@ -27,12 +27,15 @@ std::vector<CatIdleData> DBManager::GetCatIdleDataList(std::string_view catId) {
       {catId});
 }
 
-std::optional<CatIdleData> DBManager::GetCatIdleData(std::string_view catId, std::string_view idleId) {
-  return db().First<CatIdleData>("SELECT * FROM CatIdle WHERE CatID = ? AND IdleID = ? ORDER BY idx", {catId, idleId});
+std::optional<CatIdleData> DBManager::GetCatIdleData(std::string_view catId,
+                                                     std::string_view idleId) {
+  return db().First<CatIdleData>(
+      "SELECT * FROM CatIdle WHERE CatID = ? AND IdleID = ? ORDER BY idx", {catId, idleId});
 }
 
 std::optional<CatConvertData> DBManager::GetCatConvertData(std::string_view catId) {
-  return db().First<CatConvertData>("SELECT * FROM CatConvert WHERE CatID = ? ORDER BY idx", {catId});
+  return db().First<CatConvertData>("SELECT * FROM CatConvert WHERE CatID = ? ORDER BY idx",
+                                    {catId});
 }
 
 std::vector<CatThemePriceData> DBManager::GetCatThemePriceList() {
@@ -42,7 +45,8 @@ std::vector<CatThemePriceData> DBManager::GetCatThemePriceList() {
 }
 
 int DBManager::GetCatDearLimit(std::string_view catType, int dearLv) {
-  const auto limit = db().First<CatDearLimit>("SELECT * FROM CatDearLimit WHERE DearLv = ? ORDER BY idx", {dearLv});
+  const auto limit = db().First<CatDearLimit>(
+      "SELECT * FROM CatDearLimit WHERE DearLv = ? ORDER BY idx", {dearLv});
   if (!limit) return 0;
   return catType == "Fixed" ? limit->Fixed : limit->Sp;
 }
@@ -52,11 +56,14 @@ std::vector<CatDearRate> DBManager::GetCatDearRateList() {
 }
 
 std::vector<CatAptitudeData> DBManager::GetCatAptitudeDataList_GroupCatID() {
-  return db().List<CatAptitudeData>("SELECT *, min(idx) AS first FROM CatAptitude GROUP BY CatID ORDER BY first");
+  return db().List<CatAptitudeData>(
+      "SELECT *, min(idx) AS first FROM CatAptitude GROUP BY CatID ORDER BY first");
 }
 
-std::optional<CatAptitudeData> DBManager::GetCatAptitude(std::string_view subjectId, std::string_view catId) {
-  return db().First<CatAptitudeData>("SELECT * FROM CatAptitude WHERE SubjectID = ? AND CatID = ?", {subjectId, catId});
+std::optional<CatAptitudeData> DBManager::GetCatAptitude(std::string_view subjectId,
+                                                         std::string_view catId) {
+  return db().First<CatAptitudeData>("SELECT * FROM CatAptitude WHERE SubjectID = ? AND CatID = ?",
+                                     {subjectId, catId});
 }
 
 }  // namespace ww

@@ -8,11 +8,13 @@ std::vector<HomeItemData> DBManager::GetHomeItemList() {
 }
 
 std::vector<HomeTileSQLData> DBManager::GetHomeTileList(std::string_view tileType) {
-  return db().List<HomeTileSQLData>("SELECT * FROM HomeTile WHERE TileType = ? ORDER BY idx", {tileType});
+  return db().List<HomeTileSQLData>("SELECT * FROM HomeTile WHERE TileType = ? ORDER BY idx",
+                                    {tileType});
 }
 
 std::vector<HomeHouseData> DBManager::GetHomeHouseList(std::string_view group) {
-  return db().List<HomeHouseData>("SELECT * FROM HomeHouse WHERE HouseGroup = ? ORDER BY idx", {group});
+  return db().List<HomeHouseData>("SELECT * FROM HomeHouse WHERE HouseGroup = ? ORDER BY idx",
+                                  {group});
 }
 
 std::vector<HomeWallData> DBManager::GetHomeWallList() {

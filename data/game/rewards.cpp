@@ -27,15 +27,18 @@ std::optional<RouletteRate> DBManager::GetRouletteRate(int lv) {
 }
 
 std::optional<ShopData> DBManager::GetShopData(std::string_view id) {
-  return db().First<ShopData>("SELECT * FROM ShopItem WHERE Extent = ? AND ID = ? ORDER BY idx", {Global.OS, id});
+  return db().First<ShopData>("SELECT * FROM ShopItem WHERE Extent = ? AND ID = ? ORDER BY idx",
+                              {Global.OS, id});
 }
 
 std::vector<ShopData> DBManager::GetShopDataListforType(std::string_view type) {
-  return db().List<ShopData>("SELECT * FROM ShopItem WHERE Extent = ? AND Type = ? ORDER BY idx", {Global.OS, type});
+  return db().List<ShopData>("SELECT * FROM ShopItem WHERE Extent = ? AND Type = ? ORDER BY idx",
+                             {Global.OS, type});
 }
 
 std::vector<PushData> DBManager::GetPushDataList(std::string_view group) {
-  return db().List<PushData>(Localised("SELECT * FROM Push{} WHERE MsgGroup = ? AND Usable = 1 ORDER BY idx"), {group});
+  return db().List<PushData>(
+      Localised("SELECT * FROM Push{} WHERE MsgGroup = ? AND Usable = 1 ORDER BY idx"), {group});
 }
 
 }  // namespace ww

@@ -67,9 +67,10 @@ std::string DBManager::GetGameFailText(int gameId, std::string_view failId) {
 std::vector<GameTalkData> DBManager::TalkPages(std::string_view table, int gameId) {
   return db().List<GameTalkData>(
       "SELECT talk.idx, GameID, PageID, talk.CharID, talk.Emotion, FlipImg, RightPos, Text, "
-      "ImgName, OffsetX, OffsetY, Width, Height FROM " + Localised(table) +
-      " AS talk LEFT JOIN TalkChar AS chr ON talk.CharID = chr.CharID "
-      "AND talk.Emotion = chr.Emotion WHERE GameID = ? ORDER BY talk.idx",
+      "ImgName, OffsetX, OffsetY, Width, Height FROM " +
+          Localised(table) +
+          " AS talk LEFT JOIN TalkChar AS chr ON talk.CharID = chr.CharID "
+          "AND talk.Emotion = chr.Emotion WHERE GameID = ? ORDER BY talk.idx",
       {gameId});
 }
 
@@ -84,7 +85,8 @@ std::vector<GameTalkData> DBManager::GetTalkClearList(int gameId) {
 }
 
 std::vector<GameChallenge> DBManager::GetGameChallengeList(int gameId) {
-  return db().List<GameChallenge>("SELECT * FROM GameChallenge WHERE GameID = ? ORDER BY idx", {gameId});
+  return db().List<GameChallenge>("SELECT * FROM GameChallenge WHERE GameID = ? ORDER BY idx",
+                                  {gameId});
 }
 
 std::vector<GameChallenge> DBManager::GetGameChallengeList_ASC(int gameId) {

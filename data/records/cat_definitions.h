@@ -22,7 +22,9 @@ struct CatData {
   int Idle3 = 0, Color3 = 0;
   int Idle4 = 0, Color4 = 0;
   int Idle5 = 0, Color5 = 0;
-  WW_COLUMNS(idx, CatID, CatType, ThemeID, Rare, Draw, Rescued, MoreIQ, Failed, Challenges, ClearLv, DearExps, Spends, MiniPlays, MiniWins, Idle1, Color1, Idle2, Color2, Idle3, Color3, Idle4, Color4, Idle5, Color5)
+  WW_COLUMNS(idx, CatID, CatType, ThemeID, Rare, Draw, Rescued, MoreIQ, Failed, Challenges, ClearLv,
+             DearExps, Spends, MiniPlays, MiniWins, Idle1, Color1, Idle2, Color2, Idle3, Color3,
+             Idle4, Color4, Idle5, Color5)
 };
 
 // A cat's pictures under Sprites/CatBig/, and its texts.

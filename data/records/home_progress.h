@@ -64,7 +64,9 @@ struct BroadcastInfo {
   int UploadLv = 0;
   std::string EndTime;  // Of the last broadcast.
   int Chair = 0, CameraDeco = 0, MicDeco = 0, Light = 0, Notebook = 0, Keyboard = 0;
-  WW_COLUMNS(idx, LiveName, LiveGrade, Subscribe, Camera, Computer, Stand, Mic, Granma, CatLv, Fever, Bed, Shelf, Window, Desk, UploadLv, EndTime, Chair, CameraDeco, MicDeco, Light, Notebook, Keyboard)
+  WW_COLUMNS(idx, LiveName, LiveGrade, Subscribe, Camera, Computer, Stand, Mic, Granma, CatLv,
+             Fever, Bed, Shelf, Window, Desk, UploadLv, EndTime, Chair, CameraDeco, MicDeco, Light,
+             Notebook, Keyboard)
 };
 
 // A furnishing that the player has seen.
@@ -86,7 +88,7 @@ struct BroadcastRecs {
   std::string LiveCat;
   std::string CoinProfit;
   int StarProfit = 0;
-  int ResultCount = 0;  // Payouts so far.
+  int ResultCount = 0;     // Payouts so far.
   std::string UploadTime;  // Or the time of the last payout.
   WW_COLUMNS(idx, SubjectID, LiveCat, CoinProfit, StarProfit, ResultCount, UploadTime)
 };

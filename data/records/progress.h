@@ -101,17 +101,18 @@ struct Stages {
   int StageID = 0;
   int Usable = 0;
   int GameID = 0;  // 0 until a game is bound.
-  int Win = 0;  // 0 open, 1 won, 2 skipped.
+  int Win = 0;     // 0 open, 1 won, 2 skipped.
   int Parent = 0;
   int Bonus = 0;
   int Retry = 0;  // Tries left.
   int Lv = 0;
   std::string ObjImg;
-  int Ads = 0;  // 1 while locked.
+  int Ads = 0;       // 1 while locked.
   std::string Gift;  // "x" once taken or refused.
   std::string Rescue;
   int Review = 0;
-  WW_COLUMNS(idx, StageID, Usable, GameID, Win, Parent, Bonus, Retry, Lv, ObjImg, Ads, Gift, Rescue, Review)
+  WW_COLUMNS(idx, StageID, Usable, GameID, Win, Parent, Bonus, Retry, Lv, ObjImg, Ads, Gift, Rescue,
+             Review)
 };
 
 // The player's state of a game.
@@ -151,7 +152,9 @@ struct NewCats {
   int Idle4 = 0, Color4 = 0;
   int Idle5 = 0, Color5 = 0;
   std::string CatName;
-  WW_COLUMNS(idx, CatID, CatType, ThemeID, Rare, Draw, Rescued, MoreIQ, Failed, Challenges, ClearLv, DearExps, Spends, MiniPlays, MiniWins, Home, DearLv, DearExp, Idle1, Color1, Idle2, Color2, Idle3, Color3, Idle4, Color4, Idle5, Color5, CatName)
+  WW_COLUMNS(idx, CatID, CatType, ThemeID, Rare, Draw, Rescued, MoreIQ, Failed, Challenges, ClearLv,
+             DearExps, Spends, MiniPlays, MiniWins, Home, DearLv, DearExp, Idle1, Color1, Idle2,
+             Color2, Idle3, Color3, Idle4, Color4, Idle5, Color5, CatName)
 };
 
 // One of the home's heart timers.

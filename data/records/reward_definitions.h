@@ -55,7 +55,8 @@ struct ShopData {
   std::string Cost_En, Discount_En;
   std::string Cost_Jp, Discount_Jp;
   std::string Cost_TW, Discount_TW;
-  WW_COLUMNS(idx, Extent, ID, Code, Icon, Catfood, Text_Kr, Cost_Kr, Discount_Kr, Cost_En, Discount_En, Cost_Jp, Discount_Jp, Cost_TW, Discount_TW)
+  WW_COLUMNS(idx, Extent, ID, Code, Icon, Catfood, Text_Kr, Cost_Kr, Discount_Kr, Cost_En,
+             Discount_En, Cost_Jp, Discount_Jp, Cost_TW, Discount_TW)
 };
 
 // A notification text.

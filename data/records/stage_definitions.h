@@ -24,14 +24,15 @@ struct StageData {
   int Parent = 0;  // Its win opens this stage.
   int Bonus = 0;
   int FixedGame = 0;  // 0 draws a free game of level `Lv`.
-  int Retry = 0;  // Tries to a charge, or 0 for no limit.
+  int Retry = 0;      // Tries to a charge, or 0 for no limit.
   int Lv = 0;
   std::string ObjImg;  // Under Sprites/MapObj/, or "x".
-  int Ads = 0;  // 1 if it must be unlocked first.
-  std::string Gift;  // A UI text id, or "x".
+  int Ads = 0;         // 1 if it must be unlocked first.
+  std::string Gift;    // A UI text id, or "x".
   std::string Rescue;  // A cat id, "o" for the game's `IfCat`, or "x".
   int Review = 0;
-  WW_COLUMNS(idx, DBCode, Usable, StageID, Parent, Bonus, FixedGame, Retry, Lv, ObjImg, Ads, Gift, Rescue, Review)
+  WW_COLUMNS(idx, DBCode, Usable, StageID, Parent, Bonus, FixedGame, Retry, Lv, ObjImg, Ads, Gift,
+             Rescue, Review)
 };
 
 // A puzzle's limits and its texts in the current language.
@@ -50,12 +51,14 @@ struct GameData {
   int UsePad = 0;  // 0 none, else the first or second pad.
   int UseZoom = 0;
   std::string IfCat;  // A cat id, or "x".
-  int ObjSatan = 0;  // 1 hides the briefing icon.
+  int ObjSatan = 0;   // 1 hides the briefing icon.
   std::string Success;
   std::string FailID, Fail;
   std::string Hint1, Hint2, Hint3;
   int ClearIQ = 0;
-  WW_COLUMNS(idx, DBCode, Usable, GameID, Lv, Timer, ObjTitle, OnTitle, ActionLimit, UseInven, UseShake, UsePad, UseZoom, IfCat, ObjSatan, Success, FailID, Fail, Hint1, Hint2, Hint3, ClearIQ)
+  WW_COLUMNS(idx, DBCode, Usable, GameID, Lv, Timer, ObjTitle, OnTitle, ActionLimit, UseInven,
+             UseShake, UsePad, UseZoom, IfCat, ObjSatan, Success, FailID, Fail, Hint1, Hint2, Hint3,
+             ClearIQ)
 };
 
 // The game that stands in for another in hard mode.
@@ -89,7 +92,8 @@ struct GameTalkData {
   std::string Text;
   std::string ImgName;
   int OffsetX = 0, OffsetY = 0, Width = 0, Height = 0;
-  WW_COLUMNS(idx, GameID, PageID, CharID, Emotion, FlipImg, RightPos, Text, ImgName, OffsetX, OffsetY, Width, Height)
+  WW_COLUMNS(idx, GameID, PageID, CharID, Emotion, FlipImg, RightPos, Text, ImgName, OffsetX,
+             OffsetY, Width, Height)
 };
 
 // What a first hard-mode clear pays.

@@ -56,7 +56,8 @@ std::vector<NewCats> BoxManager::GetNewCats_List_SP() {
   };
   std::vector<NewCats> cats = Unowned(db(), "SP");
   for (const auto& entry : reached) {
-    std::erase_if(cats, [&](const NewCats& cat) { return cat.*entry.first > std::max(entry.second, 0); });
+    std::erase_if(cats,
+                  [&](const NewCats& cat) { return cat.*entry.first > std::max(entry.second, 0); });
   }
   return cats;
 }
@@ -93,12 +94,16 @@ void BoxManager::SetNewCats_DearExp(std::string_view catId, int /*lv*/, int exp,
 // The cat is not owned and knows only its first action: those columns keep their defaults.
 void BoxManager::UpdateSyncNewCats_Default(const CatData& data) {
   InsertIfMissing(db(), "NewCats", {{"CatID", data.CatID}},
-      {{"CatType", data.CatType}, {"ThemeID", data.ThemeID}, {"Rare", data.Rare}, {"Draw", data.Draw},
-       {"Rescued", data.Rescued}, {"MoreIQ", data.MoreIQ}, {"Failed", data.Failed},
-       {"Challenges", data.Challenges}, {"ClearLv", data.ClearLv}, {"DearExps", data.DearExps},
-       {"Spends", data.Spends}, {"MiniPlays", data.MiniPlays}, {"MiniWins", data.MiniWins},
-       {"DearLv", 1}, {"Idle1", data.Idle1}, {"Color1", data.Color1}, {"Idle2", data.Idle2},
-       {"Idle3", data.Idle3}, {"Idle4", data.Idle4}, {"Idle5", data.Idle5}});
+                  {{"CatType", data.CatType},   {"ThemeID", data.ThemeID},
+                   {"Rare", data.Rare},         {"Draw", data.Draw},
+                   {"Rescued", data.Rescued},   {"MoreIQ", data.MoreIQ},
+                   {"Failed", data.Failed},     {"Challenges", data.Challenges},
+                   {"ClearLv", data.ClearLv},   {"DearExps", data.DearExps},
+                   {"Spends", data.Spends},     {"MiniPlays", data.MiniPlays},
+                   {"MiniWins", data.MiniWins}, {"DearLv", 1},
+                   {"Idle1", data.Idle1},       {"Color1", data.Color1},
+                   {"Idle2", data.Idle2},       {"Idle3", data.Idle3},
+                   {"Idle4", data.Idle4},       {"Idle5", data.Idle5}});
 }
 
 std::vector<DearCats> BoxManager::GetDearCatsList() {

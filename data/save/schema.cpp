@@ -35,8 +35,7 @@ constexpr Table kFirstTables[] = {
 
 // An old save gets these by its upgrade.
 constexpr Table kLaterTables[] = {
-    {"UserCheck",
-     "OldUser INTEGER NOT NULL DEFAULT 0"},
+    {"UserCheck", "OldUser INTEGER NOT NULL DEFAULT 0"},
     {"NewCats",
      "CatID TEXT NOT NULL, CatType TEXT NOT NULL DEFAULT 'Fixed', "
      "ThemeID TEXT NOT NULL DEFAULT 'x', Rare INTEGER NOT NULL DEFAULT 1, "
@@ -52,23 +51,19 @@ constexpr Table kLaterTables[] = {
      "Color3 INTEGER NOT NULL DEFAULT 0, Idle4 TEXT NOT NULL DEFAULT 'x', "
      "Color4 INTEGER NOT NULL DEFAULT 0, Idle5 TEXT NOT NULL DEFAULT 'x', "
      "Color5 INTEGER NOT NULL DEFAULT 0"},
-    {"UserAction",
-     "ID TEXT NOT NULL, EA INTEGER NOT NULL DEFAULT 0"},
-    {"UserPriced",
-     "ID TEXT NOT NULL, Item TEXT NOT NULL, EA INTEGER NOT NULL DEFAULT 1"},
+    {"UserAction", "ID TEXT NOT NULL, EA INTEGER NOT NULL DEFAULT 0"},
+    {"UserPriced", "ID TEXT NOT NULL, Item TEXT NOT NULL, EA INTEGER NOT NULL DEFAULT 1"},
     {"DearCats",
      "CatID TEXT NOT NULL, DearTime TEXT NOT NULL DEFAULT '1900-01-01 00:00:00', "
      "UsedDear INTEGER NOT NULL DEFAULT 0"},
     {"GameModeWins",
      "GameID INTEGER NOT NULL DEFAULT 1, GameMode INTEGER NOT NULL DEFAULT 0, "
      "GameWin INTEGER NOT NULL DEFAULT 0"},
-    {"ShopAds",
-     "ShopAdsDate TEXT NOT NULL DEFAULT '1900-01-01 00:00:00'"},
+    {"ShopAds", "ShopAdsDate TEXT NOT NULL DEFAULT '1900-01-01 00:00:00'"},
 };
 
 constexpr Table kFeatureTables[] = {
-    {"Coins",
-     "Coin TEXT NOT NULL DEFAULT '0'"},
+    {"Coins", "Coin TEXT NOT NULL DEFAULT '0'"},
     {"BroadcastInfo",
      "LiveName TEXT NOT NULL, LiveGrade INTEGER NOT NULL DEFAULT 0, "
      "Subscribe TEXT NOT NULL DEFAULT '0', Camera INTEGER NOT NULL DEFAULT 0, "
@@ -92,8 +87,7 @@ constexpr Table kFeatureTables[] = {
     {"BroadcastFans",
      "FanName TEXT NOT NULL, FanColor INTEGER NOT NULL DEFAULT 0, "
      "FanType INTEGER NOT NULL DEFAULT 0, Character INTEGER NOT NULL DEFAULT 0"},
-    {"BroadcastSubjects",
-     "SubjectID TEXT NOT NULL"},
+    {"BroadcastSubjects", "SubjectID TEXT NOT NULL"},
     {"HomeItems",
      "ItemID INTEGER NOT NULL, Thumb TEXT NOT NULL, Prefab TEXT NOT NULL, "
      "Cost TEXT NOT NULL DEFAULT '0', TileType INTEGER NOT NULL DEFAULT 0, "
@@ -113,7 +107,8 @@ constexpr Table kFeatureTables[] = {
 };
 
 void Create(Database& db, const Table& table) {
-  db.Execute(fmt::format("CREATE TABLE {} (idx INTEGER NOT NULL, {}, PRIMARY KEY (idx))", table.name, table.columns));
+  db.Execute(fmt::format("CREATE TABLE {} (idx INTEGER NOT NULL, {}, PRIMARY KEY (idx))",
+                         table.name, table.columns));
 }
 
 }  // namespace

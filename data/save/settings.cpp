@@ -20,8 +20,12 @@ void BoxManager::LoadSettings() {
 
 void BoxManager::SyncSettings() {
   Sync(db(), "Settings", {{"idx", 1}},
-       {{"BGM", Global.bgmVal}, {"SFX", Global.sfxVal}, {"Vibration", Global.vibrationVal},
-        {"Push", Global.pushVal}, {"PushAds", Global.pushAdsVal}, {"PushNight", Global.pushNightVal},
+       {{"BGM", Global.bgmVal},
+        {"SFX", Global.sfxVal},
+        {"Vibration", Global.vibrationVal},
+        {"Push", Global.pushVal},
+        {"PushAds", Global.pushAdsVal},
+        {"PushNight", Global.pushNightVal},
         {"Language", Global.LANGUAGE}});
 }
 

@@ -6,9 +6,10 @@ namespace {
 
 // What a stage's row always takes from its definition, and the three values that may differ.
 Cells StageCells(const StageData& data, int gameId, int win, int retry) {
-  return {{"Usable", data.Usable}, {"GameID", gameId}, {"Win", win}, {"Parent", data.Parent},
-          {"Bonus", data.Bonus}, {"Retry", retry}, {"Lv", data.Lv}, {"ObjImg", data.ObjImg},
-          {"Ads", data.Ads}, {"Gift", data.Gift}, {"Rescue", data.Rescue}, {"Review", data.Review}};
+  return {{"Usable", data.Usable}, {"GameID", gameId},      {"Win", win},
+          {"Parent", data.Parent}, {"Bonus", data.Bonus},   {"Retry", retry},
+          {"Lv", data.Lv},         {"ObjImg", data.ObjImg}, {"Ads", data.Ads},
+          {"Gift", data.Gift},     {"Rescue", data.Rescue}, {"Review", data.Review}};
 }
 
 Cells FreeGameCells(const GameData& data) {
@@ -36,7 +37,8 @@ int BoxManager::GetStages_LastWinStageID() {
 }
 
 int BoxManager::GetStages_NextStageID(int stageId) {
-  const char* sql = "SELECT StageID FROM Stages WHERE Parent = ? AND Bonus = 0 AND Usable = 1 ORDER BY idx";
+  const char* sql =
+      "SELECT StageID FROM Stages WHERE Parent = ? AND Bonus = 0 AND Usable = 1 ORDER BY idx";
   return db().Number(sql, {stageId}).value_or(0);
 }
 

@@ -27,8 +27,7 @@ struct SqlValue {
   SqlValue(std::string_view text) : value(text) {}
   SqlValue(const std::string& text) : value(text) {}
   template <class Enum>
-    requires std::is_enum_v<Enum>
-  SqlValue(Enum number) : value(static_cast<int>(number)) {}
+  requires std::is_enum_v<Enum> SqlValue(Enum number) : value(static_cast<int>(number)) {}
 
   std::variant<int, double, std::string_view> value;
 };

@@ -19,6 +19,6 @@ struct RecordField {
 
 // Makes a struct a record: a query fills each listed field from the column of the same name.
 // Other columns are dropped, and a field without a column keeps its default.
-#define WW_COLUMNS(...)                                        \
+#define WW_COLUMNS(...)                                      \
   static constexpr std::string_view kColumns = #__VA_ARGS__; \
   auto fields() { return std::to_array<::ww::RecordField>({__VA_ARGS__}); }

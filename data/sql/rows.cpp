@@ -35,7 +35,8 @@ void Insert(Database& db, std::string_view table, const Cells& cells) {
 }
 
 bool Update(Database& db, std::string_view table, const Cells& key, const Cells& cells) {
-  const auto sql = fmt::format("UPDATE {} SET {} WHERE {}", table, Columns(cells, " = ?", ", "), Where(key));
+  const auto sql =
+      fmt::format("UPDATE {} SET {} WHERE {}", table, Columns(cells, " = ?", ", "), Where(key));
   return db.Execute(sql, Values(Joined(cells, key))) > 0;
 }
 

@@ -21,6 +21,7 @@ bool Update(Database& db, std::string_view table, const Cells& key, const Cells&
 // Updates the row with that key, or inserts it.
 void Sync(Database& db, std::string_view table, const Cells& key, const Cells& cells);
 // Leaves a row with that key alone. Gives whether it inserted one.
-bool InsertIfMissing(Database& db, std::string_view table, const Cells& key, const Cells& cells = {});
+bool InsertIfMissing(Database& db, std::string_view table, const Cells& key,
+                     const Cells& cells = {});
 
 }  // namespace ww

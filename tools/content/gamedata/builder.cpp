@@ -18,7 +18,8 @@ std::vector<fs::path> YamlFilesIn(const fs::path& folder) {
   for (const fs::path& file : fs::directory_iterator(folder)) {
     if (file.extension() == ".yaml") files.push_back(file);
   }
-  std::ranges::sort(files, {}, [](const fs::path& file) { return std::pair(file.native().size(), file); });
+  std::ranges::sort(files, {},
+                    [](const fs::path& file) { return std::pair(file.native().size(), file); });
   return files;
 }
 

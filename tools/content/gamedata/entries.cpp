@@ -29,11 +29,14 @@ Data::Map WithKeys(Data::Map row, const Data& entry, std::initializer_list<Key> 
 
 const Data& Required(const Data& entry, std::string_view key) {
   const Data& value = entry[key];
-  if (value.IsNull() || (value.IsList() && value.AsList().empty())) entry.Fail("'{}' is missing", key);
+  if (value.IsNull() || (value.IsList() && value.AsList().empty()))
+    entry.Fail("'{}' is missing", key);
   return value;
 }
 
-const Data& Or(const Data& value, const Data& fallback) { return value.IsNull() ? fallback : value; }
+const Data& Or(const Data& value, const Data& fallback) {
+  return value.IsNull() ? fallback : value;
+}
 
 const Data::List& Pair(const Data& value) {
   if (value.AsList().size() != 2) value.Fail("expected two numbers");
@@ -67,7 +70,11 @@ void AddGameTexts(GameDataTables& tables, int id, const Data& game) {
   const Data::List& hints = Required(game, "hints").AsList();
   if (hints.size() != 3) game["hints"].Fail("a game has three hints, not {}", hints.size());
   tables.Add("GameComment", game.source,
-             {{"GameID", id}, {"Success", Required(game, "success")}, {"Hint1", hints[0]}, {"Hint2", hints[1]}, {"Hint3", hints[2]}});
+             {{"GameID", id},
+              {"Success", Required(game, "success")},
+              {"Hint1", hints[0]},
+              {"Hint2", hints[1]},
+              {"Hint3", hints[2]}});
   AddTalk(tables, "TalkQuiz", id, Required(game, "briefing"));
   AddTalk(tables, "TalkClear", id, game["clearTalk"]);
   for (const auto& [failId, text] : game["fails"].AsMap()) {
@@ -88,8 +95,18 @@ void AddStageLine(GameDataTables& tables, const Data& line, int id, int parent) 
     if (const Data* named = line.Find("parent")) parent = named->AsInt();
     if (const Data* named = line.Find("level")) level = named->AsInt();
     row = WithKeys(row, line,
-                   {{"id"}, {"game"}, {"parent"}, {"level"}, {"retry", "Retry"}, {"locked", "Ads"}, {"gift", "Gift"},
-                    {"rescue", "Rescue"}, {"review", "Review"}, {"bonus", "Bonus"}, {"picture", "ObjImg"}, {"dbCode", "DBCode"}});
+                   {{"id"},
+                    {"game"},
+                    {"parent"},
+                    {"level"},
+                    {"retry", "Retry"},
+                    {"locked", "Ads"},
+                    {"gift", "Gift"},
+                    {"rescue", "Rescue"},
+                    {"review", "Review"},
+                    {"bonus", "Bonus"},
+                    {"picture", "ObjImg"},
+                    {"dbCode", "DBCode"}});
   }
   row.insert(row.end(), {{"Parent", parent}, {"Lv", level}});
   AddStage(tables, line.source, row);
@@ -102,8 +119,13 @@ void AddCatPictures(GameDataTables& tables, const std::string& id, const Data& c
   const Data::List& size = Pair(Required(cat, "size"));
   const Data::List& rescueSize = Pair(Or(cat["rescueSize"], cat["size"]));
   tables.Add("CatImg", cat.source,
-             {{"CatID", id}, {"Thumb", picture}, {"ThumbW", size[0]}, {"ThumbH", size[1]},
-              {"Rescue", Or(cat["rescuePicture"], picture)}, {"RescueW", rescueSize[0]}, {"RescueH", rescueSize[1]}});
+             {{"CatID", id},
+              {"Thumb", picture},
+              {"ThumbW", size[0]},
+              {"ThumbH", size[1]},
+              {"Rescue", Or(cat["rescuePicture"], picture)},
+              {"RescueW", rescueSize[0]},
+              {"RescueH", rescueSize[1]}});
 }
 
 void AddCatActions(GameDataTables& tables, const std::string& id, const Data& cat) {
@@ -115,10 +137,19 @@ void AddCatActions(GameDataTables& tables, const std::string& id, const Data& ca
     const Data color = Or(action["color"], ++slot);
     const Data at = Or(action["at"], Data::List{0, 0});
     const Data::List& size = Pair(Or(action["size"], cat["size"]));
-    tables.Add("CatIdle", action.source,
-               WithKeys({{"CatID", id}, {"IdleID", slot}, {"Color", color}, {"PosX", Pair(at)[0]}, {"PosY", Pair(at)[1]}, {"Width", size[0]}, {"Height", size[1]}},
-                        action, {{"name"}, {"color"}, {"at"}, {"size"}, {"level", "DearLv"}, {"cost", "Cost"}}));
-    tables.Add("CatIdleText_Kr", action.source, {{"CatID", id}, {"IdleID", slot}, {"IdleName", Required(action, "name")}});
+    tables.Add(
+        "CatIdle", action.source,
+        WithKeys({{"CatID", id},
+                  {"IdleID", slot},
+                  {"Color", color},
+                  {"PosX", Pair(at)[0]},
+                  {"PosY", Pair(at)[1]},
+                  {"Width", size[0]},
+                  {"Height", size[1]}},
+                 action,
+                 {{"name"}, {"color"}, {"at"}, {"size"}, {"level", "DearLv"}, {"cost", "Cost"}}));
+    tables.Add("CatIdleText_Kr", action.source,
+               {{"CatID", id}, {"IdleID", slot}, {"IdleName", Required(action, "name")}});
     slots.push_back({fmt::format("Idle{}", slot), slot});
     slots.push_back({fmt::format("Color{}", slot), color});
   }
@@ -130,21 +161,40 @@ void AddCatActions(GameDataTables& tables, const std::string& id, const Data& ca
 void AddGame(GameDataTables& tables, int id, const Data& game) {
   tables.Add("GameState", game.source,
              WithKeys({{"GameID", id}}, game,
-                      {{"level", "Lv"}, {"iq", "ClearIQ"}, {"timer", "Timer"}, {"touches", "ActionLimit"},
-                       {"inventory", "UseInven"}, {"shake", "UseShake"}, {"pad", "UsePad"}, {"zoom", "UseZoom"},
-                       {"behind", "OnTitle"}, {"hideBriefingIcon", "ObjSatan"}, {"cat", "IfCat"},
-                       {"usable", "Usable"}, {"dbCode", "DBCode"}, {"hardOf"}, {"briefing"}, {"hints"},
-                       {"success"}, {"fails"}, {"clearTalk"}, {"challenges"}}));
+                      {{"level", "Lv"},
+                       {"iq", "ClearIQ"},
+                       {"timer", "Timer"},
+                       {"touches", "ActionLimit"},
+                       {"inventory", "UseInven"},
+                       {"shake", "UseShake"},
+                       {"pad", "UsePad"},
+                       {"zoom", "UseZoom"},
+                       {"behind", "OnTitle"},
+                       {"hideBriefingIcon", "ObjSatan"},
+                       {"cat", "IfCat"},
+                       {"usable", "Usable"},
+                       {"dbCode", "DBCode"},
+                       {"hardOf"},
+                       {"briefing"},
+                       {"hints"},
+                       {"success"},
+                       {"fails"},
+                       {"clearTalk"},
+                       {"challenges"}}));
   AddGameTexts(tables, id, game);
 
   int number = 0;
   for (const Data& challenge : game["challenges"].AsList()) {
     tables.Add("GameChallenge", challenge.source,
                WithKeys({{"GameID", id}, {"Challenge", ++number}}, challenge,
-                        {{"iq", "BonusIQ"}, {"tries", "BestTry"}, {"seconds", "BestTime"}, {"touches", "BestAction"}}));
+                        {{"iq", "BonusIQ"},
+                         {"tries", "BestTry"},
+                         {"seconds", "BestTime"},
+                         {"touches", "BestAction"}}));
   }
   if (game.Find("hardOf") || id / kHardOffset == 1) {
-    tables.Add("GameModes", game.source, {{"ParentGameID", Or(game["hardOf"], id - kHardOffset)}, {"GameID", id}});
+    tables.Add("GameModes", game.source,
+               {{"ParentGameID", Or(game["hardOf"], id - kHardOffset)}, {"GameID", id}});
   }
 }
 
@@ -157,7 +207,8 @@ void AddStages(GameDataTables& tables, const Data& list) {
     ++last;
   }
   // The map announces more stages on this one.
-  if (last > 0) AddStage(tables, list.source, {{"StageID", last + 1}, {"Parent", last}, {"Usable", 0}});
+  if (last > 0)
+    AddStage(tables, list.source, {{"StageID", last + 1}, {"Parent", last}, {"Usable", 0}});
   for (const Data& line : list.AsList()) {
     if (isOffChain(line)) AddStageLine(tables, line, line["id"].AsInt(), 0);
   }
@@ -165,13 +216,32 @@ void AddStages(GameDataTables& tables, const Data& list) {
 
 void AddCat(GameDataTables& tables, const std::string& id, const Data& cat) {
   const Data::Map needs = WithKeys({{"CatID", id}}, cat["needs"],
-               {{"rescued", "Rescued"}, {"iq", "MoreIQ"}, {"fails", "Failed"}, {"challenges", "Challenges"},
-                {"stage", "ClearLv"}, {"affection", "DearExps"}, {"spent", "Spends"}, {"plays", "MiniPlays"}, {"wins", "MiniWins"}});
+                                   {{"rescued", "Rescued"},
+                                    {"iq", "MoreIQ"},
+                                    {"fails", "Failed"},
+                                    {"challenges", "Challenges"},
+                                    {"stage", "ClearLv"},
+                                    {"affection", "DearExps"},
+                                    {"spent", "Spends"},
+                                    {"plays", "MiniPlays"},
+                                    {"wins", "MiniWins"}});
   tables.Add("Cat", cat.source,
              WithKeys(needs, cat,
-                      {{"type", "CatType"}, {"theme", "ThemeID"}, {"rare", "Rare"}, {"draw", "Draw"}, {"needs"},
-                       {"name"}, {"comment"}, {"picture"}, {"size"}, {"rescuePicture"}, {"rescueSize"}, {"actions"}}));
-  tables.Add("CatText", cat.source, {{"CatID", id}, {"Name", Required(cat, "name")}, {"Comment", Required(cat, "comment")}});
+                      {{"type", "CatType"},
+                       {"theme", "ThemeID"},
+                       {"rare", "Rare"},
+                       {"draw", "Draw"},
+                       {"needs"},
+                       {"name"},
+                       {"comment"},
+                       {"picture"},
+                       {"size"},
+                       {"rescuePicture"},
+                       {"rescueSize"},
+                       {"actions"}}));
+  tables.Add(
+      "CatText", cat.source,
+      {{"CatID", id}, {"Name", Required(cat, "name")}, {"Comment", Required(cat, "comment")}});
   AddCatPictures(tables, id, cat);
   AddCatActions(tables, id, cat);
 }

@@ -91,7 +91,8 @@ void GameDataTables::Create(const std::string& name, std::string_view columns) {
 
 void GameDataTables::Add(std::string_view name, const Source& source, const Data::Map& row) {
   const auto table = std::ranges::find(GameTables(), name, &GameTable::name);
-  if (table == GameTables().end()) throw DataError(source, fmt::format("there is no table {}", name));
+  if (table == GameTables().end())
+    throw DataError(source, fmt::format("there is no table {}", name));
   if (table->translated.empty()) return Insert(std::string(name), source, row);
 
   const std::vector<std::string> translated = Split(table->translated, ' ');
