@@ -25,6 +25,11 @@ Engine::~Engine() {
   current_ = nullptr;
 }
 
+void Engine::SetLanguage(std::string language) {
+  language_ = std::move(language);
+  device_.SetLanguage(language_);
+}
+
 void Engine::Install(size_t slot, std::shared_ptr<void> service) {
   if (slot >= slots_.size()) slots_.resize(slot + 1);
   slots_[slot] = service.get();

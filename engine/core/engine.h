@@ -33,7 +33,7 @@ class Engine {
 
   // "ko", "en", "ja" or "tw": chooses fonts, line breaks and the texts written in templates.
   const std::string& language() const { return language_; }
-  void SetLanguage(std::string language) { language_ = std::move(language); }
+  void SetLanguage(std::string language);
 
   // This run's one T, made when first asked for. It outlives every object in the scene.
   template <class T>
