@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/templates/scenes.h"
 #include "platform/device.h"
 
@@ -52,6 +53,7 @@ void Engine::Step([[maybe_unused]] bool isDrawn) {
   world.RunStarts();
 
   world.RunFixedUpdates();
+  Get<Physics>().Step();
 
   Get<Gestures>().Deliver(events);
   world.RunUpdates();
