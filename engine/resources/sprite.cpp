@@ -1,0 +1,145 @@
+#include "engine/resources/sprite.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/resources/resources.h"
+
+namespace ww {
+namespace {
+
+constexpr size_t kNowhere = std::string_view::npos;
+
+// Equal pictures share one record, so that comparing them is comparing addresses.
+struct LoadedSprites {
+  std::map<std::string, Sprite> byKey;
+};
+
+// A document cut at its root tag.
+struct SvgParts {
+  std::vector<std::pair<std::string_view, std::string_view>> attributes;
+  std::string_view content;
+
+  std::string_view operator[](std::string_view name) const {
+    for (const auto& [key, value] : attributes) {
+      if (key == name) return value;
+    }
+    return {};
+  }
+};
+
+SvgParts SplitSvg(std::string_view svg) {
+  constexpr std::string_view kOpening = "<svg";
+  SvgParts parts;
+  const size_t start = svg.find(kOpening), end = svg.find('>', start);
+  if (end == kNowhere) return parts;
+  const size_t closing = svg.rfind("</svg");
+  if (closing != kNowhere && closing > end) parts.content = svg.substr(end + 1, closing - end - 1);
+  std::string_view tag = svg.substr(start, end - start).substr(kOpening.size());
+  while (true) {
+    const size_t equals = tag.find('='), open = tag.find_first_of("\"'", equals);
+    const size_t close = open == kNowhere ? kNowhere : tag.find(tag[open], open + 1);
+    if (close == kNowhere) return parts;
+    parts.attributes.emplace_back(Trim(tag.substr(0, equals)),
+                                  tag.substr(open + 1, close - open - 1));
+    tag.remove_prefix(close + 1);
+  }
+}
+
+float ParseLength(std::string_view text) {
+  if (text.ends_with("px")) text.remove_suffix(2);
+  return static_cast<float>(ParseNumber(text).value_or(0));
+}
+
+std::optional<Rect> ParseViewBox(std::string text) {
+  std::ranges::replace(text, ',', ' ');
+  std::vector<float> numbers;
+  for (const std::string& word : Split(text, ' ')) {
+    if (!word.empty()) numbers.push_back(ParseLength(word));
+  }
+  if (numbers.size() != 4) return std::nullopt;
+  const Vec2 corner(numbers[0], numbers[1]);
+  return Rect{corner, corner + Vec2(numbers[2], numbers[3])};
+}
+
+std::string ToCss(const Color& color) {
+  const auto byte = [](float share) { return std::lround(Clamp01(share) * 255); };
+  return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
+}
+
+// A default may itself be a variable: var(--paws, var(--fur, #FFB35C)).
+std::string ApplyPaint(std::string svg, const Paint& paint) {
+  constexpr std::string_view kOpening = "var(--";
+  for (size_t at = svg.rfind(kOpening); at != kNowhere; at = svg.rfind(kOpening, at)) {
+    const size_t start = at + kOpening.size(), end = svg.find(')', start);
+    if (end == kNowhere) break;
+    const std::vector<std::string> words = Split(svg.substr(start, end - start), ',');
+    const auto given = words.empty() ? paint.end() : paint.find(Trim(words[0]));
+    std::string color(words.size() > 1 ? Trim(words[1]) : "none");
+    if (given != paint.end()) color = given->second.a > 0 ? ToCss(given->second) : "none";
+    svg.replace(at, end + 1 - at, color);
+  }
+  return svg;
+}
+
+}  // namespace
+
+const Sprite::Info& Sprite::info() const {
+  static const Info kNone;
+  return info_ ? *info_ : kNone;
+}
+
+std::string Sprite::Document(glm::ivec2 pixels, const Rect& part) const {
+  const std::string svg =
+      ApplyPaint(Service<Resources>().ReadBytes(path(), ".svg").value_or(""), paint());
+  const SvgParts parts = SplitSvg(svg);
+  std::string inherited;
+  for (const auto& [name, value] : parts.attributes) {
+    if (name.starts_with("fill") || name.starts_with("stroke") || name == "opacity") {
+      inherited += fmt::format(" {}=\"{}\"", name, value);
+    }
+  }
+  const Rect& box = info().viewBox;
+  const Vec2 scale = Vec2(pixels) / (box.size() * part.size());
+  const Vec2 shift = -(box.min + box.size() * part.min) * scale;
+  return fmt::format(R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
+                     R"svg(<g transform="matrix({2:f} 0 0 {3:f} {4:f} {5:f})"{6}>{7}</g></svg>)svg",
+                     pixels.x, pixels.y, scale.x, scale.y, shift.x, shift.y, inherited,
+                     parts.content);
+}
+
+Sprite LoadSprite(std::string_view path, const Paint& paint) {
+  std::string key(path);
+  for (const auto& [name, color] : paint)
+    key += fmt::format("|{}{}{}", name, ToCss(color), color.a);
+  auto& loaded = Service<LoadedSprites>().byKey;
+  if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
+
+  const std::optional<std::string> svg = Service<Resources>().ReadBytes(path, ".svg");
+  if (!svg) return {};
+  const SvgParts parts = SplitSvg(*svg);
+  const Vec2 stated(ParseLength(parts["width"]), ParseLength(parts["height"]));
+  const Rect box = ParseViewBox(std::string(parts["viewBox"])).value_or(Rect{Vec2(0), stated});
+  if (!(box.size().x > 0 && box.size().y > 0)) {
+    throw Error("the picture {} has neither a viewBox nor a width and height", path);
+  }
+  Sprite sprite;
+  sprite.info_ = std::make_shared<Sprite::Info>(
+      Sprite::Info{std::string(path), std::string(path.substr(path.rfind('/') + 1)),
+                   stated.x > 0 && stated.y > 0 ? stated : box.size(), box, paint});
+  return loaded[key] = sprite;
+}
+
+Sprite Codec<Sprite>::Read(const Data& data, Object&) {
+  const std::string path = (data.IsMap() ? data["path"] : data).AsText();
+  if (path.empty()) return {};
+  Paint paint;
+  if (data.IsMap()) {
+    for (const auto& [name, color] : data["paint"].AsMap()) paint[name] = ReadColor(color);
+  }
+  const Sprite sprite = LoadSprite(path, paint);
+  if (!sprite) data.Fail("there is no picture {}", path);
+  return sprite;
+}
+
+}  // namespace ww
