@@ -8,6 +8,8 @@
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
 #include "engine/templates/scenes.h"
+#include "engine/ui/input_field.h"
+#include "engine/ui/layout.h"
 #include "platform/device.h"
 
 namespace ww {
@@ -55,12 +57,14 @@ void Engine::Step([[maybe_unused]] bool isDrawn) {
   world.RunFixedUpdates();
   Get<Physics>().Step();
 
+  InputField::BlurOnOutsidePress(events);
   Get<Gestures>().Deliver(events);
   world.RunUpdates();
   scheduler.RunDue();
 
   world.RunLateUpdates();
   world.RunDestruction();
+  UpdateLayouts();
 
   scheduler.RunEndOfFrame();
   world.RunDestruction();
