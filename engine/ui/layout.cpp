@@ -130,7 +130,8 @@ bool LineLayout::Apply() {
     block[across] = std::max(block[across], rect.max[across]);
   }
   if (!slots.empty()) block[axis_] -= spacing;
-  isChanged |= FitTo(block, {fit.x && !(stretch && across == 0), fit.y && !(stretch && across == 1)});
+  isChanged |=
+      FitTo(block, {fit.x && !(stretch && across == 0), fit.y && !(stretch && across == 1)});
 
   const Rect area = Aligned(block);
   float taken = 0;

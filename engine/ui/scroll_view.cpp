@@ -46,8 +46,8 @@ Rect ScrollView::Range() const {
   const Transform& moved = content->transform();
   const Rect view = content->parent()->transform().rect();
   const Rect bounds = Affine{{moved.scale.x, 0}, {0, moved.scale.y}}.Bounds(moved.rect());
-  const Vec2 anchor =
-      view.min + view.size() * (moved.anchorMin + (moved.anchorMax - moved.anchorMin) * moved.pivot);
+  const Vec2 anchor = view.min + view.size() * (moved.anchorMin +
+                                                (moved.anchorMax - moved.anchorMin) * moved.pivot);
   Rect range{view.max - bounds.max - anchor, view.min - bounds.min - anchor};
   for (int axis : {0, 1}) {
     if (range.min[axis] <= range.max[axis]) continue;
@@ -105,7 +105,8 @@ void ScrollView::OnDrag(const PointerEvent& event) {
 
   Vec2 pulled = Clamped(before);
   for (int axis : {0, 1}) {
-    if (axes[axis]) pulled[axis] += PullOf(before[axis] - pulled[axis], length[axis]) + movement[axis];
+    if (axes[axis])
+      pulled[axis] += PullOf(before[axis] - pulled[axis], length[axis]) + movement[axis];
   }
   Vec2 target = Clamped(pulled);
   for (int axis : {0, 1}) {

@@ -54,7 +54,8 @@ void Slider::OnDrag(const PointerEvent& event) {
 }
 
 void Slider::Show() {
-  const float share = maxValue > minValue ? Clamp01((value_ - minValue) / (maxValue - minValue)) : 0;
+  const float share =
+      maxValue > minValue ? Clamp01((value_ - minValue) / (maxValue - minValue)) : 0;
   const float at = IsReversed() ? 1 - share : share;
   const auto span = [this](Transform& part, float from, float to) {
     part.anchorMin[axis()] = from;

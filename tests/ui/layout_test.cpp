@@ -35,6 +35,21 @@ TEST_F(LayoutTest, ARowAlignsTheChildrenThatTakePart) {
   }
 }
 
+TEST_F(LayoutTest, ReadsTheShortFormsOfItsFields) {
+  const std::tuple<Data, Data, Vec2> cases[] = {{true, 10, {120, 120}},
+                                                {"x", Data::List{10, 20}, {120, 400}},
+                                                {"y", Data::List{1, 2, 3, 4}, {600, 106}}};
+  const Ref<Column> column = group->AddComponent<Column>();
+  Add({100, 100});
+  for (const auto& [fit, padding, size] : cases) {
+    group->transform().SetSize({600, 400});
+    column->fit = Read<Axes>(fit, *group);
+    column->padding = Read<Padding>(padding, *group);
+    Step();
+    EXPECT_THAT(group->transform().size(), IsAt(size.x, size.y));
+  }
+}
+
 TEST_F(LayoutTest, AChildCanBeMovedUntilTheArrangementChanges) {
   group->AddComponent<Column>();
   const Ref<Object> item = Add({100, 100});

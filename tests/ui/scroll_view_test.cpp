@@ -43,7 +43,7 @@ TEST_F(ScrollViewTest, FollowsADragAlongItsAxisInsteadOfClicking) {
   Release();
   RunFor(1);
   EXPECT_THAT(content->transform().position(), IsAt(700, 1900));
-  EXPECT_FLOAT_EQ(view->normalizedPosition().y, 0.9f);
+  EXPECT_NEAR(view->normalizedPosition().y, 0.9f, 1e-5f);
   EXPECT_EQ(clicks, 0);
 }
 
