@@ -87,6 +87,10 @@ class Component : public Referent {
   virtual void OnDestroy() {}
   virtual void OnAppEvent(AppEvent) {}
 
+ protected:
+  // Changes whenever its routines are ended, so also at a switch-off while it is disabled.
+  unsigned routineEpoch() const { return routineEpoch_; }
+
  private:
   friend class Object;
   friend class Scheduler;

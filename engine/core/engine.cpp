@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
 
+#include "engine/animation/animator.h"
+#include "engine/animation/tween.h"
 #include "engine/core/clock.h"
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
@@ -61,8 +63,11 @@ void Engine::Step([[maybe_unused]] bool isDrawn) {
   Get<Gestures>().Deliver(events);
   world.RunUpdates();
   scheduler.RunDue();
+  Get<Animators>().Advance();
+  Get<Tweens>().Advance();
 
   world.RunLateUpdates();
+  Get<Animators>().Settle();
   world.RunDestruction();
   UpdateLayouts();
 
