@@ -13,8 +13,10 @@ void Animator::Describe(Type<Animator>& type) {
   type.Field("controller", &Animator::controller_);
   type.Field("start", &Animator::start);
   type.Field("speed", &Animator::speed);
-  type.Message("Play", +[](Animator& self, const std::string& state) { self.Play(state); });
-  type.Message("SetTrigger", +[](Animator& self, const std::string& name) { self.SetTrigger(name); });
+  type.Message(
+      "Play", +[](Animator& self, const std::string& state) { self.Play(state); });
+  type.Message(
+      "SetTrigger", +[](Animator& self, const std::string& name) { self.SetTrigger(name); });
   type.Check(&Animator::Check);
 }
 
@@ -103,7 +105,8 @@ void Animator::Begin(const State& state, float normalizedTime) {
   Wake();
 }
 
-// The first state to claim a layer has it: one that was played, then `start`, then the controller's.
+// The first state to claim a layer has it: one that was played, then `start`, then the
+// controller's.
 void Animator::BeginStartStates() {
   hasBegun_ = true;
   std::vector<std::string> names;
@@ -155,8 +158,8 @@ void Animator::Update(bool isFreshOnly) {
 
 bool Animator::IsMoving() const {
   return IsLive() && std::ranges::any_of(layers_, [](const auto& layer) {
-    return !layer.second->IsFinished() && layer.second->clip().drivenBy.IsNull();
-  });
+           return !layer.second->IsFinished() && layer.second->clip().drivenBy.IsNull();
+         });
 }
 
 void Animator::Advance(Playback& playback) {

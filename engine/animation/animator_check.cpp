@@ -48,7 +48,8 @@ void CheckSignal(const Signal& signal, const std::vector<Ref<Object>>& targets) 
 
 void CheckClip(const Clip& clip, Object& owner) {
   std::vector<Ref<Object>> targets;
-  for (const Data& name : clip.targets) targets.push_back(&ResolveObject(name.AsText(), owner, name));
+  for (const Data& name : clip.targets)
+    targets.push_back(&ResolveObject(name.AsText(), owner, name));
   for (const Track& track : clip.tracks) {
     Object& target = *targets[track.target];
     Blaming(track.source, [&] {

@@ -255,7 +255,8 @@ class ClipReader {
     for (Track& track : clip_.tracks) {
       if (track.target == target && track.channel == channel && !track.field) return track;
     }
-    return clip_.tracks.emplace_back(Track{.target = target, .channel = channel, .source = where.source});
+    return clip_.tracks.emplace_back(
+        Track{.target = target, .channel = channel, .source = where.source});
   }
 
   Moment& MomentAt(const Timing& timing) {

@@ -22,7 +22,7 @@ struct FieldName {
 struct Segment {
   enum class Kind {
     Absolute,
-    Relative,      // To the value that the track found.
+    Relative,       // To the value that the track found.
     HeightForWidth  // The value is a width, and the object keeps its shape.
   };
 

@@ -97,7 +97,8 @@ ControllerRef ReadController(const Data& data) {
   for (const auto& [name, value] : data["parameters"].AsMap()) {
     controller.parameters[name] = ReadParameter(value);
   }
-  for (const auto& [name, clip] : data["clips"].AsMap()) AddClip(controller, Clip::Read(name, clip));
+  for (const auto& [name, clip] : data["clips"].AsMap())
+    AddClip(controller, Clip::Read(name, clip));
   for (const Data& state : data["start"].OneOrMany()) controller.start.push_back(state);
   for (const Data& transition : data["transitions"].OneOrMany()) {
     controller.transitions.push_back(ReadTransition(transition, controller));

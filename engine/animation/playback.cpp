@@ -58,7 +58,9 @@ Playback::Playback(Component& animator, std::shared_ptr<const Clip> clip,
 }
 
 float Playback::normalizedTime() const {
-  return isFinished_ ? 1 : clip_->length > 0 ? static_cast<float>(pass_ + time_ / clip_->length) : 0;
+  return isFinished_         ? 1
+         : clip_->length > 0 ? static_cast<float>(pass_ + time_ / clip_->length)
+                             : 0;
 }
 
 void Playback::Advance(double seconds) {

@@ -50,7 +50,8 @@ void TrackPlayer::Sample(float time) {
   }
   float progress = 1;
   if (!HasReached(time, segment->end)) {
-    progress = time <= segment->start ? 0 : (time - segment->start) / (segment->end - segment->start);
+    progress =
+        time <= segment->start ? 0 : (time - segment->start) / (segment->end - segment->start);
   }
   if (segment == segment_ && progress == progress_) return;
   segment_ = segment;
