@@ -1,0 +1,140 @@
+#include "engine/draw/art.h"
+
+#include <cmath>
+
+#include "engine/core/engine.h"
+#include "engine/draw/picture_files.h"
+
+namespace ww {
+namespace {
+
+glm::ivec2 WholePixels(Vec2 size) { return glm::max(glm::round(size), 1.0f); }
+
+Art WholePicture(const Sprite& sprite, glm::ivec2 pixels) {
+  return {.sprite = sprite,
+          .rect = {Vec2(0), sprite.size()},
+          .pixels = pixels,
+          .window = {0, 0, pixels.x, pixels.y}};
+}
+
+Bitmap RasterisePicture(const Art& art) {
+  constexpr float kMostEvenPixels = 1 << 20;
+  const Rect window = ToRect(art.window);
+  const Rect part{window.min / Vec2(art.pixels), window.max / Vec2(art.pixels)};
+  const std::string document = art.sprite.Document(window.size(), part);
+
+  // The rasteriser gives a stroke one width all round, so a stretched picture that has any is made
+  // in its own shape and then squeezed.
+  const Vec2 density = Vec2(art.pixels) / art.sprite.size();
+  Vec2 even = window.size() * std::max(density.x, density.y) / density;
+  const Vec2 excess = even - window.size();
+  if (std::max(excess.x, excess.y) < 3 || document.find("stroke") == document.npos) {
+    return RasteriseSvg(document);
+  }
+  const float most = std::max(kMostEvenPixels, window.size().x * window.size().y);
+  even *= std::min(1.0f, std::sqrt(most / (even.x * even.y)));
+  return RasteriseSvg(art.sprite.Document(WholePixels(even), part))
+      .Resized(art.window.width, art.window.height);
+}
+
+// One axis of a nine-slice picture.
+class SliceAxis {
+ public:
+  SliceAxis(float before, float after, float native, float stretched, int pixels)
+      : pixels_(pixels) {
+    // Borders that have no room shrink together.
+    const float density = pixels / std::max(stretched, before + after);
+    sourcePixels_ = std::max<int>(1, std::lround(native * density));
+    before_ = static_cast<int>(std::lround(before * density));
+    after_ = static_cast<int>(std::lround(after * density));
+  }
+
+  int sourcePixels() const { return sourcePixels_; }
+
+  int SourceOf(int pixel) const {
+    int source = pixel;
+    if (pixel >= pixels_ - after_) {
+      source = sourcePixels_ - (pixels_ - pixel);
+    } else if (pixel >= before_) {
+      const float share = (pixel - before_ + 0.5f) / (pixels_ - before_ - after_);
+      source = before_ + static_cast<int>(share * (sourcePixels_ - before_ - after_));
+    }
+    return std::clamp(source, 0, sourcePixels_ - 1);
+  }
+
+ private:
+  int pixels_, sourcePixels_, before_, after_;
+};
+
+// The nine parts become one bitmap, so no seam can open between them.
+Bitmap RasteriseSliced(const Art& art, ArtCache& cache) {
+  const Vec2 native = art.sprite.size(), size = art.rect.size();
+  const SliceAxis across(art.slice.left, art.slice.right, native.x, size.x, art.pixels.x);
+  const SliceAxis down(art.slice.top, art.slice.bottom, native.y, size.y, art.pixels.y);
+  const auto source =
+      cache.Get(WholePicture(art.sprite, {across.sourcePixels(), down.sourcePixels()}));
+  Bitmap bitmap(art.window.width, art.window.height);
+  std::vector<int> columns;
+  for (int x = 0; x < bitmap.width(); ++x) columns.push_back(across.SourceOf(art.window.x + x));
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const Pixel* row = source->row(down.SourceOf(art.window.y + y));
+    std::ranges::transform(columns, bitmap.row(y), [row](int column) { return row[column]; });
+  }
+  return bitmap;
+}
+
+Bitmap RasteriseText(const Art& art, ArtCache& cache) {
+  Bitmap bitmap(art.window.width, art.window.height);
+  const Rect whole{Vec2(0), Vec2(bitmap.width(), bitmap.height())};
+  const Vec2 density = Vec2(art.pixels) / art.rect.size();
+  const Vec2 corner = Vec2(-art.rect.min.x, art.rect.max.y) * density - ToRect(art.window).min;
+  const Affine toBitmap{{density.x, 0}, {0, -density.y}, corner};
+
+  const auto draw = [&](const TextLayout::Letter& letter, const Color& color, float grow) {
+    Vec2 pen = toBitmap * letter.pen;
+    pen.y = std::round(pen.y);  // A baseline between two rows would blur every letter's foot.
+    const Vec2 size = letter.size * density;
+    if (!whole.Overlaps({pen - size * 2.0f - grow, pen + size * 2.0f + grow})) return;
+    const Pixel ink = ToPixel(color);
+    const auto blend = [&](int left, int y, int length, std::uint8_t coverage) {
+      if (y < 0 || y >= bitmap.height()) return;
+      for (int x = std::max(left, 0); x < std::min(left + length, bitmap.width()); ++x) {
+        bitmap.row(y)[x] = Over(Fade(ink, coverage), bitmap.row(y)[x]);
+      }
+    };
+    Service<Fonts>().Rasterise(letter.glyph, pen, size, grow, std::cref(blend));
+  };
+  if (art.outlineWidth > 0) {
+    const float grow = art.outlineWidth * std::min(density.x, density.y);
+    for (const auto& letter : art.text->letters) draw(letter, art.outline, grow);
+  }
+  for (const auto& letter : art.text->letters) draw(letter, letter.color.value_or(art.color), 0);
+  for (const auto& icon : art.text->icons) {
+    const Rect place = toBitmap.Bounds(icon.rect);
+    if (!whole.Overlaps(place)) continue;
+    const glm::ivec2 at = glm::round(place.min);
+    bitmap.Paste(*cache.Get(WholePicture(icon.sprite, WholePixels(place.size()))), at.x, at.y);
+  }
+  return bitmap;
+}
+
+}  // namespace
+
+Bitmap Rasterise(const Art& art, ArtCache& cache) {
+  if (art.text) return RasteriseText(art, cache);
+  return art.slice == Slice{} ? RasterisePicture(art) : RasteriseSliced(art, cache);
+}
+
+Bitmap RasteriseCaption(std::string_view text, int width, int height, const Color& color) {
+  const Rect rect{Vec2(0), Vec2(width, height)};
+  const TextStyle style{.fontSize = height * 0.6f, .wrap = false, .richText = false};
+  ArtCache cache;
+  return RasteriseText({.text = std::make_shared<TextLayout>(LayOutText(text, style, rect, "en")),
+                        .color = color,
+                        .rect = rect,
+                        .pixels = {width, height},
+                        .window = {0, 0, width, height}},
+                       cache);
+}
+
+}  // namespace ww

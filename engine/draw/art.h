@@ -1,0 +1,59 @@
+#pragma once
+
+#include <memory>
+#include <unordered_map>
+
+#include "engine/draw/bitmap.h"
+#include "engine/text/text_layout.h"
+#include "engine/ui/image.h"
+
+namespace ww {
+
+// All that decides the pixels of a picture or a text.
+struct Art {
+  Sprite sprite;
+  Slice slice;
+
+  std::shared_ptr<const TextLayout> text;
+  Color color, outline;
+  float outlineWidth = 0;
+
+  Rect rect;            // In the picture's or the text's own units.
+  glm::ivec2 pixels{0};  // What that comes to.
+  PixelRect window;     // The part of those that is made.
+
+  bool operator==(const Art&) const = default;
+};
+
+// Makes bitmaps and keeps them, up to a budget beyond which the longest unused go.
+class ArtCache {
+ public:
+  std::shared_ptr<const Bitmap> Get(const Art& art);
+  // Called after each picture. It never drops what that picture shows.
+  void Trim();
+
+  size_t bytes() const { return bytes_; }
+  int rasterisedCount() const { return rasterisedCount_; }
+
+ private:
+  struct Hash {
+    size_t operator()(const Art& art) const;
+  };
+  struct Entry {
+    std::shared_ptr<const Bitmap> bitmap;
+    long long lastUse = 0;
+  };
+
+  std::unordered_map<Art, Entry, Hash> entries_;
+  size_t bytes_ = 0;
+  long long now_ = 0;
+  int rasterisedCount_ = 0;
+};
+
+// The art's window. Icons and the pictures that are sliced come from the cache.
+Bitmap Rasterise(const Art& art, ArtCache& cache);
+
+// One plain line, shrunk to fit and centred, for tools that caption pictures.
+Bitmap RasteriseCaption(std::string_view text, int width, int height, const Color& color);
+
+}  // namespace ww

@@ -1,0 +1,126 @@
+#include "engine/draw/art_placer.h"
+
+#include <cmath>
+
+namespace ww {
+namespace {
+
+constexpr int kFramesToRest = 10;
+// In pixels a frame. At this speed the eye cannot tell whole pixels from the true places.
+constexpr float kDashingSpeed = 1.5f;
+// Below this length in pixels, a shift to whole pixels would spoil a picture, such as an eye.
+constexpr float kTiny = 24;
+// Up to this many pixels, a filtered picture is made larger than it shows, to stay sharp.
+constexpr float kSmall = 400 * 400;
+constexpr int kLongestBitmap = 4000;
+constexpr int kWindowGrid = 256;
+
+// Densities come in steps of the root of two, and the last is kept for as long as it will do.
+Vec2 SteppedDensity(Vec2 needed, Vec2 last, bool isSmall) {
+  const float most = std::max(needed.x, needed.y);
+  if (most < 1.3f * std::min(needed.x, needed.y)) needed = Vec2(most);
+  const Vec2 wanted = needed * (isSmall ? 1.15f : 0.9f), fit = last / wanted;
+  if (std::min(fit.x, fit.y) > 0.85f && std::max(fit.x, fit.y) < 1.6f) return last;
+  const auto step = [](float density) { return std::exp2(std::ceil(2 * std::log2(density)) / 2); };
+  return {step(wanted.x), step(wanted.y)};
+}
+
+Affine OnWholePixels(const Affine& placement, Vec2 pixels) {
+  const Vec2 direction = glm::sign(Vec2(placement.x.x, placement.y.y));
+  const Vec2 corner = placement * (pixels / 2.0f) - direction * pixels / 2.0f;
+  return {{direction.x, 0}, {0, direction.y}, glm::floor(corner + 0.49f)};
+}
+
+}  // namespace
+
+bool IsUpright(const Affine& map) {
+  constexpr float kSlant = 1e-5f;
+  return std::abs(map.x.y) <= kSlant * std::abs(map.x.x) &&
+         std::abs(map.y.x) <= kSlant * std::abs(map.y.y);
+}
+
+void ArtPlacer::Begin(const PixelRect& screen, long long frame) {
+  if (screen != screen_ || frame - frame_ >= kFramesToRest) tracks_.clear();
+  screen_ = screen;
+  frame_ = frame;
+}
+
+void ArtPlacer::End() {
+  std::erase_if(tracks_, [&](const auto& entry) { return entry.second.seen != frame_; });
+  cache_.Trim();
+}
+
+ArtPlacer::Track& ArtPlacer::Follow(const Graphic& graphic, const Affine& pose) {
+  Track& track = tracks_[&graphic];
+  if (!track.graphic) track = {&graphic, pose};
+  const bool hasSettled = frame_ - track.moved >= kFramesToRest;
+  if (pose.x != track.pose.x || pose.y != track.pose.y) {
+    track.motion = Motion::Warping;
+    track.moved = frame_;
+  } else if (pose.origin != track.pose.origin && (track.motion != Motion::Warping || hasSettled)) {
+    const bool isFast =
+        glm::distance(pose.origin, track.pose.origin) >= kDashingSpeed * (frame_ - track.seen);
+    track.motion = isFast ? Motion::Dashing : Motion::Gliding;
+    track.moved = frame_;
+  } else if (hasSettled) {
+    track.motion = Motion::Resting;
+  }
+  track.pose = pose;
+  track.seen = frame_;
+  return track;
+}
+
+// Of something much larger than the screen, only the part around what shows is made.
+PixelRect ArtPlacer::ChooseWindow(glm::ivec2 pixels, const Affine& placement,
+                                  const PixelRect& shown) const {
+  const PixelRect whole{0, 0, pixels.x, pixels.y};
+  if (std::max(pixels.x, pixels.y) <= kLongestBitmap &&
+      pixels.x * pixels.y <= std::max<int>(2.5f * screen_.width * screen_.height, 4 * kSmall)) {
+    return whole;
+  }
+  const Rect needed = placement.Inverse().Bounds(ToRect(shown));
+  const float grid = kWindowGrid;
+  const Vec2 corner = glm::floor((needed.min - 2.0f) / grid) * grid;
+  return Intersect(whole,
+                   Enclose({corner, corner + glm::ceil((needed.size() + 4.0f) / grid + 1.0f) * grid}));
+}
+
+void ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item) {
+  Track& track = Follow(graphic, toPixels);
+  const Vec2 needed(glm::length(toPixels.x), glm::length(toPixels.y));
+  const Vec2 shown = art.rect.size() * needed;
+  const bool isSmall = shown.x * shown.y <= kSmall;
+  const bool isTrueSize = IsUpright(toPixels) && track.motion != Motion::Warping &&
+                          (art.text || std::max(shown.x, shown.y) >= kTiny);
+  const bool isResting = track.motion == Motion::Resting;
+  track.density = isTrueSize || (isResting && !isSmall)
+                      ? needed
+                      : SteppedDensity(needed, isResting ? Vec2(0) : track.density, isSmall);
+  if (art.text) {
+    // The letters then keep their places on the pixels while more are typed.
+    art.rect = {glm::floor(art.rect.min * track.density) / track.density,
+                glm::ceil(art.rect.max * track.density) / track.density};
+  }
+  // Rounded up, so that no gap opens between pictures that meet.
+  const Vec2 pixels = glm::clamp(glm::ceil(art.rect.size() * track.density - 0.01f), 1.0f, 1e7f);
+  art.pixels = pixels;
+
+  const Vec2 step = art.rect.size() / pixels;
+  Affine placement = toPixels * Affine{{step.x, 0}, {0, -step.y}, {art.rect.min.x, art.rect.max.y}};
+  const bool isSnapped = isTrueSize && (track.motion != Motion::Gliding || !isSmall);
+  if (isSnapped) placement = OnWholePixels(placement, pixels);
+
+  art.window = ChooseWindow(art.pixels, placement, item.bounds);
+  const Rect window = ToRect(art.window);
+  const float blur = isSnapped ? 0 : 0.5f;
+  item.bounds =
+      Intersect(item.bounds, Enclose(placement.Bounds({window.min - blur, window.max + blur})));
+  if (IsEmpty(art.window) || IsEmpty(item.bounds)) {
+    item.bounds = {};
+    return;
+  }
+  item.placement = placement * Affine{.origin = window.min};
+  item.bitmap = cache_.Get(art);
+}
+
+}  // namespace ww

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <unordered_map>
+
+#include "engine/draw/art.h"
+#include "engine/draw/draw_list.h"
+
+namespace ww {
+
+// Chooses the resolution and the exact place of each picture and text by how it has been moving.
+// What is upright and at rest is made at its true size and falls on whole pixels; what turns or
+// changes size is filtered from one of a few sizes, so that it is smooth and seldom made again.
+class ArtPlacer {
+ public:
+  void Begin(const PixelRect& screen, long long frame);
+  // Gives `item` its bitmap and placement, and narrows its bounds. `toPixels` starts from the units
+  // of `art.rect`; the art's pixels and window are chosen here.
+  void Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item);
+  void End();
+
+  const ArtCache& cache() const { return cache_; }
+
+ private:
+  enum class Motion { Resting, Dashing, Gliding, Warping };
+
+  struct Track {
+    Ref<const Graphic> graphic;
+    Affine pose;
+    long long seen = 0, moved = 0;
+    Motion motion = Motion::Resting;
+    Vec2 density{0};  // Of its last bitmap, in pixels per unit.
+  };
+
+  Track& Follow(const Graphic& graphic, const Affine& pose);
+  PixelRect ChooseWindow(glm::ivec2 pixels, const Affine& placement, const PixelRect& shown) const;
+
+  ArtCache cache_;
+  std::unordered_map<const Graphic*, Track> tracks_;
+  PixelRect screen_;
+  long long frame_ = 0;
+};
+
+// Whether the map keeps rows level and columns plumb. It may mirror.
+bool IsUpright(const Affine& map);
+
+}  // namespace ww

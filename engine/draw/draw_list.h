@@ -1,0 +1,36 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/draw/bitmap.h"
+#include "engine/draw/polygon.h"
+
+namespace ww {
+
+// What shows where nothing is drawn.
+inline constexpr Pixel kBackground = 0xFFFFF0DE;
+
+// One graphic, in the viewport's pixels. Equal items give equal pixels.
+struct DrawItem {
+  const void* source = nullptr;  // Finds it again in the next list. Never followed.
+  PixelRect bounds;              // Nothing is drawn outside.
+  Pixel color = kWhite;          // It tints the bitmap, if there is one.
+  std::shared_ptr<const Bitmap> bitmap;
+  Affine placement;           // From the bitmap's pixels.
+  std::vector<Polygon> area;  // Unless it is empty, only its union is drawn.
+
+  // The bitmap's pixels fall exactly on the viewport's.
+  bool IsPlainCopy() const;
+  bool Hides(const PixelRect& rect) const;
+  bool operator==(const DrawItem&) const = default;
+};
+
+// Back to front.
+using DrawList = std::vector<DrawItem>;
+
+// Rectangles that do not overlap, outside which the two lists give the same picture.
+std::vector<PixelRect> FindChanges(const DrawList& before, const DrawList& after,
+                                   const PixelRect& screen);
+
+}  // namespace ww

@@ -1,0 +1,206 @@
+#include "engine/draw/list_builder.h"
+
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/ui/label.h"
+#include "engine/ui/polyline.h"
+
+namespace ww {
+namespace {
+
+// What an object takes from its ancestors. The frame leads to the viewport's pixels.
+struct Context {
+  Transform::Frame frame;
+  float alpha = 1;
+  PixelRect clip;
+  const Polygon* turnedClip = nullptr;  // Only below a mask that is not upright.
+};
+
+float DensityOf(const Affine& map) { return std::max(glm::length(map.x), glm::length(map.y)); }
+
+Rect Grown(const Rect& rect, float margin) { return {rect.min - margin, rect.max + margin}; }
+
+bool Shows(const Rect& rect, const Context& context) {
+  return rect.min.x < rect.max.x && rect.min.y < rect.max.y &&
+         context.frame.toWorld.Bounds(rect).Overlaps(ToRect(context.clip));
+}
+
+Rect FitInside(const Rect& rect, Vec2 shape, Vec2 pivot) {
+  const Vec2 room = rect.size() / shape, size = shape * std::min(room.x, room.y);
+  const Vec2 corner = rect.min + (rect.size() - size) * pivot;
+  return {corner, corner + size};
+}
+
+// The part of `outline` that the image's fill amount leaves.
+std::vector<Polygon> Filled(const Polygon& outline, const Rect& rect, const Image& image) {
+  const float amount = image.fillAmount;
+  if (amount >= 1) return {outline};
+  if (image.fillMethod != FillMethod::Radial) {
+    constexpr Vec2 kTowardsStart[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    const Vec2 inward = kTowardsStart[static_cast<int>(image.fillMethod)];
+    return {ClipToHalfPlane(outline, rect.centre() + inward * rect.size() * (0.5f - amount), inward)};
+  }
+  const float angle = amount * 360 * kRadiansPerDegree;
+  const Vec2 behindHand(-std::cos(angle), std::sin(angle));
+  const Polygon right = ClipToHalfPlane(outline, rect.centre(), {1, 0});
+  if (amount <= 0.5f) return {ClipToHalfPlane(right, rect.centre(), behindHand)};
+  const Polygon left = ClipToHalfPlane(outline, rect.centre(), {-1, 0});
+  return {right, ClipToHalfPlane(left, rect.centre(), behindHand)};
+}
+
+class ListBuilder {
+ public:
+  ListBuilder(ArtPlacer& placer, DrawList& list) : placer_(placer), list_(list) {}
+
+  void Visit(const Object& object, Context context) {
+    bool isMask = false;
+    for (const auto& component : object.components()) {
+      if (!component->IsLive()) continue;
+      if (const auto* group = component->As<CanvasGroup>()) context.alpha *= Clamp01(group->alpha);
+      isMask |= component->As<Mask>() != nullptr;
+    }
+    if (context.alpha <= 0) return;
+    context.frame = object.transform().FrameIn(context.frame);
+    const Affine& toPixels = context.frame.toWorld;
+    if (!std::isnormal(toPixels.determinant())) return;
+
+    for (const auto& component : object.components()) {
+      const auto* graphic = component->As<Graphic>();
+      if (graphic && graphic->IsLive() && graphic->color.a > 0) {
+        graphic->Guarded([&] { AddGraphic(*component, context); });
+      }
+    }
+
+    Polygon turnedClip;
+    if (isMask) {
+      if (!Shows(context.frame.rect, context)) return;
+      const Rect bounds = toPixels.Bounds(context.frame.rect);
+      context.clip = Intersect(context.clip, IsUpright(toPixels) ? Snap(bounds) : Enclose(bounds));
+      if (!IsUpright(toPixels)) {
+        turnedClip = toPixels * Corners(context.frame.rect);
+        if (context.turnedClip) turnedClip = ClipToPolygon(turnedClip, *context.turnedClip);
+        context.turnedClip = &turnedClip;
+      }
+    }
+    for (const auto& child : object.children()) {
+      if (child->IsActive()) Visit(*child, context);
+    }
+  }
+
+ private:
+  void AddGraphic(Component& graphic, const Context& context) {
+    if (const auto* image = graphic.As<Image>()) {
+      if (image->fillAmount <= 0 || !Shows(context.frame.rect, context)) return;
+      image->sprite ? AddPicture(*image, context) : AddShape(*image, context);
+    } else if (const auto* label = graphic.As<Label>()) {
+      AddLabel(*label, context);
+    } else if (const auto* line = graphic.As<Polyline>()) {
+      AddLine(*line, context);
+    }
+  }
+
+  void AddShape(const Image& image, const Context& context) {
+    const auto& [toPixels, rect] = context.frame;
+    DrawItem item = NewItem(image, image.color, context);
+    const Vec2 half = rect.size() / 2.0f;
+    const Vec2 radii =
+        image.shape == Shape::Oval ? half : Vec2(std::min({image.radius, half.x, half.y}));
+    const Rect bounds = toPixels.Bounds(rect);
+    // Plain boxes go on whole pixels, so that those which meet leave no seam. Thin ones would
+    // change their weight by it.
+    if (radii.x <= 0 && image.fillAmount >= 1 && IsUpright(toPixels) &&
+        std::min(bounds.size().x, bounds.size().y) >= 4) {
+      item.bounds = Intersect(item.bounds, Snap(bounds));
+    } else {
+      item.area = Filled(RoundedRect(rect, radii, DensityOf(toPixels)), rect, image);
+    }
+    Add(std::move(item), context);
+  }
+
+  void AddPicture(const Image& image, const Context& context) {
+    Rect rect = context.frame.rect;
+    const bool isSliced = image.slice != Slice{};
+    if (image.preserveAspect && !isSliced) {
+      rect = FitInside(rect, image.sprite.size(), image.transform().pivot);
+    }
+    const Vec2 size = isSliced ? rect.size() : image.sprite.size(), stretch = rect.size() / size;
+    DrawItem item = NewItem(image, image.color, context);
+    placer_.Place(image, {.sprite = image.sprite, .slice = image.slice, .rect = {Vec2(0), size}},
+                  context.frame.toWorld * Affine{{stretch.x, 0}, {0, stretch.y}, rect.min}, item);
+    if (image.fillAmount < 1) {
+      const float pixel = 1 / DensityOf(context.frame.toWorld);
+      item.area = Filled(Corners(Grown(rect, 2 * pixel)), rect, image);
+    }
+    Add(std::move(item), context);
+  }
+
+  void AddLabel(const Label& label, const Context& context) {
+    const auto& layout = label.Layout(context.frame.rect);
+    if (layout->letters.empty() && layout->icons.empty()) return;
+    // Accents and tails reach a little beyond the lines.
+    const Rect rect = Grown(layout->bounds, layout->fontSize / 4 + label.outlineWidth);
+    if (!Shows(rect, context)) return;
+    DrawItem item = NewItem(label, Color().WithAlpha(label.color.a), context);
+    placer_.Place(label,
+                  {.text = layout,
+                   .color = label.color.WithAlpha(1),
+                   .outline = label.outline,
+                   .outlineWidth = label.outlineWidth,
+                   .rect = rect},
+                  context.frame.toWorld, item);
+    Add(std::move(item), context);
+  }
+
+  void AddLine(const Polyline& line, const Context& context) {
+    if (line.points.size() < 2 || line.width <= 0) return;
+    DrawItem item = NewItem(line, line.color, context);
+    const float density = DensityOf(context.frame.toWorld);
+    for (size_t i = 1; i < line.points.size(); ++i) {
+      const Vec2 from = line.points[i - 1], to = line.points[i];
+      if (!Shows(Grown({glm::min(from, to), glm::max(from, to)}, line.width), context)) continue;
+      item.area.push_back(Capsule(from, to, line.width / 2, density));
+    }
+    if (!item.area.empty()) Add(std::move(item), context);
+  }
+
+  static DrawItem NewItem(const Graphic& graphic, const Color& color, const Context& context) {
+    return {&graphic, context.clip, ToPixel(color.WithAlpha(Clamp01(color.a) * context.alpha))};
+  }
+
+  // The item's area is still in its object's units.
+  void Add(DrawItem item, const Context& context) {
+    if (IsEmpty(item.bounds) || item.color == 0) return;
+    for (Polygon& piece : item.area) piece = context.frame.toWorld * std::move(piece);
+    if (context.turnedClip) {
+      if (item.area.empty()) item.area = {Corners(ToRect(item.bounds))};
+      for (Polygon& piece : item.area) piece = ClipToPolygon(piece, *context.turnedClip);
+    }
+    if (!item.area.empty()) {
+      std::erase_if(item.area, [](const Polygon& piece) { return piece.size() < 3; });
+      Polygon extremes;
+      for (const Polygon& piece : item.area) {
+        const Rect bounds = BoundsOf(piece);
+        extremes.insert(extremes.end(), {bounds.min, bounds.max});
+      }
+      item.bounds = Intersect(item.bounds, Enclose(BoundsOf(extremes)));
+    }
+    if (!IsEmpty(item.bounds)) list_.push_back(std::move(item));
+  }
+
+  ArtPlacer& placer_;
+  DrawList& list_;
+};
+
+}  // namespace
+
+void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, DrawList& list) {
+  const Vec2 density = Vec2(screen.width, screen.height) / kScreenSize;
+  Context context{.frame = Service<World>().screen().transform().frame(), .clip = screen};
+  context.frame.toWorld =
+      Affine{{density.x, 0}, {0, -density.y}, Vec2(0, screen.height)} * context.frame.toWorld;
+  ListBuilder builder(placer, list);
+  for (const Object* root : RootsInDrawingOrder()) builder.Visit(*root, context);
+}
+
+}  // namespace ww

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/draw/art_placer.h"
+#include "engine/draw/gpu_painter.h"
+#include "engine/draw/software_painter.h"
+
+namespace ww {
+
+// Turns the tree into the device's picture, repainting only what differs from the last one.
+class Renderer {
+ public:
+  // What the last Draw did.
+  struct Stats {
+    int items = 0;       // On the screen.
+    int drawn = 0;       // Painted, once for each changed rectangle that they touch.
+    int pixels = 0;      // In those rectangles.
+    int rasterised = 0;  // Pictures and texts that had to be made.
+    size_t cacheBytes = 0;
+  };
+
+  void Draw();
+  // Draws there without presenting, and gives what changed.
+  std::vector<PixelRect> DrawInto(const Viewport& viewport);
+
+  const Stats& stats() const { return stats_; }
+
+ private:
+  ArtPlacer placer_;
+  SoftwarePainter software_;
+  std::optional<GpuPainter> gpu_;
+  Viewport viewport_;
+  DrawList shown_;
+  Stats stats_;
+};
+
+}  // namespace ww

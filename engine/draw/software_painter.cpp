@@ -1,0 +1,157 @@
+#include "engine/draw/software_painter.h"
+
+#include <cmath>
+
+namespace ww {
+namespace {
+
+void Fill(Pixel* target, int length, Pixel color) {
+  if (color >= kOpaque) {
+    std::fill_n(target, length, color);
+  } else {
+    for (int i = 0; i < length; ++i) target[i] = Over(color, target[i]);
+  }
+}
+
+void Blend(Pixel& target, Pixel pixel) {
+  if (pixel != 0) target = pixel >= kOpaque ? pixel : Over(pixel, target);
+}
+
+Pixel Tint(Pixel pixel, Pixel tint) {
+  const auto channel = [&](int shift) {
+    return ((pixel >> shift & 255) * (tint >> shift & 255) + 127) / 255 << shift;
+  };
+  return channel(24) | channel(16) | channel(8) | channel(0);
+}
+
+// Gives `body` the cheapest function that applies the tint, so that its loop holds no such choice.
+template <class Body>
+void WithTint(Pixel tint, const Body& body) {
+  const unsigned alpha = tint >> 24;
+  if (tint == kWhite) {
+    body([](Pixel pixel) { return pixel; });
+  } else if (tint == alpha * 0x01010101) {
+    body([alpha](Pixel pixel) { return Fade(pixel, alpha); });
+  } else {
+    body([tint](Pixel pixel) { return Tint(pixel, tint); });
+  }
+}
+
+// Paints runs of pixels with one item's colour or bitmap.
+class Brush {
+ public:
+  Brush(const DrawItem& item, const Viewport& viewport)
+      : item_(item),
+        viewport_(viewport),
+        toBitmap_(item.placement.Inverse()),
+        isPlainCopy_(item.IsPlainCopy()) {}
+
+  void operator()(int x, int y, int length, unsigned coverage) const {
+    Pixel* row = viewport_.pixels + static_cast<ptrdiff_t>(y) * viewport_.stride;
+    const Pixel color = Fade(item_.color, coverage);
+    if (!item_.bitmap) {
+      Fill(row + x, length, color);
+    } else if (isPlainCopy_) {
+      Copy(row, x, x + length, y, color);
+    } else {
+      Sample(row, x, x + length, y, color);
+    }
+  }
+
+ private:
+  void Copy(Pixel* row, int first, int end, int y, Pixel tint) const {
+    const glm::ivec2 corner(item_.placement.origin);
+    const Pixel* source = item_.bitmap->row(y - corner.y);
+    const Bitmap::Runs& runs = item_.bitmap->runs(y - corner.y);
+    const auto within = [&](int column) { return std::clamp(column + corner.x, first, end); };
+    const auto blend = [&](int from, int to) {
+      WithTint(tint, [&](auto tinted) {
+        for (int x = from; x < to; ++x) Blend(row[x], tinted(source[x - corner.x]));
+      });
+    };
+    const int from = within(runs.opaqueFirst), to = within(runs.opaqueEnd);
+    if (tint != kWhite || from == to) return blend(within(runs.first), within(runs.end));
+    blend(within(runs.first), from);
+    std::copy_n(source + (from - corner.x), to - from, row + from);
+    blend(to, within(runs.end));
+  }
+
+  // Bilinear, in fixed point. A pixel's place is counted from the start of its row, so that it
+  // comes out the same in whichever rectangle it is repainted.
+  void Sample(Pixel* row, int first, int end, int y, Pixel tint) const {
+    constexpr int kShift = 24;
+    constexpr std::int64_t kOne = 1 << kShift;
+    const Bitmap& bitmap = *item_.bitmap;
+    const auto fixed = [](float value) { return static_cast<std::int64_t>(value * kOne); };
+    // From the centre of the frame's corner pixel, and nudged so that weights round to nearest.
+    const Vec2 start = toBitmap_ * Vec2(0.5f, y + 0.5f) + (0.5f + 1.0f / 512);
+    const std::int64_t u0 = fixed(start.x), du = fixed(toBitmap_.x.x);
+    const std::int64_t v0 = fixed(start.y), dv = fixed(toBitmap_.x.y);
+    Narrow(u0, du, (bitmap.width() + 1) * kOne, first, end);
+    Narrow(v0, dv, (bitmap.height() + 1) * kOne, first, end);
+
+    const Pixel* corner = bitmap.row(-1) - 1;
+    const ptrdiff_t stride = bitmap.stride();
+    WithTint(tint, [=](auto tinted) {
+      std::int64_t u = u0 + du * first, v = v0 + dv * first;
+      for (int x = first; x < end; ++x, u += du, v += dv) {
+        const Pixel* upper = corner + (v >> kShift) * stride + (u >> kShift);
+        const Pixel* lower = upper + stride;
+        Pixel pixel = upper[0];
+        // Flat art is mostly one colour for all four.
+        if ((pixel ^ upper[1]) | (pixel ^ lower[0]) | (pixel ^ lower[1])) {
+          const unsigned across = u >> (kShift - 8) & 255, down = v >> (kShift - 8) & 255;
+          pixel = Mix(Mix(pixel, upper[1], across), Mix(lower[0], lower[1], across), down);
+        }
+        Blend(row[x], tinted(pixel));
+      }
+    });
+  }
+
+  // Keeps of [first, end) the x for which 0 <= start + step * x < limit.
+  static void Narrow(std::int64_t start, std::int64_t step, std::int64_t limit, int& first,
+                     int& end) {
+    if (step < 0) return Narrow(limit - 1 - start, -step, limit, first, end);
+    const auto firstToReach = [&](std::int64_t value) {
+      if (start >= value) return first;
+      const std::int64_t x = step == 0 ? end : (value - start + step - 1) / step;
+      return static_cast<int>(std::clamp<std::int64_t>(x, first, end));
+    };
+    first = firstToReach(0);
+    end = firstToReach(limit);
+  }
+
+  const DrawItem& item_;
+  const Viewport& viewport_;
+  Affine toBitmap_;
+  bool isPlainCopy_;
+};
+
+void Cover(const PixelRect& rect, const Brush& brush) {
+  for (int y = rect.y; y < rect.y + rect.height; ++y) brush(rect.x, y, rect.width, 255);
+}
+
+}  // namespace
+
+int SoftwarePainter::Paint(const DrawList& list, const Viewport& viewport, const PixelRect& rect) {
+  auto item = list.end();
+  bool isHidden = false;
+  while (item != list.begin() && !isHidden) isHidden = (--item)->Hides(rect);
+  if (!isHidden) Cover(rect, Brush({.color = kBackground}, viewport));
+
+  int count = 0;
+  for (; item != list.end(); ++item) {
+    const PixelRect part = Intersect(item->bounds, rect);
+    if (IsEmpty(part)) continue;
+    ++count;
+    const Brush brush(*item, viewport);
+    if (item->area.empty()) {
+      Cover(part, brush);
+    } else {
+      scanner_.Scan(item->area, part, std::cref(brush));
+    }
+  }
+  return count;
+}
+
+}  // namespace ww
