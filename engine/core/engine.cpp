@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/scheduler.h"
 #include "engine/core/world.h"
+#include "engine/draw/renderer.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
 #include "engine/physics/physics.h"
@@ -41,7 +42,7 @@ void Engine::Install(size_t slot, std::shared_ptr<void> service) {
   services_.push_back(std::move(service));
 }
 
-void Engine::Step([[maybe_unused]] bool isDrawn) {
+void Engine::Step(bool isDrawn) {
   World& world = Get<World>();
   Scheduler& scheduler = Get<Scheduler>();
   isInStep_ = true;
@@ -70,6 +71,7 @@ void Engine::Step([[maybe_unused]] bool isDrawn) {
   Get<Animators>().Settle();
   world.RunDestruction();
   UpdateLayouts();
+  if (isDrawn) Get<Renderer>().Draw();
 
   scheduler.RunEndOfFrame();
   world.RunDestruction();
