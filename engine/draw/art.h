@@ -18,9 +18,9 @@ struct Art {
   Color color, outline;
   float outlineWidth = 0;
 
-  Rect rect;            // In the picture's or the text's own units.
+  Rect rect;             // In the picture's or the text's own units.
   glm::ivec2 pixels{0};  // What that comes to.
-  PixelRect window;     // The part of those that is made.
+  PixelRect window;      // The part of those that is made.
 
   bool operator==(const Art&) const = default;
 };

@@ -81,8 +81,8 @@ PixelRect ArtPlacer::ChooseWindow(glm::ivec2 pixels, const Affine& placement,
   const Rect needed = placement.Inverse().Bounds(ToRect(shown));
   const float grid = kWindowGrid;
   const Vec2 corner = glm::floor((needed.min - 2.0f) / grid) * grid;
-  return Intersect(whole,
-                   Enclose({corner, corner + glm::ceil((needed.size() + 4.0f) / grid + 1.0f) * grid}));
+  return Intersect(
+      whole, Enclose({corner, corner + glm::ceil((needed.size() + 4.0f) / grid + 1.0f) * grid}));
 }
 
 void ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item) {

@@ -39,7 +39,8 @@ std::vector<Polygon> Filled(const Polygon& outline, const Rect& rect, const Imag
   if (image.fillMethod != FillMethod::Radial) {
     constexpr Vec2 kTowardsStart[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     const Vec2 inward = kTowardsStart[static_cast<int>(image.fillMethod)];
-    return {ClipToHalfPlane(outline, rect.centre() + inward * rect.size() * (0.5f - amount), inward)};
+    return {
+        ClipToHalfPlane(outline, rect.centre() + inward * rect.size() * (0.5f - amount), inward)};
   }
   const float angle = amount * 360 * kRadiansPerDegree;
   const Vec2 behindHand(-std::cos(angle), std::sin(angle));
@@ -105,7 +106,7 @@ class ListBuilder {
     DrawItem item = NewItem(image, image.color, context);
     const Vec2 half = rect.size() / 2.0f;
     const Vec2 radii =
-        image.shape == Shape::Oval ? half : Vec2(std::min({image.radius, half.x, half.y}));
+        image.shape == ImageShape::Oval ? half : Vec2(std::min({image.radius, half.x, half.y}));
     const Rect bounds = toPixels.Bounds(rect);
     // Plain boxes go on whole pixels, so that those which meet leave no seam. Thin ones would
     // change their weight by it.

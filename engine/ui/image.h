@@ -7,8 +7,8 @@
 
 namespace ww {
 
-enum class Shape { Rectangle, Oval };
-constexpr auto EnumNames(Shape) { return std::array{"Rectangle", "Oval"}; }
+enum class ImageShape { Rectangle, Oval };
+constexpr auto EnumNames(ImageShape) { return std::array{"Rectangle", "Oval"}; }
 
 // The side that a partly filled image starts from. Radial runs clockwise from the top.
 enum class FillMethod { Left, Right, Bottom, Top, Radial };
@@ -32,7 +32,7 @@ struct Codec<Slice> {
 class Image : public Graphic {
  public:
   Sprite sprite;
-  Shape shape = Shape::Rectangle;
+  ImageShape shape = ImageShape::Rectangle;
   float radius = 0;  // Of a rectangle's corners; at most half its short side counts.
   Slice slice;
   float fillAmount = 1;
