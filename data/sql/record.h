@@ -9,8 +9,9 @@ namespace ww {
 
 // Where a query stores one column of a row.
 struct RecordField {
-  template <class T>
-  RecordField(T& field) : target(&field) {}
+  RecordField(int& field) : target(&field) {}
+  RecordField(float& field) : target(&field) {}
+  RecordField(std::string& field) : target(&field) {}
 
   std::variant<int*, float*, std::string*> target;
 };

@@ -1,0 +1,158 @@
+#include "data/save/save_file.h"
+
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "tests/data/data_fixture.h"
+#include "tools/content/files.h"
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+using Kind = StorageError::Kind;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+// While it lives, SQLite's writes find no room.
+class FullDisk {
+ public:
+  FullDisk() { Replace(reinterpret_cast<sqlite3_syscall_ptr>(&Refuse)); }
+  ~FullDisk() { Replace(nullptr); }
+
+ private:
+  static ssize_t Refuse(int, const void*, size_t, off_t) {
+    errno = ENOSPC;
+    return -1;
+  }
+
+  static void Replace(sqlite3_syscall_ptr call) {
+    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
+    for (const char* name : {"write", "pwrite", "pwrite64"}) {
+      if (system->xGetSystemCall(system, name)) system->xSetSystemCall(system, name, call);
+    }
+  }
+};
+
+// While it lives, nobody may write to the path. The superuser would, and so steps down.
+class WriteBan {
+ public:
+  explicit WriteBan(fs::path path) : path_(std::move(path)) {
+    fs::permissions(path_, kWrite, fs::perm_options::remove);
+    if (isSuperuser_) std::ignore = seteuid(kNobody);
+  }
+  ~WriteBan() {
+    if (isSuperuser_) std::ignore = seteuid(0);
+    fs::permissions(path_, kWrite, fs::perm_options::add);
+  }
+
+ private:
+  static constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  static constexpr uid_t kNobody = 65534;
+
+  fs::path path_;
+  bool isSuperuser_ = geteuid() == 0;
+};
+
+class SaveFileTest : public DataFixture {
+ protected:
+  SaveFileTest() {
+    RunSetup();
+    box().AddHavings(HaveID::IQ, 55);
+    box().Close();
+    box().SetErrorListener([this](const StorageError& error) {
+      heard.push_back(error.kind());
+      EXPECT_THAT(error.what(), testing::HasSubstr(saveFile.string() + " "));
+    });
+  }
+
+  Files FolderContents() const {
+    Files files;
+    for (const fs::path& file : fs::directory_iterator(saveFolder)) files[file.filename()] = ReadFile(file);
+    return files;
+  }
+
+  void ExpectRefusal(Kind kind) {
+    const Files before = FolderContents();
+    SaveSetup setup;
+    Run(setup);
+    EXPECT_TRUE(setup.hasFailed());
+    EXPECT_FALSE(box().GetBoxVersion());
+    EXPECT_THROW(box().AddHavings(HaveID::IQ, 1), StorageError);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(kind));
+    EXPECT_TRUE(FolderContents() == before);
+    box().Close();
+  }
+
+  std::vector<Kind> heard;
+};
+
+TEST_F(SaveFileTest, AWriteIsOnDiskWhenItsCallReturns) {
+  box().AddHavings(HaveID::IQ, 1);
+  fs::copy(saveFolder, scratch / "killed");
+  EXPECT_EQ(SaveFile(scratch / "killed").db().Number("SELECT Haves FROM Havings WHERE ID = 0"), 56);
+}
+
+TEST_F(SaveFileTest, ADamagedSaveIsKeptUntilItIsSetAside) {
+  const std::string good = ReadFile(saveFile);
+  EditSave({"DELETE FROM BoxVersion"});
+  const std::string damages[] = {ReadFile(saveFile), "", "not a database at all", good.substr(0, good.size() / 2),
+                                 std::string(good).replace(3 * 4096, 4096, 4096, '\x5a')};
+  std::vector<fs::path> kept;
+  for (const std::string& damaged : damages) {
+    SCOPED_TRACE(kept.size());
+    box().Close();
+    WriteFile(saveFile, damaged);
+    ExpectRefusal(Kind::Damaged);
+    kept.push_back(box().SetDamagedSaveAside());
+    RunSetup();
+    EXPECT_EQ(box().GetHavings(HaveID::IQ), 0);
+  }
+  for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(ReadFile(kept[i]) == damages[i]) << i;
+}
+
+TEST_F(SaveFileTest, ASecondCopyOfTheGameCanTouchNothing) {
+  {
+    const SaveFile firstCopy(saveFolder);
+    ExpectRefusal(Kind::Locked);
+    EXPECT_THROW(box().SetDamagedSaveAside(), StorageError);
+  }
+  EXPECT_EQ(box().GetHavings(HaveID::IQ), 55);
+}
+
+TEST_F(SaveFileTest, AReadOnlyFolderOrFileIsRefused) {
+  for (const fs::path& path : {scratch, saveFolder, saveFile}) fs::permissions(path, fs::perms::all);
+  for (const fs::path& path : {saveFolder, saveFile}) {
+    const WriteBan ban(path);
+    ExpectRefusal(Kind::ReadOnly);
+  }
+  EXPECT_EQ(box().GetHavings(HaveID::IQ), 55);
+}
+
+TEST_F(SaveFileTest, AFullDiskLosesOnlyTheWriteThatFailed) {
+  box().AddHavings(HaveID::IQ, 1);
+  {
+    const FullDisk full;
+    EXPECT_THROW(box().AddHavings(HaveID::IQ, 1), StorageError);
+    EXPECT_THROW(box().Transaction([] { box().SetStages_Win(1); }), StorageError);
+    EXPECT_THAT(heard, ElementsAre(Kind::DiskFull, Kind::DiskFull));
+    EXPECT_THAT(box().GetStages_List_Win(), IsEmpty());
+  }
+  box().Transaction([] { box().AddHavings(HaveID::IQ, 1); });
+  box().Close();
+  EXPECT_EQ(box().GetHavings(HaveID::IQ), 57);
+}
+
+TEST_F(SaveFileTest, AFullDiskLeavesNoHalfMadeSave) {
+  fs::remove(saveFile);
+  {
+    const FullDisk full;
+    ExpectRefusal(Kind::DiskFull);
+  }
+  RunSetup();
+}
+
+}  // namespace
+}  // namespace ww
