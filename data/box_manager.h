@@ -84,7 +84,7 @@ class BoxManager final : public Singleton<BoxManager> {
   std::optional<UserPriced> GetUserPriced(std::string_view id);
   int AddUserPriced(std::string_view id, std::string_view item, int count);
 
-  // From and to the settings in `Global`.
+  // From and to the settings in `Global`. Both also give the engine the language.
   void LoadSettings();
   void SyncSettings();
   std::vector<Prologues> GetPrologues_List();

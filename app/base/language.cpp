@@ -15,6 +15,11 @@ const TextLanguage& CurrentTextLanguage() {
   return kTextLanguages.front();
 }
 
+void ApplyTextLanguage() {
+  const std::string_view code = CurrentTextLanguage().code;
+  if (Engine::Current().language() != code) Engine::Current().SetLanguage(std::string(code));
+}
+
 std::string SystemLanguageCode() {
   return Utility::ReturnLanguageCode(CurrentDevice().SystemLanguage());
 }

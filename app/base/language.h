@@ -18,6 +18,9 @@ inline constexpr std::array<TextLanguage, 4> kTextLanguages{
 // The one that `Global.LANGUAGE` names, or else English.
 const TextLanguage& CurrentTextLanguage();
 
+// Gives it to the engine, whose labels choose their fonts and line breaks by it.
+void ApplyTextLanguage();
+
 // The code of the language that the machine is set to.
 std::string SystemLanguageCode();
 

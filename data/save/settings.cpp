@@ -10,6 +10,7 @@ void BoxManager::LoadSettings() {
   const auto stored = db().First<Settings>("SELECT * FROM Settings WHERE idx = 1");
   Global.LANGUAGE = stored && stored->Language != "-" ? stored->Language : SystemLanguageCode();
   if (!stored) return SyncSettings();
+  ApplyTextLanguage();
   Global.bgmVal = stored->BGM;
   Global.sfxVal = stored->SFX;
   Global.vibrationVal = stored->Vibration;
@@ -19,6 +20,7 @@ void BoxManager::LoadSettings() {
 }
 
 void BoxManager::SyncSettings() {
+  ApplyTextLanguage();
   Sync(db(), "Settings", {{"idx", 1}},
        {{"BGM", Global.bgmVal},
         {"SFX", Global.sfxVal},

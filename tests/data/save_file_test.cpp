@@ -71,6 +71,8 @@ class SaveFileTest : public DataFixture {
   Files FolderContents() const {
     Files files;
     for (const fs::path& file : fs::directory_iterator(saveFolder)) files[file.filename()] = ReadFile(file);
+    // Merely reading a database leaves an empty log.
+    std::erase_if(files, [](const auto& file) { return file.first == "save.db-wal" && file.second.empty(); });
     return files;
   }
 
@@ -111,6 +113,17 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptUntilItIsSetAside) {
     EXPECT_EQ(box().GetHavings(HaveID::IQ), 0);
   }
   for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(ReadFile(kept[i]) == damages[i]) << i;
+}
+
+TEST_F(SaveFileTest, TheLogOfADamagedSaveGoesAsideWithIt) {
+  box().AddHavings(HaveID::IQ, 1);
+  Files killed = FolderContents();
+  box().Close();
+  killed["save.db"].replace(3 * 4096, 4096, 4096, '\x5a');
+  for (const auto& [name, bytes] : killed) WriteFile(saveFolder / name, bytes);
+
+  ExpectRefusal(Kind::Damaged);
+  EXPECT_TRUE(ReadFile(box().SetDamagedSaveAside() += "-wal") == killed.at("save.db-wal"));
 }
 
 TEST_F(SaveFileTest, ASecondCopyOfTheGameCanTouchNothing) {

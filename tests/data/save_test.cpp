@@ -66,6 +66,7 @@ TEST_F(SaveTest, SettingsSurviveABootAndADashFollowsTheSystem) {
   EXPECT_THAT((std::array{Global.bgmVal, Global.sfxVal, Global.vibrationVal, Global.pushVal, Global.pushAdsVal, Global.pushNightVal}),
               ElementsAre(1, 0, 1, 1, 0, 1));
   EXPECT_EQ(Global.LANGUAGE, "ja");
+  EXPECT_EQ(engine->language(), "ja");
   EXPECT_THAT(DumpSave(), testing::HasSubstr(R"(Settings [1,1,0,1,1,0,1,"-"])"));
 }
 
