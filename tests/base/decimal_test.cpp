@@ -47,9 +47,11 @@ TEST_F(DecimalTest, MultipliesByTheFactorAsWritten) {
     float factor;
     const char* product;
   } cases[] = {
-      {"49", 0.05f, "3"},      {"244", 0.01f, "2"},         {"1995", 0.1f, "200"},
-      {"9", 0.4939f, "5"},     {"100", 37 * 0.01f, "37"},   {"3", 1e9f, "3000000000"},
-      {"5000000", 1e-6f, "5"}, {"12", 0, "0"},              {"12", -1, "0"},
+      {"49", 0.05f, "3"},        {"244", 0.01f, "2"},
+      {"1995", 0.1f, "200"},     {"9", 0.4939f, "5"},
+      {"100", 37 * 0.01f, "37"}, {"3", 1e9f, "3000000000"},
+      {"5000000", 1e-6f, "5"},   {"12", 0, "0"},
+      {"12", -1, "0"},
   };
   for (const auto& [number, factor, product] : cases) {
     EXPECT_EQ(MultiplyStringNumber(number, factor), product) << number << " x " << factor;
@@ -62,12 +64,14 @@ TEST_F(DecimalTest, ComparesOnlyNumbers) {
 }
 
 TEST_F(DecimalTest, ShowsLetterUnitsOnlyWhenAsked) {
-  for (const auto& [n, code] : {std::pair{0, "a"}, {26, "A"}, {52, "aa"}, {104, "ba"}, {2755, "ZZ"}}) {
+  for (const auto& [n, code] :
+       {std::pair{0, "a"}, {26, "A"}, {52, "aa"}, {104, "ba"}, {2755, "ZZ"}}) {
     EXPECT_EQ(ReturnBaseUnit(n, 52), code);
   }
   EXPECT_EQ(GetStringNumberAsCompressedUnitNumber("1234"), "1234");
   Global.isUnitNumber = true;
-  for (const auto& [number, shown] : {std::pair{"999", "999"}, {"1999", "1a"}, {"123456", "123a"}, {"1000000000", "1c"}}) {
+  for (const auto& [number, shown] :
+       {std::pair{"999", "999"}, {"1999", "1a"}, {"123456", "123a"}, {"1000000000", "1c"}}) {
     EXPECT_EQ(GetStringNumberAsCompressedUnitNumber(number), shown);
   }
 }

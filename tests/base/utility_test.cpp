@@ -39,7 +39,8 @@ TEST_F(UtilityTest, ReadsAndWritesDates) {
 TEST_F(UtilityTest, ABadDateIsLoggedAndReadsAsNever) {
   EXPECT_EQ(DateText(ReturnDate("")), kZeroDate);
   EXPECT_THAT(TakeErrors(), ElementsAre("DateTime empty error!!"));
-  for (const char* text : {"soon", "2021-02-30 00:00:00", "2021-03-04", "2021-03-04 24:00:00", "2021-03-04 05:06:07 pm"}) {
+  for (const char* text : {"soon", "2021-02-30 00:00:00", "2021-03-04", "2021-03-04 24:00:00",
+                           "2021-03-04 05:06:07 pm"}) {
     EXPECT_EQ(DateText(ReturnDate(text)), kZeroDate);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr(text)));
   }

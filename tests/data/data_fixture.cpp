@@ -93,17 +93,20 @@ BroadcastFever: [[Lv, FeverTime, UpRate, Cost], [0, 7.5, 100, 5]]
 std::string RepetitiveTopics() {
   std::string text = "RPSWinRate:\n  - [Sequence, Win, WinRate]\n";
   for (int sequence = 1; sequence <= 5; ++sequence) {
-    for (int win = 0; win < sequence; ++win) text += fmt::format("  - [{0}, {1}, {0}{1}]\n", sequence, win);
+    for (int win = 0; win < sequence; ++win)
+      text += fmt::format("  - [{0}, {1}, {0}{1}]\n", sequence, win);
   }
   text += "BroadcastInterior:\n  - [InteriorID, InteriorGroup, InIdx, Thumb, Prefab]\n";
-  for (int group = 0; group < 10; ++group) text += fmt::format("  - [10{0}, {0}, 0, t, p]\n", group);
+  for (int group = 0; group < 10; ++group)
+    text += fmt::format("  - [10{0}, {0}, 0, t, p]\n", group);
   return text;
 }
 
 std::string ExpandWords(std::string text) {
   for (std::size_t open; (open = text.find('<')) != text.npos;) {
     const std::string word = text.substr(open + 1, text.find('>') - open - 1);
-    text.replace(open, word.size() + 2, fmt::format("{{en: {0}/en, ko: {0}/ko, ja: {0}/ja, tw: {0}/tw}}", word));
+    text.replace(open, word.size() + 2,
+                 fmt::format("{{en: {0}/en, ko: {0}/ko, ja: {0}/ja, tw: {0}/tw}}", word));
   }
   return text;
 }
@@ -162,11 +165,15 @@ void DataFixture::EditSave(const std::vector<std::string>& statements) {
 std::string DataFixture::DumpSave() {
   box().Close();
   Database db(saveFile, Database::Mode::Write);
-  const auto tables = db.Text("SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name)");
+  const auto tables = db.Text(
+      "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type = 'table' ORDER "
+      "BY name)");
   std::string dump;
   for (const std::string& table : Split(*tables, ',')) {
     const auto columns = db.Text("SELECT group_concat(name) FROM pragma_table_info(?)", {table});
-    dump += fmt::format("{} {}\n", table, *db.Text(fmt::format("SELECT group_concat(json_array({})) FROM {}", *columns, table)));
+    dump += fmt::format(
+        "{} {}\n", table,
+        *db.Text(fmt::format("SELECT group_concat(json_array({})) FROM {}", *columns, table)));
   }
   return dump;
 }

@@ -12,7 +12,13 @@ using testing::IsEmpty;
 using GameDataTest = DataFixture;
 
 TEST_F(GameDataTest, EveryTextFollowsTheLanguageAtOnce) {
-  for (const auto& [code, table] : {std::pair{"ko", "ko"}, {"ja", "ja"}, {"tw", "tw"}, {"en", "en"}, {"-", "en"}, {"KO", "en"}, {"x; DROP", "en"}}) {
+  for (const auto& [code, table] : {std::pair{"ko", "ko"},
+                                    {"ja", "ja"},
+                                    {"tw", "tw"},
+                                    {"en", "en"},
+                                    {"-", "en"},
+                                    {"KO", "en"},
+                                    {"x; DROP", "en"}}) {
     Global.LANGUAGE = code;
     const std::string in = std::string("/") + table;
     EXPECT_EQ(data().GetUIText("Close"), "close" + in);
@@ -21,7 +27,8 @@ TEST_F(GameDataTest, EveryTextFollowsTheLanguageAtOnce) {
     EXPECT_EQ(data().GetTalkQuizList(2).at(1).Text, "goal" + in);
     EXPECT_EQ(data().GetTalkClearList(2).at(0).Text, "thanks" + in);
     EXPECT_EQ(data().GetCatInfoData("Tom")->Comment, "bold" + in);
-    EXPECT_THAT(Column(data().GetPushDataList("Time12"), &PushData::Text), ElementsAre("noon" + in));
+    EXPECT_THAT(Column(data().GetPushDataList("Time12"), &PushData::Text),
+                ElementsAre("noon" + in));
     EXPECT_EQ(data().GetBroadcastSubjectDataList_All().at(1).Name, "cook" + in);
     EXPECT_EQ(data().GetBroadcastCommentDataList_FanType(2, 0).at(0).Text, "boo");
   }
@@ -41,7 +48,8 @@ TEST_F(GameDataTest, WhatHasNoRowReadsAsNothing) {
 
 TEST_F(GameDataTest, AGameHasWhatItsFileSays) {
   const GameData game = *data().GetGameData(2);
-  EXPECT_EQ(std::tie(game.Lv, game.ClearIQ, game.Timer, game.ActionLimit, game.UseInven, game.UsePad, game.UseShake, game.IfCat),
+  EXPECT_EQ(std::tie(game.Lv, game.ClearIQ, game.Timer, game.ActionLimit, game.UseInven,
+                     game.UsePad, game.UseShake, game.IfCat),
             std::tuple(2, 7, 7.5f, 4, 1, 2, 0, "Tom"));
   EXPECT_EQ(data().GetGameModeData(2, 1)->GameID, 10002);
   EXPECT_EQ(std::pair(data().GetLvToIQ(2), data().GetLvToCoin(2)), std::pair(15, 150));
@@ -83,18 +91,21 @@ TEST_F(GameDataTest, OldUsersKeepTheOldListUpToTheLimit) {
 
 TEST_F(GameDataTest, ACatHasWhatItsEntrySays) {
   const CatData tom = data().GetCatList().at(0);
-  EXPECT_EQ(std::tie(tom.CatType, tom.Idle1, tom.Color1, tom.Idle2, tom.Color2, tom.Idle3), std::tuple("Fixed", 1, 1, 2, 4, 0));
+  EXPECT_EQ(std::tie(tom.CatType, tom.Idle1, tom.Color1, tom.Idle2, tom.Color2, tom.Idle3),
+            std::tuple("Fixed", 1, 1, 2, 4, 0));
   const CatImgData pictures = *data().GetCatImgData("Tom");
   EXPECT_EQ(std::tie(pictures.Rescue, pictures.RescueH, pictures.Name), std::tuple("tom", 440, ""));
   const CatIdleData hop = *data().GetCatIdleData("Tom", "2");
   EXPECT_EQ(std::tie(hop.DearLv, hop.Cost, hop.PosY, hop.Width), std::tuple(2, 100, 6, 400));
-  EXPECT_THAT(Column(data().GetCatIdleDataList("Tom"), &CatIdleData::IdleName), ElementsAre("Zzz", "Hop"));
+  EXPECT_THAT(Column(data().GetCatIdleDataList("Tom"), &CatIdleData::IdleName),
+              ElementsAre("Zzz", "Hop"));
 
   EXPECT_EQ(data().GetCatThemePriceList().at(0).Comment, "road");
   EXPECT_EQ(data().GetCatDearLimit("Fixed", 1), 10);
   EXPECT_EQ(data().GetCatDearLimit("fixed", 1), 20);
   EXPECT_THAT(Column(data().GetCatDearRateList(), &CatDearRate::DearExp), ElementsAre(1, 3));
-  EXPECT_THAT(Column(data().GetCatAptitudeDataList_GroupCatID(), &CatAptitudeData::CatID), ElementsAre("Tom", "Bo"));
+  EXPECT_THAT(Column(data().GetCatAptitudeDataList_GroupCatID(), &CatAptitudeData::CatID),
+              ElementsAre("Tom", "Bo"));
   EXPECT_EQ(data().GetCatAptitude("Cook", "Tom")->FamousBonus, 3);
 }
 
@@ -110,7 +121,8 @@ TEST_F(GameDataTest, ReadsChanceGamesAndThePlatformsShop) {
 
 TEST_F(GameDataTest, ReadsTheHomeAndBroadcastCatalogues) {
   EXPECT_EQ(data().GetHomeItemList().at(0).Cost, "12345678901234567890");
-  EXPECT_THAT(Column(data().GetHomeTileList("RoofTop"), &HomeTileSQLData::Prefab), ElementsAre("Slate"));
+  EXPECT_THAT(Column(data().GetHomeTileList("RoofTop"), &HomeTileSQLData::Prefab),
+              ElementsAre("Slate"));
   EXPECT_EQ(data().GetHomeHouseList("Gate").at(0).Image, "Oak");
   EXPECT_EQ(data().GetHomeWallList().at(0).PrefBack, "b");
   EXPECT_EQ(data().GetBroadcastFanNameDataList_All().at(0).Nickname, "mew");
@@ -167,7 +179,9 @@ TEST_F(GameDataTest, AFaultIsBlamedOnItsLineAndNothingIsWritten) {
     GameDataBuilder builder;
     builder.AddFolder(scratch / "faulty");
     EXPECT_FALSE(builder.Write(scratch / "faulty.db"));
-    EXPECT_THAT(builder.errors(), ElementsAre(AllOf(testing::HasSubstr(fmt::format("{}:{}:", file, line)), testing::HasSubstr(message))));
+    EXPECT_THAT(builder.errors(),
+                ElementsAre(AllOf(testing::HasSubstr(fmt::format("{}:{}:", file, line)),
+                                  testing::HasSubstr(message))));
   }
   EXPECT_FALSE(exists(scratch / "faulty.db"));
 }
@@ -180,7 +194,8 @@ TEST_F(GameDataTest, ASecondFolderAddsRowsAndLeavesTheChainAlone) {
   ASSERT_TRUE(builder.Write(scratch / "plain.db"));
   builder.AddFolder(scratch / "extra");
   ASSERT_TRUE(builder.Write(scratch / "built/game.db"));
-  EXPECT_THAT(Column(data().GetNewStageList(), &StageData::StageID), ElementsAre(1, 2, 3, 4, 5, 901));
+  EXPECT_THAT(Column(data().GetNewStageList(), &StageData::StageID),
+              ElementsAre(1, 2, 3, 4, 5, 901));
   EXPECT_EQ(data().GetGameModeData(1, 1)->GameID, 90001);
 }
 

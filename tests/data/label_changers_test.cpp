@@ -13,7 +13,9 @@ class LabelChangersTest : public DataFixture {
 };
 
 TEST_F(LabelChangersTest, ALabelGetsItsTextAtOnceAndFollowsTheLanguage) {
-  const Ref<Label> label = Show("components: [class: Label, {class: TextFromDBChanger, fields: {DBText: Close}}]")->GetComponent<Label>();
+  const Ref<Label> label =
+      Show("components: [class: Label, {class: TextFromDBChanger, fields: {DBText: Close}}]")
+          ->GetComponent<Label>();
   EXPECT_EQ(label->text, "close/en");
   label->text = "mine";
   Step();

@@ -49,7 +49,8 @@ class WriteBan {
   }
 
  private:
-  static constexpr fs::perms kWrite = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+  static constexpr fs::perms kWrite =
+      fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
   static constexpr uid_t kNobody = 65534;
 
   fs::path path_;
@@ -70,9 +71,11 @@ class SaveFileTest : public DataFixture {
 
   Files FolderContents() const {
     Files files;
-    for (const fs::path& file : fs::directory_iterator(saveFolder)) files[file.filename()] = ReadFile(file);
+    for (const fs::path& file : fs::directory_iterator(saveFolder))
+      files[file.filename()] = ReadFile(file);
     // Merely reading a database leaves an empty log.
-    std::erase_if(files, [](const auto& file) { return file.first == "save.db-wal" && file.second.empty(); });
+    std::erase_if(
+        files, [](const auto& file) { return file.first == "save.db-wal" && file.second.empty(); });
     return files;
   }
 
@@ -100,7 +103,8 @@ TEST_F(SaveFileTest, AWriteIsOnDiskWhenItsCallReturns) {
 TEST_F(SaveFileTest, ADamagedSaveIsKeptUntilItIsSetAside) {
   const std::string good = ReadFile(saveFile);
   EditSave({"DELETE FROM BoxVersion"});
-  const std::string damages[] = {ReadFile(saveFile), "", "not a database at all", good.substr(0, good.size() / 2),
+  const std::string damages[] = {ReadFile(saveFile), "", "not a database at all",
+                                 good.substr(0, good.size() / 2),
                                  std::string(good).replace(3 * 4096, 4096, 4096, '\x5a')};
   std::vector<fs::path> kept;
   for (const std::string& damaged : damages) {
@@ -136,7 +140,8 @@ TEST_F(SaveFileTest, ASecondCopyOfTheGameCanTouchNothing) {
 }
 
 TEST_F(SaveFileTest, AReadOnlyFolderOrFileIsRefused) {
-  for (const fs::path& path : {scratch, saveFolder, saveFile}) fs::permissions(path, fs::perms::all);
+  for (const fs::path& path : {scratch, saveFolder, saveFile})
+    fs::permissions(path, fs::perms::all);
   for (const fs::path& path : {saveFolder, saveFile}) {
     const WriteBan ban(path);
     ExpectRefusal(Kind::ReadOnly);

@@ -47,18 +47,26 @@ class SaveSetupTest : public DataFixture {
         "DELETE FROM NewCats WHERE CatID = 'Ace'",
         "UPDATE NewCats SET Home = 1, Draw = 50 WHERE CatID = 'Bo'",
         "INSERT INTO Havings (ID, Haves) VALUES (0, 90), (2, 150)"};
-    for (const auto& [table, since] : {std::pair{"UserCheck", 4}, {"NewCats", 5}, {"UserAction", 5}, {"UserPriced", 5},
-                                       {"DearCats", 5}, {"GameModeWins", 7}, {"ShopAds", 8}}) {
+    for (const auto& [table, since] : {std::pair{"UserCheck", 4},
+                                       {"NewCats", 5},
+                                       {"UserAction", 5},
+                                       {"UserPriced", 5},
+                                       {"DearCats", 5},
+                                       {"GameModeWins", 7},
+                                       {"ShopAds", 8}}) {
       if (code < since) edits.push_back(fmt::format("DROP TABLE {}", table));
     }
     if (code <= 4) {
-      edits.push_back("CREATE TABLE Cats (idx INTEGER PRIMARY KEY, CatID, CatType, Rare, Draw, Home)");
-      edits.push_back("INSERT INTO Cats (CatID, Home) VALUES ('Lost', 1), ('OldTom', 1), ('OldBo', 0)");
+      edits.push_back(
+          "CREATE TABLE Cats (idx INTEGER PRIMARY KEY, CatID, CatType, Rare, Draw, Home)");
+      edits.push_back(
+          "INSERT INTO Cats (CatID, Home) VALUES ('Lost', 1), ('OldTom', 1), ('OldBo', 0)");
     }
     EditSave(edits);
   }
 
-  // Copies the folder before every statement of a run, as a kill would leave it, and starts on each.
+  // Copies the folder before every statement of a run, as a kill would leave it, and starts on
+  // each.
   void ExpectEveryCutToHeal() {
     std::vector<fs::path> cuts;
     box().Close();
@@ -85,7 +93,8 @@ TEST_F(SaveSetupTest, FillsANewSaveOnce) {
   EXPECT_EQ(Run(first), 3);
   EXPECT_TRUE(first.isFirstStart() && !first.isUpdated());
   const BoxVersion version = *box().GetBoxVersion();
-  EXPECT_EQ(std::tie(version.Code, version.Version, version.RecDate), std::tuple(13, ApplicationVersion(), DateText(Now())));
+  EXPECT_EQ(std::tie(version.Code, version.Version, version.RecDate),
+            std::tuple(13, ApplicationVersion(), DateText(Now())));
   EXPECT_EQ(box().GetHavings(HaveID::Catfood), 20);
   EXPECT_EQ(box().GetGames_Count(), 4);
   EXPECT_EQ(box().GetNewCats_List().size(), 3u);
@@ -120,7 +129,8 @@ TEST_F(SaveSetupTest, OldSavesKeepWhatTheirCodeAllows) {
     EXPECT_EQ(box().GetStages(4)->Rescue, "Tom");
     EXPECT_EQ(std::pair(box().GetGames_GameTry(1), box().GetGames_GameTry(2)), std::pair(4, 0));
 
-    EXPECT_THAT(Column(box().GetNewCats_List_InHome(), &NewCats::CatID), ElementsAre(code <= 4 ? "Tom" : "Bo"));
+    EXPECT_THAT(Column(box().GetNewCats_List_InHome(), &NewCats::CatID),
+                ElementsAre(code <= 4 ? "Tom" : "Bo"));
     EXPECT_EQ(box().GetNewCats("Bo")->Draw, code <= 4 ? 7 : 50);
     EXPECT_TRUE(box().GetNewCats("Ace"));
     EXPECT_EQ(Global.isOldUser, code == 3);

@@ -14,7 +14,9 @@ class SaveTest : public DataFixture {
     RunSetup();
   }
 
-  static std::vector<std::string> Ids(const std::vector<NewCats>& cats) { return Column(cats, &NewCats::CatID); }
+  static std::vector<std::string> Ids(const std::vector<NewCats>& cats) {
+    return Column(cats, &NewCats::CatID);
+  }
 };
 
 TEST_F(SaveTest, OnlyIqCatfoodAndCoinsStopAtZero) {
@@ -63,7 +65,8 @@ TEST_F(SaveTest, SettingsSurviveABootAndADashFollowsTheSystem) {
   engine.emplace(sampleDevice);
   ResetGlobal();
   box().LoadSettings();
-  EXPECT_THAT((std::array{Global.bgmVal, Global.sfxVal, Global.vibrationVal, Global.pushVal, Global.pushAdsVal, Global.pushNightVal}),
+  EXPECT_THAT((std::array{Global.bgmVal, Global.sfxVal, Global.vibrationVal, Global.pushVal,
+                          Global.pushAdsVal, Global.pushNightVal}),
               ElementsAre(1, 0, 1, 1, 0, 1));
   EXPECT_EQ(Global.LANGUAGE, "ja");
   EXPECT_EQ(engine->language(), "ja");
@@ -71,7 +74,9 @@ TEST_F(SaveTest, SettingsSurviveABootAndADashFollowsTheSystem) {
 }
 
 TEST_F(SaveTest, ProgressTellsWinsFromSkips) {
-  const auto ends = [] { return std::pair(box().GetStages_LastWinStageID(), box().GetStages_FirstClosedStageID()); };
+  const auto ends = [] {
+    return std::pair(box().GetStages_LastWinStageID(), box().GetStages_FirstClosedStageID());
+  };
   EXPECT_EQ(ends(), std::pair(1, 1));
   box().SetStages_Win(1);
   box().SetStages_Win(2);
@@ -137,8 +142,12 @@ TEST_F(SaveTest, ASpecialCatWaitsForEveryThreshold) {
   for (int id = 0; id < 6; ++id) box().AddUserAction(UserActionID{id}, counts[id]);
   EXPECT_THAT(Ids(box().GetNewCats_List_SP()), ElementsAre("Ace", "Bo"));
 
-  for (const char* threshold : {"Rescued", "MoreIQ", "Failed", "Challenges", "ClearLv", "DearExps", "Spends", "MiniPlays", "MiniWins"}) {
-    const auto change = [&](int by) { EditSave({fmt::format("UPDATE NewCats SET {0} = {0} + {1} WHERE CatID = 'Ace'", threshold, by)}); };
+  for (const char* threshold : {"Rescued", "MoreIQ", "Failed", "Challenges", "ClearLv", "DearExps",
+                                "Spends", "MiniPlays", "MiniWins"}) {
+    const auto change = [&](int by) {
+      EditSave(
+          {fmt::format("UPDATE NewCats SET {0} = {0} + {1} WHERE CatID = 'Ace'", threshold, by)});
+    };
     change(1);
     EXPECT_THAT(Ids(box().GetNewCats_List_SP()), ElementsAre("Bo")) << threshold;
     EXPECT_EQ(box().GetNewCats_SumDraw_SP(), 10);
@@ -171,7 +180,8 @@ TEST_F(SaveTest, DecorationsArePlacedMovedAndStored) {
   EXPECT_EQ(box().AddHomeItems(bench).TileX, -1);
   box().AddHomeItems(bench);
   box().UpdateHomeItems_New(7, 0, 2, 5, 1);
-  EXPECT_EQ(std::pair(box().GetHomeItems_Count(7), box().GetHomeItems_UsableCount(7)), std::pair(3, 1));
+  EXPECT_EQ(std::pair(box().GetHomeItems_Count(7), box().GetHomeItems_UsableCount(7)),
+            std::pair(3, 1));
   EXPECT_THAT(Column(box().GetHomeItems_List(0), &HomeItems::TileX), ElementsAre(2, 9));
   EXPECT_EQ(box().GetHomeItems_LastLowPointItem(0, 10, 0)->TileX, 9);
   EXPECT_EQ(box().GetHomeItems_LastLowPointItem(0, 10, 1)->TileX, 2);
@@ -181,7 +191,8 @@ TEST_F(SaveTest, DecorationsArePlacedMovedAndStored) {
   box().AddHomeTiles(data().GetHomeTileList("RoofTop").at(0));
   box().AddHomeHouses(data().GetHomeHouseList("Gate").at(0));
   box().AddHomeWalls({.WallID = 2});
-  EXPECT_TRUE(box().IsExistHomeTiles("RoofTop", 2) && box().IsExistHomeHouses("Gate", 3) && box().IsExistHomeWalls(2));
+  EXPECT_TRUE(box().IsExistHomeTiles("RoofTop", 2) && box().IsExistHomeHouses("Gate", 3) &&
+              box().IsExistHomeWalls(2));
   EXPECT_FALSE(box().IsExistHomeTiles("FieldBot", 2) || box().IsExistHomeItems(8));
   EXPECT_EQ(box().GetHomeWalls_Used().PrefLeft, "l");
 }
@@ -197,14 +208,17 @@ TEST_F(SaveTest, TheChannelIsWrittenBackWhole) {
   info.Subscribe = "50";
   info.EndTime = "then";
   box().SetBroadcastInfo(info);
-  EXPECT_THAT(DumpSave(), testing::HasSubstr(R"([1,"냥'; --",2,"50",3,4,5,6,7,8,9,10,11,12,13,14,"then",15,16,17,18,19,20])"));
+  EXPECT_THAT(DumpSave(),
+              testing::HasSubstr(
+                  R"([1,"냥'; --",2,"50",3,4,5,6,7,8,9,10,11,12,13,14,"then",15,16,17,18,19,20])"));
 }
 
 TEST_F(SaveTest, BroadcastBelongingsAreAddedOnce) {
   box().SyncBroacastInteriors(*data().GetBroadcastInterior(3, 0), 0);
   box().UpdateBroacastInteriors_Owned(103, 1);
   box().SyncBroacastInteriors(*data().GetBroadcastInterior(3, 0), 0);
-  EXPECT_THAT(Column(box().GetBroacastInteriorsList_Group(3), &BroadcastInteriors::Owned), ElementsAre(1));
+  EXPECT_THAT(Column(box().GetBroacastInteriorsList_Group(3), &BroadcastInteriors::Owned),
+              ElementsAre(1));
   box().AddBroadcastFans("mew", 1, 2, 0);
   EXPECT_EQ(box().AddBroadcastFans("mew", 5, 0, 0).FanType, 2);
   EXPECT_EQ(box().GetBroacastFans_List().size(), 1u);
@@ -213,7 +227,8 @@ TEST_F(SaveTest, BroadcastBelongingsAreAddedOnce) {
 }
 
 TEST_F(SaveTest, RecordingsOfTheSameSecondStayApart) {
-  for (const char* cat : {"Tom", "Ace", "Bo"}) box().AddBroadcastRecs("Talk", cat, "5", 1, kZeroDate);
+  for (const char* cat : {"Tom", "Ace", "Bo"})
+    box().AddBroadcastRecs("Talk", cat, "5", 1, kZeroDate);
   const auto before = box().GetBroacastRecs_List();
   box().UpdateBroadcastRecs_CountUp(before[2].idx);
   box().RemoveBroadcastRecs(before[1].idx);

@@ -45,7 +45,8 @@ class FullSizeRig {
       pad("NewStage", kStages, "StageID", {});
       pad("Cat", kCats, "CatID", {{"ThemeID", "Any"}});
       pad("UIText_En", kTexts, "ID", {{"Text", "Some words for a button"}});
-      Insert(db, "UIText_En", {{"ID", "LastOfAll"}, {"Text", "A line of the usual length, or so."}});
+      Insert(db, "UIText_En",
+             {{"ID", "LastOfAll"}, {"Text", "A line of the usual length, or so."}});
     });
   }
 
@@ -62,7 +63,8 @@ void FirstStartFill(benchmark::State& state) {
     SaveSetup setup;
     while (setup.Step()) continue;
     state.PauseTiming();
-    if (BoxManager::Instance().GetGames_Count() < kGames) state.SkipWithError("the fill fell short");
+    if (BoxManager::Instance().GetGames_Count() < kGames)
+      state.SkipWithError("the fill fell short");
     BoxManager::Instance().Close();
     DBManager::Instance().Close();
     remove_all(rig.saveFolder());
