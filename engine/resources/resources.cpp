@@ -22,6 +22,7 @@ bool StaysInside(std::string_view path) {
 std::optional<std::filesystem::path> Resources::Find(std::string_view path,
                                                      std::string_view extension) const {
   if (!StaysInside(path)) return std::nullopt;
+  if (onLookUp) onLookUp(path, extension);
   for (const std::filesystem::path& folder : CurrentDevice().folders().resources) {
     std::filesystem::path file = folder / path;
     file += extension;
@@ -42,6 +43,7 @@ std::optional<std::string> Resources::ReadBytes(std::string_view path,
 }
 
 std::optional<Data> Resources::ReadData(std::string_view path) const {
+  if (onLookUp && StaysInside(path)) onLookUp(path, ".cbor");
   if (const auto found = provided_.find(path); found != provided_.end()) return found->second;
   const std::optional<std::string> bytes = ReadBytes(path, ".cbor");
   if (!bytes) return std::nullopt;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -14,6 +15,10 @@ namespace ww {
 // leave the resource folders.
 class Resources {
  public:
+  // Told of each look-up before it is made. The content checker learns from it what a template
+  // depends on, and may Provide the answer.
+  std::function<void(std::string_view path, std::string_view extension)> onLookUp;
+
   // Find("Sounds/SFX/Meow", ".ogg").
   std::optional<std::filesystem::path> Find(std::string_view path,
                                             std::string_view extension) const;

@@ -1,18 +1,51 @@
 #include "tests/support/engine_fixture.h"
 
+#include "engine/resources/resources.h"
+#include "tools/content/files.h"
+#include "tools/content/format/expander.h"
+#include "tools/content/pictures/props.h"
+#include "tools/content/yaml.h"
+
 namespace ww {
+namespace {
+
+// The last resource folder takes the props that only a test's own text names.
+Folders WithOwnResources(const Sandbox& sandbox) {
+  Folders folders = sandbox.folders();
+  folders.resources.push_back(sandbox.path() / "resources");
+  return folders;
+}
+
+}  // namespace
 
 EngineFixture::EngineFixture()
     : capture_([this](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors_.push_back(line);
       }),
       scratch(sandbox_.path()),
-      device(sandbox_.folders()),
+      device(WithOwnResources(sandbox_)),
       engine(std::in_place, device) {}
 
 EngineFixture::~EngineFixture() {
   engine.reset();
   EXPECT_THAT(errors_, testing::IsEmpty());
+}
+
+Ref<Object> EngineFixture::Spawn(const std::string& yaml, Object* parent) {
+  Sources sources({ProjectFolder() / "tests/resources", ProjectFolder() / "resources"});
+  Data compiled = CompileTemplate(ParseYaml(yaml, "text"), "", sources);
+  for (const Data& prop : PropsNamedIn(compiled)) {
+    if (Service<Resources>().Find(prop.AsText(), ".svg")) continue;
+    WriteFile(device.folders().resources.back() / (prop.AsText() + ".svg"), CutProp(prop, sources));
+  }
+  const Ref<Object> original = BuildTemplate(compiled, true);
+  const Ref<Object> object = Instantiate(*original, &Service<World>().shelf());
+  object->SetName(original->name());
+  if (parent && !compiled.Find("anchorMin")) {
+    object->transform().anchorMin = object->transform().anchorMax = parent->transform().pivot;
+  }
+  object->SetParent(parent, false);
+  return object;
 }
 
 void EngineFixture::Step(int frames) {

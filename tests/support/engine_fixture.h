@@ -21,6 +21,10 @@ class EngineFixture : public testing::Test {
   EngineFixture();
   ~EngineFixture() override;
 
+  // Expands, checks and instantiates a template's text, which may `use` the real ones. The object
+  // keeps its written name. A fault in the text is thrown as a DataError.
+  Ref<Object> Spawn(const std::string& yaml, Object* parent = nullptr);
+
   void Step(int frames = 1);
   void RunFor(float seconds);
   // Quits and boots again on the same device and folders.
