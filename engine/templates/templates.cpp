@@ -11,12 +11,22 @@ namespace {
 
 struct LoadedTemplates {
   std::map<std::string, Ref<Object>, std::less<>> byPath;
+  // Templates that name no anchor: each clone takes the pivot of the parent that it is made under.
+  std::map<const Object*, Ref<Object>> unanchored;
 };
+
+void AnchorAtPivotOf(const Object* parent, Object& object) {
+  Transform& transform = object.transform();
+  transform.anchorMin = transform.anchorMax = parent ? parent->transform().pivot : Vec2(0);
+}
 
 void ReadPlacement(const Data& data, Object& object) {
   Transform& transform = object.transform();
-  if (object.parent())
-    transform.anchorMin = transform.anchorMax = object.parent()->transform().pivot;
+  if (object.parent()) {
+    AnchorAtPivotOf(object.parent(), object);
+  } else if (!data.Find("anchorMin")) {
+    Service<LoadedTemplates>().unanchored.insert_or_assign(&object, &object);
+  }
   static constexpr std::pair<const char*, Vec2 Placement::*> kKeys[] = {
       {"anchorMin", &Placement::anchorMin}, {"anchorMax", &Placement::anchorMax},
       {"pivot", &Placement::pivot},         {"at", &Placement::anchoredPosition},
@@ -135,6 +145,10 @@ Ref<Object> Instantiate(const Object& original, Object* parent) {
       field.kind->assign(value, field.locate(from));
       field.kind->remap(value, clones);
     }
+  }
+  const auto& unanchored = Service<LoadedTemplates>().unanchored;
+  if (const auto found = unanchored.find(&original); found != unanchored.end() && found->second) {
+    AnchorAtPivotOf(parent, clone);
   }
   clone.SetName(original.name() + "(Clone)");
   clone.SetParent(parent, false);

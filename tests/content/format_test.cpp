@@ -29,7 +29,8 @@ Data Parse(const std::string& yaml) { return ParseYaml(yaml, "text"); }
 
 TEST(Yaml, KeepsKindsSpellingsAndLines) {
   const Data data = Parse("0.50: [1, -2.5, '3', 007, true, 'true', yes, on, inf, ~]\n\nb:\n  - x");
-  EXPECT_EQ(Show(data), "{0.50: [1, -2.5, '3', '007', true, 'true', 'yes', 'on', 'inf', ], b: ['x']}");
+  EXPECT_EQ(Show(data),
+            "{0.50: [1, -2.5, '3', '007', true, 'true', 'yes', 'on', 'inf', ], b: ['x']}");
   EXPECT_EQ(data["b"].source.line, 3);
   EXPECT_EQ(data["b"].AsList()[0].source.line, 4);
 }
@@ -39,29 +40,27 @@ TEST(Values, SubstituteAndCalculate) {
   const Data values = Parse("{i: 3, who: Tom, p: [7, 9], coats: {Tom: {fur: gold}}, none: ''}");
   for (const auto& [name, value] : values.AsMap()) scope.Define(name, value);
 
-  const std::pair<const char*, const char*> kTexts[] = {
-      {"$p", "[7, 9]"},
-      {"Row$i/$who.happy", "Row3/Tom.happy"},
-      {"{$who.at: $p.1}", "{Tom.at: 9}"},
-      {"$coats.$who.fur/50", "gold/50"},
-      {"$(120 * i + 40)", "400"},
-      {"$(10 - i - (1 + p.0) / -4 % 3)", "9"},
-      {"$(floor(i / 2) + sin(90))_x", "2_x"},
-      {"$(who == 'Tom' and i > 2)", "true"},
-      {"$$i costs $5", "$i costs $5"}};
+  const std::pair<const char*, const char*> kTexts[] = {{"$p", "[7, 9]"},
+                                                        {"Row$i/$who.happy", "Row3/Tom.happy"},
+                                                        {"{$who.at: $p.1}", "{Tom.at: 9}"},
+                                                        {"$coats.$who.fur/50", "gold/50"},
+                                                        {"$(120 * i + 40)", "400"},
+                                                        {"$(10 - i - (1 + p.0) / -4 % 3)", "9"},
+                                                        {"$(floor(i / 2) + sin(90))_x", "2_x"},
+                                                        {"$(who == 'Tom' and i > 2)", "true"},
+                                                        {"$$i costs $5", "$i costs $5"}};
   for (const auto& [written, expected] : kTexts) {
     EXPECT_EQ(Show(scope.Substitute(Parse(written))), Show(Parse(expected))) << written;
   }
 
-  const std::pair<const char*, bool> kConditions[] = {
-      {"$who", true},
-      {"$none", false},
-      {"not $who == Tom", false},
-      {"$who != notable-cat", true},
-      {"$who in [Tim, Tom] and not 8 in $p", true},
-      {"$i == 3 or $i == 4 and $none", true},
-      {"($i == 3 or $i == 4) and $none", false},
-      {"$i % 2 == 0", false}};
+  const std::pair<const char*, bool> kConditions[] = {{"$who", true},
+                                                      {"$none", false},
+                                                      {"not $who == Tom", false},
+                                                      {"$who != notable-cat", true},
+                                                      {"$who in [Tim, Tom] and not 8 in $p", true},
+                                                      {"$i == 3 or $i == 4 and $none", true},
+                                                      {"($i == 3 or $i == 4) and $none", false},
+                                                      {"$i % 2 == 0", false}};
   for (const auto& [condition, holds] : kConditions) {
     EXPECT_EQ(scope.Holds(condition), holds) << condition;
   }
@@ -142,10 +141,13 @@ TEST_F(Format, BlamesTheLineAtFault) {
   const std::pair<const char*, const char*> kCases[] = {
       {"name: A\nname: B", "text:2: \"name\" comes twice"},
       {"name: A\nat: [1, 2}", "text:2: illegal flow end"},
-      {"name: A\nchildern:\n  - {}", "text:2: an object has no key \"childern\"; did you mean children?"},
+      {"name: A\nchildern:\n  - {}",
+       "text:2: an object has no key \"childern\"; did you mean children?"},
       {"use: Kat", "text:1: there is no template Kat; did you mean Cat?"},
-      {"use: Cat\nwith: {cot: grey}", "text:2: Prefabs/Cat has no parameter \"cot\"; did you mean coat?"},
-      {"use: Cat\nwith: {coat: blue}", "Cat.yaml:3: $coats.$coat.fur: \"blue\" is not one of ginger"},
+      {"use: Cat\nwith: {cot: grey}",
+       "text:2: Prefabs/Cat has no parameter \"cot\"; did you mean coat?"},
+      {"use: Cat\nwith: {coat: blue}",
+       "Cat.yaml:3: $coats.$coat.fur: \"blue\" is not one of ginger"},
       {"name: A\nuse: Sign", "text:2: Prefabs/Sign needs its parameter \"word\""},
       {"use: Cat\nset: {Tale: {}}", "text:2: there is no object \"Tale\"; did you mean Tail?"},
       {"{let: {coat: grey}, use: Frame, tag: $cot}", "there is no value \"cot\""},
@@ -156,7 +158,8 @@ TEST_F(Format, BlamesTheLineAtFault) {
       {"box: ink\ntext: Hi", "text:2: `box` and `text` need an object each"},
       {"box: ink\nfontSize: 9", "text:2: `fontSize` needs a text"},
       {"text: {en: a, ko: b, tw: d}", "text:1: the text is missing in \"ja\""},
-      {"image: Sprites/Plonk", "text:1: there is no picture Sprites/Plonk; did you mean Sprites/Plank?"},
+      {"image: Sprites/Plonk",
+       "text:1: there is no picture Sprites/Plonk; did you mean Sprites/Plank?"},
       {"image: Sprites/Ring", "go round in a circle"}};
   for (const auto& [written, message] : kCases) {
     const std::string text = written;

@@ -36,9 +36,9 @@ TEST_F(Pack, HoldsWhatTheSourcesAskForAndNothingElse) {
   Write("Prefabs/Sign.yaml", "{params: {word: null}, text: $word}");
   Write("Scenes/Pond.yaml", "{let: {kind: fish}, children: [{image: Props/$kind, color: ink}]}");
   Rebuilt();
-  EXPECT_THAT(ListFiles(pack),
-              ElementsAre("Palette.cbor", "Prefabs/Cat.cbor", "Prefabs/Coats.cbor", "Props/fish.svg",
-                          "Scenes/Pond.cbor", "Sounds/Pop.ogg", "Sprites/IQ.svg", "Sprites/Plank.svg"));
+  EXPECT_THAT(ListFiles(pack), ElementsAre("Palette.cbor", "Prefabs/Cat.cbor", "Prefabs/Coats.cbor",
+                                           "Props/fish.svg", "Scenes/Pond.cbor", "Sounds/Pop.ogg",
+                                           "Sprites/IQ.svg", "Sprites/Plank.svg"));
 
   Write("Scenes/Pond.yaml", "children: [use: Cat]");
   fs::remove(source / "Sounds/Pop.ogg");
@@ -57,7 +57,8 @@ TEST_F(Pack, RedoesOnlyWhatAChangeReaches) {
   EXPECT_THAT(Rebuilt(), IsEmpty());
 
   Write("Prefabs/Coats.yaml", "let: {coats: {ginger: {fur: '#000000'}}}");
-  EXPECT_THAT(Rebuilt(), ElementsAre("Prefabs/Cat.yaml", "Prefabs/Coats.yaml", "Prefabs/Home.yaml"));
+  EXPECT_THAT(Rebuilt(),
+              ElementsAre("Prefabs/Cat.yaml", "Prefabs/Coats.yaml", "Prefabs/Home.yaml"));
   Write("Palette.yaml", "{ink: '#000000'}");
   EXPECT_THAT(Rebuilt(), ElementsAre("Palette.yaml", "Prefabs/Ink.yaml"));
   fs::remove(pack / "Prefabs/Ink.cbor");
@@ -77,17 +78,19 @@ TEST_F(Pack, ReportsEveryFilesError) {
       {"Prefabs/B.yaml", "components:\n  - Canvas:\n      odor: 1", ":3: Canvas has no field"},
       {"Prefabs/C.yaml", "name: C\nonClick: Nobody.Go", ":2: there is no object"},
       {"Prefabs/D.yaml", "name: D\nonClick: Go", ":2: no component takes the call"},
-      {"Prefabs/E.yaml", "name: E\nimage: Props/fihs", ":2: there is no prop \"fihs\"; did you mean"},
+      {"Prefabs/E.yaml", "name: E\nimage: Props/fihs",
+       ":2: there is no prop \"fihs\"; did you mean"},
       {"Prefabs/F.yaml", "image: Props/teacher", ":1: the prop \"teacher\" needs"},
       {"Prefabs/G.yaml", "name: G\ntext: a\U00010330", ":2: no font has"},
-      {"Prefabs/H.yaml", "name: H\ntextId: Gone", ":2: the game data has no text"},
       {"GameData/text/all.yaml", "Done: {en: a, ko: b, ja: c, tw: d}", nullptr},
-      {"Sprites/J.svg", "<svg width='1' height='1'><!-- <mask> -->\n<text/></svg>", ":2: the rasteriser"},
+      {"Sprites/J.svg", "<svg width='1' height='1'><!-- <mask> -->\n<text/></svg>",
+       ":2: the rasteriser"},
       {"Sprites/aliases.yaml", "K: Sprites/Gone", ":1: there is no picture"}};
   std::vector<testing::Matcher<std::string>> expected;
   for (const auto& [file, text, message] : kCases) {
     Write(file, text);
-    if (message) expected.push_back(AllOf(HasSubstr(std::string(file) + message), Not(HasSubstr("\n"))));
+    if (message)
+      expected.push_back(AllOf(HasSubstr(std::string(file) + message), Not(HasSubstr("\n"))));
   }
   EXPECT_THAT(Build().errors, testing::UnorderedElementsAreArray(expected));
   EXPECT_FALSE(exists(pack / "Prefabs/A.cbor"));

@@ -17,7 +17,8 @@ size_t EditDistance(std::string_view a, std::string_view b) {
   for (const unsigned char letter : a) {
     size_t diagonal = row[0]++;
     for (size_t i = 1; i < row.size(); ++i) {
-      const bool isSame = std::tolower(letter) == std::tolower(static_cast<unsigned char>(b[i - 1]));
+      const bool isSame =
+          std::tolower(letter) == std::tolower(static_cast<unsigned char>(b[i - 1]));
       const size_t cost = std::min({row[i] + 1, row[i - 1] + 1, diagonal + !isSame});
       diagonal = std::exchange(row[i], cost);
     }

@@ -38,7 +38,8 @@ std::vector<std::string> Sources::List(const std::string& subfolder,
   std::vector<std::string> names;
   for (const fs::path& folder : folders_) {
     for (const std::string& name : ListFiles(folder / subfolder)) {
-      if (name.ends_with(extension)) names.push_back(name.substr(0, name.size() - extension.size()));
+      if (name.ends_with(extension))
+        names.push_back(name.substr(0, name.size() - extension.size()));
     }
   }
   return names;

@@ -197,7 +197,8 @@ bool IsTemplatePath(std::string_view path) {
 
 bool IsOnlyForUse(const Data& file) {
   if (!file.IsMap()) return false;
-  if (const Data* isAbstract = file.Find("abstract"); isAbstract && isAbstract->AsBool()) return true;
+  if (const Data* isAbstract = file.Find("abstract"); isAbstract && isAbstract->AsBool())
+    return true;
   return std::ranges::any_of(file["params"].AsMap(),
                              [](const Data::Member& param) { return param.value.IsNull(); });
 }

@@ -1,5 +1,6 @@
-// From the template format of docs/templates.md to the compiled form of engine/templates/templates.h.
-// The results still know their files and lines. Errors are DataErrors.
+// From the template format of docs/templates.md to the compiled form of
+// engine/templates/templates.h. The results still know their files and lines. Errors are
+// DataErrors.
 #pragma once
 
 #include <string>

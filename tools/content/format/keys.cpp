@@ -190,7 +190,8 @@ void MergeObject(Data& object, Data added) {
 
 Descendant FindDescendant(Data& object, const std::string& path, const Data& where) {
   Descendant found{&object, nullptr};
-  for (const std::string& name : Split(path, '/')) found = FindShallowest(*found.object, name, where);
+  for (const std::string& name : Split(path, '/'))
+    found = FindShallowest(*found.object, name, where);
   return found;
 }
 

@@ -127,9 +127,7 @@ class ComponentWriter {
     return From(origin, Data::Map{{"class", name}, {"fields", From(origin, std::move(fields))}});
   }
 
-  static Data Area(const Data& origin) {
-    return Entry("Image", origin, {{"color", "#FFFFFF/0"}});
-  }
+  static Data Area(const Data& origin) { return Entry("Image", origin, {{"color", "#FFFFFF/0"}}); }
 
   void Add(const char* name, const Data& origin, Data::Map fields) {
     components_.AsList().push_back(Entry(name, origin, std::move(fields)));
@@ -139,7 +137,8 @@ class ComponentWriter {
     std::string_view look;
     for (const ObjectKey& key : ObjectKeys()) {
       if (key.role != KeyRole::Look || IsOff(object_[key.name])) continue;
-      if (!look.empty()) object_[key.name].Fail("`{}` and `{}` need an object each", look, key.name);
+      if (!look.empty())
+        object_[key.name].Fail("`{}` and `{}` need an object each", look, key.name);
       look = key.name;
     }
     if (const Data* paint = object_.Find("paint"); paint && !object_.Find("image")) {
@@ -184,7 +183,8 @@ class ComponentWriter {
   void AddAnimator() {
     Data controller;
     for (const char* key : {"clips", "parameters", "transitions"}) {
-      if (const Data* value = object_.Find(key)) controller.source = controller.Set(key, *value).source;
+      if (const Data* value = object_.Find(key))
+        controller.source = controller.Set(key, *value).source;
     }
     if (const Data* base = object_.Find("controller")) {
       (controller.IsNull() ? controller : controller.Set("base", {})) = *base;
@@ -206,7 +206,8 @@ class ComponentWriter {
   }
 
   bool NeedsHits() const {
-    return IsOn(object_["area"]) || std::ranges::any_of(components_.AsList(), [](const Data& entry) {
+    return IsOn(object_["area"]) ||
+           std::ranges::any_of(components_.AsList(), [](const Data& entry) {
              const TypeInfo* type = FindType(entry["class"].AsText());
              return type && type->takesHits;
            });

@@ -108,7 +108,8 @@ class Job {
       if (IsOnlyForUse(*file)) throw Error("{} is only for `use`", path);
       Service<Resources>().Provide(path, Compile(*file, path));
     } else if (!path.starts_with(kPropFolder)) {
-      for (const fs::path& pack : folders_.packs) sources_.Note(pack / (path + std::string(extension)));
+      for (const fs::path& pack : folders_.packs)
+        sources_.Note(pack / (path + std::string(extension)));
     }
   }
 

@@ -86,7 +86,8 @@ void Ledger::Enter(const std::string& job, Outcome outcome) {
 }
 
 void Ledger::KeepOnly(const std::set<std::string>& jobs) {
-  isChanged_ |= std::erase_if(entries_, [&](auto& entry) { return !jobs.contains(entry.first); }) > 0;
+  isChanged_ |=
+      std::erase_if(entries_, [&](auto& entry) { return !jobs.contains(entry.first); }) > 0;
 }
 
 void Ledger::Sweep() const {

@@ -20,7 +20,8 @@ constexpr size_t kLeastShare = 12;
 std::vector<Outcome> RunAll(const std::vector<std::string>& jobs,
                             const std::function<Outcome(const std::string&)>& run) {
   std::vector<Outcome> outcomes(jobs.size());
-  const size_t count = std::min<size_t>(std::thread::hardware_concurrency(), jobs.size() / kLeastShare);
+  const size_t count =
+      std::min<size_t>(std::thread::hardware_concurrency(), jobs.size() / kLeastShare);
   if (count < 2) {
     std::ranges::transform(jobs, outcomes.begin(), run);
     return outcomes;

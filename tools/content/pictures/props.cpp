@@ -87,7 +87,8 @@ std::vector<Data> PropsNamedIn(const Data& data) {
     const std::string text = value.AsText();
     for (size_t at = 0; (at = text.find(kPropFolder, at)) != text.npos; ++at) {
       // Neither a folder of that name inside another, nor the path of an object in a group "Props".
-      if (at > 0 && (text[at - 1] == '/' || std::isalnum(static_cast<unsigned char>(text[at - 1])))) {
+      if (at > 0 &&
+          (text[at - 1] == '/' || std::isalnum(static_cast<unsigned char>(text[at - 1])))) {
         continue;
       }
       const size_t start = at + kPropFolder.size();
