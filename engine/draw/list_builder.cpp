@@ -56,14 +56,23 @@ class ListBuilder {
 
   void Visit(const Object& object, Context context) {
     bool isMask = false;
+    float swell = 1;
     for (const auto& component : object.components()) {
       if (!component->IsLive()) continue;
       if (const auto* group = component->As<CanvasGroup>()) context.alpha *= Clamp01(group->alpha);
+      if (const auto* accent = component->As<Accent>()) {
+        context.alpha *= accent->DrawnAlpha();
+        swell *= accent->DrawnScale();
+      }
       isMask |= component->As<Mask>() != nullptr;
     }
     if (context.alpha <= 0) return;
     context.frame = object.transform().FrameIn(context.frame);
-    const Affine& toPixels = context.frame.toWorld;
+    Affine& toPixels = context.frame.toWorld;
+    if (swell != 1) {
+      toPixels =
+          toPixels * Affine{{swell, 0}, {0, swell}, context.frame.rect.centre() * (1 - swell)};
+    }
     if (!std::isnormal(toPixels.determinant())) return;
 
     for (const auto& component : object.components()) {

@@ -48,6 +48,26 @@ TEST_F(WidgetTest, AButtonSquashesAtOnceAndSpringsBackWithoutTouchingTheScale) {
   EXPECT_EQ(button->DrawnScale(), 1);
 }
 
+TEST_F(WidgetTest, TheSquashAndTheDimmingReachThePicture) {
+  panel->GetComponent<Image>()->color = Color::Rgb(0);
+  const Ref<Button> button = box->AddComponent<Button>();
+  const auto blueAt = [&](Vec2 point) {
+    engine->Step(true);
+    const Viewport view = device.viewport();
+    const Vec2 pixel = Vec2(point.x, kScreenSize.y - point.y) * (view.width / kScreenSize.x);
+    return view.pixels[static_cast<int>(pixel.y) * view.stride + static_cast<int>(pixel.x)] & 255;
+  };
+  const Vec2 edge(505, 700);
+  EXPECT_EQ(blueAt(edge), 255);
+  Press(edge);
+  RunFor(0.1f);
+  EXPECT_EQ(blueAt(edge), 0);
+  Release();
+  RunFor(0.3f);
+  button->interactable = false;
+  EXPECT_NEAR(blueAt(edge), 128, 2);
+}
+
 TEST_F(WidgetTest, AToggleRaisesOnlyChanges) {
   const Ref<Toggle> toggle = box->AddComponent<Toggle>();
   toggle->mark = Object::Create("mark", box);
