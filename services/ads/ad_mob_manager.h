@@ -1,0 +1,70 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "engine/engine.h"
+#include "platform/services/ads.h"
+
+namespace ww {
+
+enum class AdMobResult {
+  None,
+  Loaded,
+  LoadFail,
+  Opening,
+  ShowFail,
+  Closed,
+  Clear,
+  NotLoaded,
+  NotYet
+};
+
+// The spots in the game that pay for watching an ad.
+enum class AdPlacement { Roulette, FailCatfood, UnLockStage, Shop, HintCatfood, ChainFail };
+
+// Keeps a rewarded ad loaded for each placement, silences the game while one shows, and answers the
+// requester by name. Popups use it through WatchAd.
+class AdMobManager final : public Singleton<AdMobManager> {
+ public:
+  static constexpr const char* kObjectName = "[AdMobManager]";
+  // How long a closed ad waits for its reward, in seconds.
+  static constexpr float kLateRewardWait = 0.5f;
+
+  // Loads the placements that have no ad yet.
+  void Init();
+  // Calls the method with an AdMobResult: NotLoaded at once, any other at the end of a frame.
+  void ShowAds(AdPlacement placement, Object* target, std::string method);
+  // Loads the placement's next ad. It is due after every answer but NotLoaded.
+  void Reset(AdPlacement placement);
+
+ protected:
+  void OnInstanceCreated() override;
+
+ private:
+  enum class Phase { Idle, Loading, Showing, AwaitingReward };
+
+  struct Slot {
+    std::unique_ptr<RewardedAd> targetAd;
+    Phase phase = Phase::Idle;
+    bool hasEarned = false;
+    bool mayReportLoadFail = false;
+    Callback requester;
+    RoutineHandle lateReward;
+    std::unique_ptr<RewardedAd> shownFallback;
+  };
+
+  Slot& SlotOf(AdPlacement placement) { return slots_[static_cast<size_t>(placement)]; }
+  void HandleEvent(Slot& slot, const AdEvent& event);
+  void LoadRewardedVideo(const std::string& placementID);
+  void ShowRewardedVideo(Slot& slot);
+  Routine AwaitLateReward(Slot& slot);
+  void Answer(Slot& slot, AdMobResult result);
+  Routine DelaySanedMessage(Slot& slot, AdMobResult result);
+
+  std::array<Slot, 6> slots_;
+  std::unique_ptr<RewardedAd> rewardedVideoAd_;  // The other network's, shared by all placements.
+};
+
+}  // namespace ww
