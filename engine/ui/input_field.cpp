@@ -12,6 +12,8 @@ namespace ww {
 namespace {
 
 constexpr float kCaretWidth = 6;
+// Unlike any text, or it would read as a stroke of the letter beside it.
+constexpr Color kCaretColor = Color::Rgb(0xFF7E6B);
 constexpr double kBlinkSeconds = 1.1;
 
 struct Keyboard {
@@ -55,7 +57,7 @@ void InputField::Focus() {
   blinkStart_ = Time::Real();
   if (!caret_) {
     caret_ = Object::Create("Caret", &label->object());
-    caret_->AddComponent<Image>()->color = label->color;
+    caret_->AddComponent<Image>()->color = kCaretColor;
   }
   Show();
 }
