@@ -1,6 +1,7 @@
 #include "tools/content/pack/job.h"
 
 #include "data/db_manager.h"
+#include "engine/animation/controller.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "platform/scripted/scripted_device.h"
@@ -95,6 +96,7 @@ class Job {
     const Data compiled = Compile(file, path);
     CheckGlyphs(compiled);
     if (IsTemplatePath(path)) CheckAgainstGame({path, compiled, *BuildTemplate(compiled, true)});
+    if (path.starts_with("AnimController/")) LoadController(path);
     if (outcome_.errors.empty()) Write(path + ".cbor", CborOf(compiled));
   }
 

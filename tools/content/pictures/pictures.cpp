@@ -71,13 +71,22 @@ Vec2 PictureSize(const Data& path, Sources& sources) {
 
 void CheckSvg(const std::string& svg, const std::string& fileName) {
   const auto file = std::make_shared<const std::string>(fileName);
-  if (!SvgSize(svg)) throw DataError({file, 1}, "expected <svg> with a size or a viewBox");
+  const auto sourceAt = [&](size_t at) {
+    return Source{file, 1 + static_cast<int>(std::count(svg.data(), svg.data() + at, '\n'))};
+  };
+  if (!SvgSize(svg)) throw DataError(sourceAt(0), "expected <svg> with a size or a viewBox");
   for (size_t at = 0; (at = svg.find('<', at)) != svg.npos; ++at) {
     if (svg.compare(at, 4, "<!--") == 0) at = std::min(svg.find("-->", at), svg.size() - 1);
     const std::string element = svg.substr(at + 1, svg.find_first_of(" \t\r\n/>", at) - at - 1);
     if (std::ranges::count(kUndrawnElements, element) == 0) continue;
-    const int line = 1 + static_cast<int>(std::count(svg.data(), svg.data() + at, '\n'));
-    throw DataError({file, line}, fmt::format("the rasteriser cannot draw <{}>", element));
+    throw DataError(sourceAt(at), fmt::format("the rasteriser cannot draw <{}>", element));
+  }
+  constexpr std::string_view kLink = "url(#";
+  for (size_t at = 0; (at = svg.find(kLink, at)) != svg.npos; ++at) {
+    const size_t start = at + kLink.size();
+    const std::string id = svg.substr(start, svg.find(')', start) - start);
+    if (std::min(svg.find("id=\"" + id + '"'), svg.find("id='" + id + "'")) < at) continue;
+    throw DataError(sourceAt(at), fmt::format("\"{}\" must be defined before it is used", id));
   }
 }
 

@@ -72,6 +72,10 @@ std::string CutProp(const Data& path, Sources& sources) {
   if (body.find("<clipPath") != body.npos || body.find("<filter") != body.npos) {
     path.Fail("the prop \"{}\" needs a clip path or a filter, which the rasteriser lacks", name);
   }
+  // It also needs a gradient to be defined before it is used.
+  const std::string definitions = Span(body, "<defs>", "</defs>");
+  Replace(body, definitions, "");
+  body.insert(0, definitions);
   const int side = std::max(EmojiSet().at("width").get<int>(), icon->value("height", 0));
   if (alias.value("hFlip", false)) {
     body = fmt::format(R"svg(<g transform="matrix(-1 0 0 1 {} 0)">{}</g>)svg", side, body);
