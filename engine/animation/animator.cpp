@@ -85,7 +85,9 @@ Animator::State Animator::FindState(std::string_view name) const {
   }
   const AnimController& shared = SharedClips();
   const auto clip = shared.Find(name);
-  return {clip, clip ? kSharedLayer + shared.LayerOf(*clip) : 0};
+  if (!clip) return {};
+  // Loops keep apart from the rest, so that an object that bobs can wiggle and bob on.
+  return {clip, kSharedLayer + 2 * shared.LayerOf(*clip) + clip->isLooping};
 }
 
 // An object that was found once stays the one meant, wherever it goes and even if it is destroyed.

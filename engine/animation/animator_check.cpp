@@ -20,14 +20,22 @@ void Blaming(const Source& source, Function attempt) {
   }
 }
 
+void CheckTrack(const Track& track, Object& target) {
+  if (track.field) {
+    ComponentFor(*track.field, target);
+  } else if (track.channel != Channel::Alpha) {
+    ReadChannel(target, track.channel);
+  }
+}
+
 void CheckState(const Data& name, Object& object) {
   const Animator* animator = object.First<Animator>();
   if (animator && animator->controller() && animator->controller()->Find(name.AsText())) return;
   const auto shared = SharedClips().Find(name.AsText());
   if (!shared) name.Fail("{} has no state \"{}\"", object.Path(), name.AsText());
   for (const Track& track : shared->tracks) {
-    if (track.field || shared->targets[track.target].AsText() != "self") continue;
-    Blaming(name.source, [&] { ReadChannel(object, track.channel); });
+    if (shared->targets[track.target].AsText() != "self") continue;
+    Blaming(name.source, [&] { CheckTrack(track, object); });
   }
 }
 
@@ -51,11 +59,7 @@ void CheckClip(const Clip& clip, Object& owner) {
   for (const Data& name : clip.targets)
     targets.push_back(&ResolveObject(name.AsText(), owner, name));
   for (const Track& track : clip.tracks) {
-    Object& target = *targets[track.target];
-    Blaming(track.source, [&] {
-      if (track.field) ComponentFor(*track.field, target);
-      ReadChannel(target, track.channel);
-    });
+    Blaming(track.source, [&] { CheckTrack(track, *targets[track.target]); });
   }
   for (const Moment& moment : clip.moments) {
     for (const Setting& setting : moment.settings) {
