@@ -152,7 +152,7 @@ void Animator::Update(bool isFreshOnly) {
     layer = next->first;
     const std::shared_ptr<Playback> playback = next->second;
     if (!isFreshOnly || playback->IsFresh() || !playback->clip().drivenBy.IsNull()) {
-      Advance(*playback);
+      Advance(*playback, layer);
     }
   }
   if (IsLive() && controller_) TakeTransitions();
@@ -164,34 +164,34 @@ bool Animator::IsMoving() const {
          });
 }
 
-void Animator::Advance(Playback& playback) {
+void Animator::Advance(Playback& playback, int layer) {
   const Clip& clip = playback.clip();
   if (!clip.drivenBy.IsNull()) {
     const ParameterValue position = GetParameter(clip.drivenBy.AsText()).value_or(0.0f);
     playback.DriveTo(static_cast<float>(ToNumber(position)));
   } else if (!playback.IsFinished()) {
-    playback.Advance(Service<Clock>().delta * std::max(speed, 0.0f));
+    playback.Advance(Service<Clock>().delta * std::max(speed, 0.0f), IsLeftAtEnd(layer));
     if (playback.IsFinished() && !clip.next.IsNull()) Play(clip.next.AsText());
   }
 }
 
-bool Animator::Allows(const Transition& transition, int layer) const {
-  const auto isSource = [&](const auto& entry) {
-    const std::string& current = entry.second->clip().name;
-    if (transition.isAtEnd && !entry.second->IsAtEnd()) return false;
-    if (transition.from.empty()) return entry.first == layer && current != transition.to;
-    return std::ranges::count(transition.from, current) > 0 &&
-           (entry.first == layer || CurrentState(layer).name != transition.to);
-  };
+// Its layer plays a state that it leads from, and its conditions hold.
+bool Animator::IsOpen(const Transition& transition) const {
   bool hasTrigger = false;
   for (const Transition::Condition& condition : transition.when) {
     const ParameterValue value = GetParameter(condition.parameter).value_or(false);
     if (!condition.compare(ToNumber(value), condition.operand)) return false;
     hasTrigger |= value == ParameterValue(Trigger{true});
   }
-  const bool isOpen = transition.from.empty() && !transition.isAtEnd;
-  if (isOpen && (hasTrigger || !layers_.contains(layer))) return true;
-  return std::ranges::any_of(layers_, isSource);
+  const std::string current = CurrentState(FindState(transition.to).layer).name;
+  if (transition.from.empty()) return hasTrigger || current != transition.to;
+  return std::ranges::count(transition.from, current) > 0;
+}
+
+bool Animator::IsLeftAtEnd(int layer) const {
+  return controller_ && std::ranges::any_of(controller_->transitions, [&](const Transition& way) {
+           return way.isAtEnd && FindState(way.to).layer == layer && IsOpen(way);
+         });
 }
 
 // A state shows its first pose before it is left, so each layer takes one transition at a time.
@@ -199,8 +199,10 @@ void Animator::TakeTransitions() {
   for (const Transition& transition : controller_->transitions) {
     const State state = FindState(transition.to);
     const auto current = layers_.find(state.layer);
-    if (current != layers_.end() && current->second->IsFresh()) continue;
-    if (!Allows(transition, state.layer)) continue;
+    const Playback* playback = current == layers_.end() ? nullptr : current->second.get();
+    if (playback && playback->IsFresh()) continue;
+    if (transition.isAtEnd && !(playback && playback->IsFinished())) continue;
+    if (!IsOpen(transition)) continue;
     for (const Transition::Condition& condition : transition.when) {
       const auto set = parameters_.find(condition.parameter);
       if (set != parameters_.end() && std::holds_alternative<Trigger>(set->second)) {

@@ -82,8 +82,9 @@ class Animator final : public Component {
   void Wake();
   void Update(bool isFreshOnly);
   bool IsMoving() const;
-  void Advance(Playback& playback);
-  bool Allows(const Transition& transition, int layer) const;
+  void Advance(Playback& playback, int layer);
+  bool IsOpen(const Transition& transition) const;
+  bool IsLeftAtEnd(int layer) const;
   void TakeTransitions();
   void Check();
 

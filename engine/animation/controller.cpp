@@ -58,12 +58,16 @@ Transition::Condition ReadCondition(const Data& data, const AnimController& cont
 
 Transition ReadTransition(const Data& data, const AnimController& controller) {
   RefuseOtherKeys(data, {"from", "to", "when", "atEnd"});
-  const auto readState = [&](const Data& name) {
+  const auto readState = [&](const Data& name) -> const Clip& {
     if (!controller.Find(name.AsText())) data.Fail("there is no state \"{}\"", name.AsText());
-    return name.AsText();
+    return *controller.Find(name.AsText());
   };
-  Transition transition{.to = readState(data["to"])};
-  for (const Data& name : data["from"].OneOrMany()) transition.from.push_back(readState(name));
+  const Clip& to = readState(data["to"]);
+  Transition transition{.to = to.name};
+  for (const Data& name : data["from"].OneOrMany()) {
+    if (readState(name).layer != to.layer) data.Fail("a transition stays on one layer");
+    transition.from.push_back(name.AsText());
+  }
   for (const Data& condition : data["when"].OneOrMany()) {
     transition.when.push_back(ReadCondition(condition, controller));
   }

@@ -63,13 +63,12 @@ float Playback::normalizedTime() const {
                              : 0;
 }
 
-void Playback::Advance(double seconds) {
-  hasWrapped_ = false;
+void Playback::Advance(double seconds, bool isLastPass) {
   double goal = time_ + (Time::Frame() == playFrame_ ? 0 : seconds);
   if (isFresh_) Seek();
   while (HasReached(goal, clip_->length)) {
     if (!RunTo(clip_->length)) return;
-    if (!loops_) {
+    if (!loops_ || isLastPass) {
       isFinished_ = true;
       return;
     }
@@ -77,7 +76,6 @@ void Playback::Advance(double seconds) {
     ++pass_;
     time_ = 0;
     nextMoment_ = 0;
-    hasWrapped_ = true;
     for (TrackPlayer& track : tracks_) track.Rewind();
   }
   RunTo(goal);

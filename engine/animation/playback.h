@@ -21,11 +21,9 @@ class Playback {
   // It has shown no pose yet.
   bool IsFresh() const { return isFresh_; }
   bool IsFinished() const { return isFinished_; }
-  // It is finished, or came round in its last advance.
-  bool IsAtEnd() const { return isFinished_ || hasWrapped_; }
 
-  // No time passes in the frame of the play.
-  void Advance(double seconds);
+  // No time passes in the frame of the play. A loop finishes with its last pass.
+  void Advance(double seconds, bool isLastPass);
   // For a clip that a parameter drives. Signals are sent on the way forward only.
   void DriveTo(float normalizedTime);
   void Stop();
@@ -48,7 +46,6 @@ class Playback {
   size_t nextMoment_ = 0;
   bool isFresh_ = true;
   bool isFinished_ = false;
-  bool hasWrapped_ = false;
   bool isStopped_ = false;
 };
 

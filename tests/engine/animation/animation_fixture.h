@@ -18,8 +18,10 @@ class CallLog final : public Component {
     type.Field("level", &CallLog::level);
     type.Field("isOpen", &CallLog::isOpen);
     type.Message("Note", &CallLog::Note);
-    type.Message("NoteName", +[](CallLog& log, Object* object) { log.Note(object->name()); });
-    type.Message("Hook", +[](CallLog& log) { log.hook(); });
+    type.Message(
+        "NoteName", +[](CallLog& log, Object* object) { log.Note(object->name()); });
+    type.Message(
+        "Hook", +[](CallLog& log) { log.hook(); });
   }
 
   void OnStart() override { hasStarted = true; }

@@ -74,9 +74,9 @@ clip: {0: {call: [NoteName(@Box), Box.Note(x)], sound: Meow}})");
 
 TEST_F(AnimatorTest, AHandlerThatInterruptsEndsTheClipAfterItsOwnKey) {
   const std::function<void()> interruptions[] = {
-      [&] { animator->Play("other"); },       [&] { animator->Play("Start"); },
-      [&] { actor->SetActive(false); },       [&] { actor->Destroy(); },
-      [&] { animator->SetEnabled(false); },   [&] { animator->SetController(nullptr); }};
+      [&] { animator->Play("other"); },     [&] { animator->Play("Start"); },
+      [&] { actor->SetActive(false); },     [&] { actor->Destroy(); },
+      [&] { animator->SetEnabled(false); }, [&] { animator->SetController(nullptr); }};
   std::string heard;
   Service<ClipSounds>().play = [&](const std::string& name) { heard += name; };
   for (const auto& interrupt : interruptions) {
