@@ -53,7 +53,7 @@ void BoxManager::Transaction(const std::function<void()>& writes) { db().Transac
 
 std::optional<BoxVersion> BoxManager::GetBoxVersion() {
   if (!Open()) return std::nullopt;
-  return db().First<BoxVersion>("SELECT * FROM BoxVersion WHERE idx = 1");
+  return db().First<BoxVersion>("SELECT idx, Code, Version, RecDate FROM BoxVersion WHERE idx = 1");
 }
 
 void BoxManager::SyncBoxVersion(int code, std::string_view version, std::string_view date) {
@@ -61,7 +61,7 @@ void BoxManager::SyncBoxVersion(int code, std::string_view version, std::string_
 }
 
 bool BoxManager::IsOldUser() {
-  return db().Exists("SELECT 1 FROM UserCheck WHERE idx = 1 AND OldUser != 0");
+return db().Field(&UserCheck::OldUser, 0, "SELECT idx, OldUser FROM UserCheck WHERE idx = 1") != 0;
 }
 
 void BoxManager::SyncOldUser(int oldUser) {

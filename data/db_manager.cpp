@@ -29,8 +29,7 @@ std::string DBManager::Localised(std::string_view sql) {
 }
 
 std::string DBManager::GetUIText(std::string_view id) {
-  const auto sql = Localised("SELECT * FROM UIText{} WHERE ID = ? ORDER BY idx");
-  return db().First<UIText>(sql, {id}).value_or(UIText{}).Text;
+return db().Field(&UIText::Text, "", Localised("SELECT idx, ID, Text FROM UIText{} WHERE ID = ? ORDER BY idx"), {id});
 }
 
 }  // namespace ww

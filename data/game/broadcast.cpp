@@ -6,11 +6,11 @@ namespace {
 
 template <class Record>
 std::optional<Record> Level(Database& db, const std::string& table, int lv) {
-  return db.First<Record>("SELECT * FROM " + table + " WHERE Lv = ? ORDER BY idx", {lv});
+  return db.First<Record>(fmt::format("SELECT {} FROM {} WHERE Lv = ? ORDER BY idx", Record::kColumns, table), {lv});
 }
 
 int LastLevel(Database& db, const std::string& table) {
-  return db.Number("SELECT max(Lv) FROM " + table).value_or(0);
+  return db.Number("SELECT Lv FROM " + table + " ORDER BY Lv DESC LIMIT 1").value_or(0);
 }
 
 }  // namespace
@@ -18,36 +18,39 @@ int LastLevel(Database& db, const std::string& table) {
 std::vector<BroadcastCommentData> DBManager::GetBroadcastCommentDataList_FanType(int fanType,
                                                                                  int character) {
   return db().List<BroadcastCommentData>(
-      "SELECT * FROM BroadcastComment_Kr WHERE FanType = ? AND Character = ? ORDER BY idx",
+      "SELECT idx, TextIdx, FanType, Character, Text FROM BroadcastComment_Kr WHERE FanType = "
+"? AND Character = ? ORDER BY idx",
       {fanType, character});
 }
 
 std::vector<BroadcastFanNameData> DBManager::GetBroadcastFanNameDataList_All() {
-  return db().List<BroadcastFanNameData>("SELECT * FROM BroadcastFanName_Kr ORDER BY idx");
+  return db().List<BroadcastFanNameData>("SELECT idx, NickIdx, Nickname FROM BroadcastFanName_Kr ORDER BY idx");
 }
 
 std::vector<BroadcastSubjectData> DBManager::GetBroadcastSubjectDataList_All() {
   return db().List<BroadcastSubjectData>(
-      Localised("SELECT * FROM BroadcastSubject{} ORDER BY idx"));
+      Localised("SELECT idx, SubjectID, Name, NeedSubscribe, Cost FROM BroadcastSubject{} ORDER BY idx"));
 }
 
 int DBManager::GetBroadcastGrade_MaxSubscribe() {
-  return db().Number("SELECT max(MaxValue) FROM BroadcastGrade").value_or(0);
+return db().Field(&BroadcastGradeData::MaxValue, 0, "SELECT idx, MaxValue FROM BroadcastGrade ORDER BY MaxValue DESC LIMIT 1");
 }
 
 int DBManager::GetBroadcastGrade(int subscribe) {
-  const char* sql = "SELECT Grade FROM BroadcastGrade WHERE ? BETWEEN MinValue AND MaxValue";
-  return db().Number(sql, {subscribe}).value_or(0);
+return db().Field(&BroadcastGradeData::Grade, 0, "SELECT idx, Grade, MinValue, MaxValue FROM BroadcastGrade WHERE MinValue <= ? AND "
+"MaxValue >= ?", {subscribe, subscribe});
 }
 
 std::vector<BroadcastInteriorData> DBManager::GetBroadcastInteriorList(int group) {
   return db().List<BroadcastInteriorData>(
-      "SELECT * FROM BroadcastInterior WHERE InteriorGroup = ? ORDER BY idx", {group});
+      "SELECT idx, InteriorID, InteriorGroup, InIdx, Cost, Thumb, Prefab FROM "
+"BroadcastInterior WHERE InteriorGroup = ? ORDER BY idx", {group});
 }
 
 std::optional<BroadcastInteriorData> DBManager::GetBroadcastInterior(int group, int inIdx) {
   return db().First<BroadcastInteriorData>(
-      "SELECT * FROM BroadcastInterior WHERE InteriorGroup = ? AND InIdx = ? ORDER BY idx",
+      "SELECT idx, InteriorID, InteriorGroup, InIdx, Cost, Thumb, Prefab FROM "
+"BroadcastInterior WHERE InteriorGroup = ? AND InIdx = ? ORDER BY idx",
       {group, inIdx});
 }
 

@@ -59,9 +59,8 @@ std::optional<GameModeData> DBManager::GetGameModeData(int parentGameId, int gam
 }
 
 std::string DBManager::GetGameFailText(int gameId, std::string_view failId) {
-  const auto sql =
-      Localised("SELECT Fail FROM GameWrong{} WHERE GameID = ? AND FailID = ? ORDER BY idx");
-  return db().Text(sql, {gameId, failId}).value_or("");
+return db().Field(&GameData::Fail, "", Localised("SELECT idx, GameID, FailID, Fail FROM GameWrong{} WHERE GameID = ? AND FailID = ? "
+"ORDER BY idx"), {gameId, failId});
 }
 
 std::vector<GameTalkData> DBManager::TalkPages(std::string_view table, int gameId) {
@@ -85,7 +84,8 @@ std::vector<GameTalkData> DBManager::GetTalkClearList(int gameId) {
 }
 
 std::vector<GameChallenge> DBManager::GetGameChallengeList(int gameId) {
-  return db().List<GameChallenge>("SELECT * FROM GameChallenge WHERE GameID = ? ORDER BY idx",
+  return db().List<GameChallenge>("SELECT idx, GameID, Challenge, BonusIQ, BestTry, BestTime, BestAction FROM "
+"GameChallenge WHERE GameID = ? ORDER BY idx",
                                   {gameId});
 }
 
@@ -94,11 +94,11 @@ std::vector<GameChallenge> DBManager::GetGameChallengeList_ASC(int gameId) {
 }
 
 int DBManager::GetLvToIQ(int lv) {
-  return db().Number("SELECT IQ FROM LvToIQ WHERE Lv = ? ORDER BY idx", {lv}).value_or(0);
+return db().Field(&LvToIQ::IQ, 0, "SELECT idx, Lv, IQ FROM LvToIQ WHERE Lv = ? ORDER BY idx", {lv});
 }
 
 int DBManager::GetLvToCoin(int lv) {
-  return db().Number("SELECT Coin FROM LvToCoin WHERE Lv = ? ORDER BY idx", {lv}).value_or(0);
+return db().Field(&LvToCoin::Coin, 0, "SELECT idx, Lv, Coin FROM LvToCoin WHERE Lv = ? ORDER BY idx", {lv});
 }
 
 }  // namespace ww

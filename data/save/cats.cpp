@@ -107,7 +107,7 @@ void BoxManager::UpdateSyncNewCats_Default(const CatData& data) {
 }
 
 std::vector<DearCats> BoxManager::GetDearCatsList() {
-  return db().List<DearCats>("SELECT * FROM DearCats");
+  return db().List<DearCats>("SELECT idx, CatID, DearTime, UsedDear FROM DearCats");
 }
 
 void BoxManager::SetDearCats(int idx, std::string_view catId, std::string_view time) {
@@ -120,7 +120,7 @@ void BoxManager::SetDearCats_Used(std::string_view catId) {
 
 std::vector<Cats> BoxManager::GetCats_List_OldHome() {
   if (!db().HasTable("Cats")) return {};
-  return db().List<Cats>("SELECT * FROM Cats WHERE Home = 1");
+  return db().List<Cats>("SELECT idx, CatID, CatType, Home FROM Cats WHERE Home = 1");
 }
 
 }  // namespace ww

@@ -8,7 +8,7 @@
 namespace ww {
 
 int BoxManager::GetHavings(HaveID id) {
-  return db().Number("SELECT Haves FROM Havings WHERE ID = ?", {id}).value_or(0);
+return db().Field(&Havings::Haves, 0, "SELECT idx, ID, Haves FROM Havings WHERE ID = ?", {id});
 }
 
 int BoxManager::AddHavings(HaveID id, int count) {
@@ -29,7 +29,7 @@ int BoxManager::AbsoluteHavings(HaveID id, int count) {
 
 std::string BoxManager::GetCoins() {
   if (!Global.isUseCoin) return "0";
-  return db().Text("SELECT Coin FROM Coins WHERE idx = 1").value_or("0");
+  return db().Field(&Coins::Coin, "0", "SELECT idx, Coin FROM Coins WHERE idx = 1");
 }
 
 std::string BoxManager::AddCoins(std::string_view coin) {
@@ -40,7 +40,7 @@ std::string BoxManager::AddCoins(std::string_view coin) {
 }
 
 int BoxManager::GetUserAction(UserActionID id) {
-  return db().Number("SELECT EA FROM UserAction WHERE ID = ?", {id}).value_or(0);
+return db().Field(&UserAction::EA, 0, "SELECT idx, ID, EA FROM UserAction WHERE ID = ?", {id});
 }
 
 int BoxManager::AddUserAction(UserActionID id, int count) {
@@ -50,7 +50,7 @@ int BoxManager::AddUserAction(UserActionID id, int count) {
 }
 
 std::optional<UserPriced> BoxManager::GetUserPriced(std::string_view id) {
-  return db().First<UserPriced>("SELECT * FROM UserPriced WHERE ID = ?", {id});
+  return db().First<UserPriced>("SELECT idx, ID, Item, EA FROM UserPriced WHERE ID = ?", {id});
 }
 
 int BoxManager::AddUserPriced(std::string_view id, std::string_view item, int count) {

@@ -7,7 +7,8 @@
 namespace ww {
 
 void BoxManager::LoadSettings() {
-  const auto stored = db().First<Settings>("SELECT * FROM Settings WHERE idx = 1");
+  const auto stored = db().First<Settings>("SELECT idx, BGM, SFX, Vibration, Push, PushAds, PushNight, Language FROM Settings "
+"WHERE idx = 1");
   Global.LANGUAGE = stored && stored->Language != "-" ? stored->Language : SystemLanguageCode();
   if (!stored) return SyncSettings();
   ApplyTextLanguage();
@@ -32,13 +33,13 @@ void BoxManager::SyncSettings() {
 }
 
 std::vector<Prologues> BoxManager::GetPrologues_List() {
-  return db().List<Prologues>("SELECT * FROM Prologues");
+  return db().List<Prologues>("SELECT idx, ID FROM Prologues");
 }
 
 void BoxManager::AddPrologues(int id) { InsertIfMissing(db(), "Prologues", {{"ID", id}}); }
 
 std::string BoxManager::GetShopAdsDate() {
-  return db().Text("SELECT ShopAdsDate FROM ShopAds ORDER BY idx").value_or(kZeroDate);
+return db().Field(&ShopAds::ShopAdsDate, kZeroDate, "SELECT idx, ShopAdsDate FROM ShopAds ORDER BY idx ASC");
 }
 
 void BoxManager::SyncShopAdsDate(std::string_view date) {

@@ -4,6 +4,10 @@
 namespace ww {
 namespace {
 
+const std::string kSelectStages =
+"SELECT idx, Usable, StageID, GameID, Win, Parent, Bonus, Retry, Lv, ObjImg, Ads, Gift, "
+"Rescue, Review FROM Stages ";
+
 // What a stage's row always takes from its definition, and the three values that may differ.
 Cells StageCells(const StageData& data, int gameId, int win, int retry) {
   return {{"Usable", data.Usable}, {"GameID", gameId},      {"Win", win},
@@ -19,31 +23,29 @@ Cells FreeGameCells(const GameData& data) {
 }  // namespace
 
 std::optional<Stages> BoxManager::GetStages(int stageId) {
-  return db().First<Stages>("SELECT * FROM Stages WHERE StageID = ?", {stageId});
+  return db().First<Stages>(kSelectStages + "WHERE StageID = ?", {stageId});
 }
 
 std::vector<Stages> BoxManager::GetStages_List_Win() {
-  return db().List<Stages>("SELECT * FROM Stages WHERE Win != 0");
+  return db().List<Stages>(kSelectStages + "WHERE Win != 0");
 }
 
 int BoxManager::GetStages_FirstClosedStageID() {
-  const char* sql = "SELECT StageID FROM Stages WHERE Win = 0 AND Usable = 1 ORDER BY StageID";
-  return db().Number(sql).value_or(1);
+return db().Field(&Stages::StageID, 1, "SELECT idx, StageID FROM Stages WHERE Win = 0 AND Usable = 1 ORDER BY StageID ASC "
+"LIMIT 1");
 }
 
 int BoxManager::GetStages_LastWinStageID() {
-  const char* sql = "SELECT StageID FROM Stages WHERE Win = 1 AND Usable = 1 ORDER BY StageID DESC";
-  return db().Number(sql).value_or(1);
+return db().Field(&Stages::StageID, 1, "SELECT idx, StageID FROM Stages WHERE Win = 1 AND Usable = 1 ORDER BY StageID DESC "
+"LIMIT 1");
 }
 
 int BoxManager::GetStages_NextStageID(int stageId) {
-  const char* sql =
-      "SELECT StageID FROM Stages WHERE Parent = ? AND Bonus = 0 AND Usable = 1 ORDER BY idx";
-  return db().Number(sql, {stageId}).value_or(0);
+return db().Field(&Stages::StageID, 0, "SELECT idx, StageID FROM Stages WHERE Parent = ? AND Bonus = 0 AND Usable = 1", {stageId});
 }
 
 int BoxManager::GetStages_Retry(int stageId) {
-  return db().Number("SELECT Retry FROM Stages WHERE StageID = ?", {stageId}).value_or(0);
+return db().Field(&Stages::Retry, 0, "SELECT idx, Retry FROM Stages WHERE StageID = ?", {stageId});
 }
 
 void BoxManager::SetStages_Game(int stageId, int gameId) {
@@ -100,15 +102,16 @@ int BoxManager::GetGames_Count() {
 }
 
 int BoxManager::GetGames_GameTry(int gameId) {
-  return db().Number("SELECT GameTry FROM Games WHERE GameID = ?", {gameId}).value_or(0);
+return db().Field(&Games::GameTry, 0, "SELECT idx, GameTry FROM Games WHERE GameID = ?", {gameId});
 }
 
 int BoxManager::GetGames_GameLv(int gameId) {
-  return db().Number("SELECT Lv FROM Games WHERE GameID = ?", {gameId}).value_or(0);
+return db().Field(&Games::Lv, 0, "SELECT idx, Lv FROM Games WHERE GameID = ?", {gameId});
 }
 
 std::vector<Games> BoxManager::GetGames_List_Frees(int lv) {
-  return db().List<Games>("SELECT * FROM Games WHERE Lv = ? AND StageID = 0 AND Usable = 1", {lv});
+  return db().List<Games>("SELECT idx, GameID, Lv, StageID, GameTry FROM Games WHERE Lv = ? AND StageID = 0 AND "
+"Usable = 1", {lv});
 }
 
 void BoxManager::SetGames_Stage(int gameId, int stageId) {
@@ -128,7 +131,7 @@ void BoxManager::AbsoluteUpdateSyncGames(const GameData& data) {
 }
 
 int BoxManager::GetGameModeWins_GameWin(int gameId) {
-  return db().Number("SELECT GameWin FROM GameModeWins WHERE GameID = ?", {gameId}).value_or(-1);
+return db().Field(&GameModeWins::GameWin, -1, "SELECT idx, GameWin FROM GameModeWins WHERE GameID = ?", {gameId});
 }
 
 void BoxManager::SyncGameModeWins(int gameId, int gameMode, int gameWin) {

@@ -62,6 +62,13 @@ class Database {
     return record;
   }
 
+  // One field of the first record, or `otherwise` when there is none.
+  template <class Record, class T>
+  T Field(T Record::*field, std::type_identity_t<T> otherwise, std::string_view sql, const SqlValues& values = {}) {
+    std::optional<Record> record = First<Record>(sql, values);
+    return record ? std::move((*record).*field) : std::move(otherwise);
+  }
+
   // The first column of the first row.
   std::optional<int> Number(std::string_view sql, const SqlValues& values = {});
   std::optional<std::string> Text(std::string_view sql, const SqlValues& values = {});
