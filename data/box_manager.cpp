@@ -61,7 +61,8 @@ void BoxManager::SyncBoxVersion(int code, std::string_view version, std::string_
 }
 
 bool BoxManager::IsOldUser() {
-return db().Field(&UserCheck::OldUser, 0, "SELECT idx, OldUser FROM UserCheck WHERE idx = 1") != 0;
+  return db().Field(&UserCheck::OldUser, 0, "SELECT idx, OldUser FROM UserCheck WHERE idx = 1") !=
+         0;
 }
 
 void BoxManager::SyncOldUser(int oldUser) {

@@ -29,7 +29,9 @@ std::string DBManager::Localised(std::string_view sql) {
 }
 
 std::string DBManager::GetUIText(std::string_view id) {
-return db().Field(&UIText::Text, "", Localised("SELECT idx, ID, Text FROM UIText{} WHERE ID = ? ORDER BY idx"), {id});
+  return db().Field(&UIText::Text, "",
+                    Localised("SELECT idx, ID, Text FROM UIText{} WHERE ID = ? ORDER BY idx"),
+                    {id});
 }
 
 }  // namespace ww

@@ -6,7 +6,8 @@ namespace {
 
 template <class Record>
 std::optional<Record> Level(Database& db, const std::string& table, int lv) {
-  return db.First<Record>(fmt::format("SELECT {} FROM {} WHERE Lv = ? ORDER BY idx", Record::kColumns, table), {lv});
+  return db.First<Record>(
+      fmt::format("SELECT {} FROM {} WHERE Lv = ? ORDER BY idx", Record::kColumns, table), {lv});
 }
 
 int LastLevel(Database& db, const std::string& table) {
@@ -19,38 +20,44 @@ std::vector<BroadcastCommentData> DBManager::GetBroadcastCommentDataList_FanType
                                                                                  int character) {
   return db().List<BroadcastCommentData>(
       "SELECT idx, TextIdx, FanType, Character, Text FROM BroadcastComment_Kr WHERE FanType = "
-"? AND Character = ? ORDER BY idx",
+      "? AND Character = ? ORDER BY idx",
       {fanType, character});
 }
 
 std::vector<BroadcastFanNameData> DBManager::GetBroadcastFanNameDataList_All() {
-  return db().List<BroadcastFanNameData>("SELECT idx, NickIdx, Nickname FROM BroadcastFanName_Kr ORDER BY idx");
+  return db().List<BroadcastFanNameData>(
+      "SELECT idx, NickIdx, Nickname FROM BroadcastFanName_Kr ORDER BY idx");
 }
 
 std::vector<BroadcastSubjectData> DBManager::GetBroadcastSubjectDataList_All() {
-  return db().List<BroadcastSubjectData>(
-      Localised("SELECT idx, SubjectID, Name, NeedSubscribe, Cost FROM BroadcastSubject{} ORDER BY idx"));
+  return db().List<BroadcastSubjectData>(Localised(
+      "SELECT idx, SubjectID, Name, NeedSubscribe, Cost FROM BroadcastSubject{} ORDER BY idx"));
 }
 
 int DBManager::GetBroadcastGrade_MaxSubscribe() {
-return db().Field(&BroadcastGradeData::MaxValue, 0, "SELECT idx, MaxValue FROM BroadcastGrade ORDER BY MaxValue DESC LIMIT 1");
+  return db().Field(&BroadcastGradeData::MaxValue, 0,
+                    "SELECT idx, MaxValue FROM BroadcastGrade ORDER BY MaxValue DESC LIMIT 1");
 }
 
 int DBManager::GetBroadcastGrade(int subscribe) {
-return db().Field(&BroadcastGradeData::Grade, 0, "SELECT idx, Grade, MinValue, MaxValue FROM BroadcastGrade WHERE MinValue <= ? AND "
-"MaxValue >= ?", {subscribe, subscribe});
+  return db().Field(
+      &BroadcastGradeData::Grade, 0,
+      "SELECT idx, Grade, MinValue, MaxValue FROM BroadcastGrade WHERE MinValue <= ? AND "
+      "MaxValue >= ?",
+      {subscribe, subscribe});
 }
 
 std::vector<BroadcastInteriorData> DBManager::GetBroadcastInteriorList(int group) {
   return db().List<BroadcastInteriorData>(
       "SELECT idx, InteriorID, InteriorGroup, InIdx, Cost, Thumb, Prefab FROM "
-"BroadcastInterior WHERE InteriorGroup = ? ORDER BY idx", {group});
+      "BroadcastInterior WHERE InteriorGroup = ? ORDER BY idx",
+      {group});
 }
 
 std::optional<BroadcastInteriorData> DBManager::GetBroadcastInterior(int group, int inIdx) {
   return db().First<BroadcastInteriorData>(
       "SELECT idx, InteriorID, InteriorGroup, InIdx, Cost, Thumb, Prefab FROM "
-"BroadcastInterior WHERE InteriorGroup = ? AND InIdx = ? ORDER BY idx",
+      "BroadcastInterior WHERE InteriorGroup = ? AND InIdx = ? ORDER BY idx",
       {group, inIdx});
 }
 

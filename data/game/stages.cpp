@@ -59,8 +59,11 @@ std::optional<GameModeData> DBManager::GetGameModeData(int parentGameId, int gam
 }
 
 std::string DBManager::GetGameFailText(int gameId, std::string_view failId) {
-return db().Field(&GameData::Fail, "", Localised("SELECT idx, GameID, FailID, Fail FROM GameWrong{} WHERE GameID = ? AND FailID = ? "
-"ORDER BY idx"), {gameId, failId});
+  return db().Field(
+      &GameData::Fail, "",
+      Localised("SELECT idx, GameID, FailID, Fail FROM GameWrong{} WHERE GameID = ? AND FailID = ? "
+                "ORDER BY idx"),
+      {gameId, failId});
 }
 
 std::vector<GameTalkData> DBManager::TalkPages(std::string_view table, int gameId) {
@@ -84,9 +87,10 @@ std::vector<GameTalkData> DBManager::GetTalkClearList(int gameId) {
 }
 
 std::vector<GameChallenge> DBManager::GetGameChallengeList(int gameId) {
-  return db().List<GameChallenge>("SELECT idx, GameID, Challenge, BonusIQ, BestTry, BestTime, BestAction FROM "
-"GameChallenge WHERE GameID = ? ORDER BY idx",
-                                  {gameId});
+  return db().List<GameChallenge>(
+      "SELECT idx, GameID, Challenge, BonusIQ, BestTry, BestTime, BestAction FROM "
+      "GameChallenge WHERE GameID = ? ORDER BY idx",
+      {gameId});
 }
 
 std::vector<GameChallenge> DBManager::GetGameChallengeList_ASC(int gameId) {
@@ -94,11 +98,13 @@ std::vector<GameChallenge> DBManager::GetGameChallengeList_ASC(int gameId) {
 }
 
 int DBManager::GetLvToIQ(int lv) {
-return db().Field(&LvToIQ::IQ, 0, "SELECT idx, Lv, IQ FROM LvToIQ WHERE Lv = ? ORDER BY idx", {lv});
+  return db().Field(&LvToIQ::IQ, 0, "SELECT idx, Lv, IQ FROM LvToIQ WHERE Lv = ? ORDER BY idx",
+                    {lv});
 }
 
 int DBManager::GetLvToCoin(int lv) {
-return db().Field(&LvToCoin::Coin, 0, "SELECT idx, Lv, Coin FROM LvToCoin WHERE Lv = ? ORDER BY idx", {lv});
+  return db().Field(&LvToCoin::Coin, 0,
+                    "SELECT idx, Lv, Coin FROM LvToCoin WHERE Lv = ? ORDER BY idx", {lv});
 }
 
 }  // namespace ww

@@ -39,7 +39,8 @@ void BoxManager::SetBroadcastInfo(const BroadcastInfo& info) {
 std::vector<BroadcastInteriors> BoxManager::GetBroacastInteriorsList_Group(int group) {
   return db().List<BroadcastInteriors>(
       "SELECT idx, InteriorID, InteriorGroup, InIdx, Cost, Thumb, Owned FROM "
-"BroadcastInteriors WHERE InteriorGroup = ? ORDER BY idx", {group});
+      "BroadcastInteriors WHERE InteriorGroup = ? ORDER BY idx",
+      {group});
 }
 
 void BoxManager::SyncBroacastInteriors(const BroadcastInteriorData& data, int owned) {
@@ -56,8 +57,9 @@ void BoxManager::UpdateBroacastInteriors_Owned(int id, int owned) {
 }
 
 std::vector<BroadcastRecs> BoxManager::GetBroacastRecs_List() {
-  return db().List<BroadcastRecs>("SELECT idx, SubjectID, LiveCat, CoinProfit, StarProfit, ResultCount, UploadTime FROM "
-"BroadcastRecs ORDER BY idx");
+  return db().List<BroadcastRecs>(
+      "SELECT idx, SubjectID, LiveCat, CoinProfit, StarProfit, ResultCount, UploadTime FROM "
+      "BroadcastRecs ORDER BY idx");
 }
 
 void BoxManager::AddBroadcastRecs(std::string_view subjectId, std::string_view liveCat,
@@ -82,14 +84,17 @@ void BoxManager::RemoveBroadcastRecs(int idx) {
 }
 
 std::vector<BroadcastFans> BoxManager::GetBroacastFans_List() {
-  return db().List<BroadcastFans>("SELECT idx, FanName, FanColor, FanType, Character FROM BroadcastFans ORDER BY idx");
+  return db().List<BroadcastFans>(
+      "SELECT idx, FanName, FanColor, FanType, Character FROM BroadcastFans ORDER BY idx");
 }
 
 BroadcastFans BoxManager::AddBroadcastFans(std::string_view name, int color, int type,
                                            int character) {
   InsertIfMissing(db(), "BroadcastFans", {{"FanName", name}},
                   {{"FanColor", color}, {"FanType", type}, {"Character", character}});
-  return *db().First<BroadcastFans>("SELECT idx, FanName, FanColor, FanType, Character FROM BroadcastFans WHERE FanName = ?", {name});
+  return *db().First<BroadcastFans>(
+      "SELECT idx, FanName, FanColor, FanType, Character FROM BroadcastFans WHERE FanName = ?",
+      {name});
 }
 
 bool BoxManager::IsExistBroadcastSubjects(std::string_view subjectId) {

@@ -8,7 +8,7 @@
 namespace ww {
 
 int BoxManager::GetHavings(HaveID id) {
-return db().Field(&Havings::Haves, 0, "SELECT idx, ID, Haves FROM Havings WHERE ID = ?", {id});
+  return db().Field(&Havings::Haves, 0, "SELECT idx, ID, Haves FROM Havings WHERE ID = ?", {id});
 }
 
 int BoxManager::AddHavings(HaveID id, int count) {
@@ -40,7 +40,7 @@ std::string BoxManager::AddCoins(std::string_view coin) {
 }
 
 int BoxManager::GetUserAction(UserActionID id) {
-return db().Field(&UserAction::EA, 0, "SELECT idx, ID, EA FROM UserAction WHERE ID = ?", {id});
+  return db().Field(&UserAction::EA, 0, "SELECT idx, ID, EA FROM UserAction WHERE ID = ?", {id});
 }
 
 int BoxManager::AddUserAction(UserActionID id, int count) {

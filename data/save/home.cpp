@@ -71,8 +71,9 @@ bool BoxManager::IsExistHomeWalls(int wallId) {
 }
 
 HomeWalls BoxManager::GetHomeWalls_Used() {
-  const auto used = db().First<HomeWalls>("SELECT idx, WallID, Thumb, PrefFront, PrefLeft, PrefRight, PrefBack, Cost FROM "
-"HomeWalls WHERE IsSet = 1 ORDER BY idx");
+  const auto used = db().First<HomeWalls>(
+      "SELECT idx, WallID, Thumb, PrefFront, PrefLeft, PrefRight, PrefBack, Cost FROM "
+      "HomeWalls WHERE IsSet = 1 ORDER BY idx");
   return used ? *used : AsOwned(DBManager::Instance().GetHomeWall(1).value_or(HomeWallData{}));
 }
 

@@ -7,8 +7,9 @@
 namespace ww {
 
 void BoxManager::LoadSettings() {
-  const auto stored = db().First<Settings>("SELECT idx, BGM, SFX, Vibration, Push, PushAds, PushNight, Language FROM Settings "
-"WHERE idx = 1");
+  const auto stored = db().First<Settings>(
+      "SELECT idx, BGM, SFX, Vibration, Push, PushAds, PushNight, Language FROM Settings "
+      "WHERE idx = 1");
   Global.LANGUAGE = stored && stored->Language != "-" ? stored->Language : SystemLanguageCode();
   if (!stored) return SyncSettings();
   ApplyTextLanguage();
@@ -39,7 +40,8 @@ std::vector<Prologues> BoxManager::GetPrologues_List() {
 void BoxManager::AddPrologues(int id) { InsertIfMissing(db(), "Prologues", {{"ID", id}}); }
 
 std::string BoxManager::GetShopAdsDate() {
-return db().Field(&ShopAds::ShopAdsDate, kZeroDate, "SELECT idx, ShopAdsDate FROM ShopAds ORDER BY idx ASC");
+  return db().Field(&ShopAds::ShopAdsDate, kZeroDate,
+                    "SELECT idx, ShopAdsDate FROM ShopAds ORDER BY idx ASC");
 }
 
 void BoxManager::SyncShopAdsDate(std::string_view date) {

@@ -5,8 +5,8 @@ namespace ww {
 namespace {
 
 const std::string kSelectStages =
-"SELECT idx, Usable, StageID, GameID, Win, Parent, Bonus, Retry, Lv, ObjImg, Ads, Gift, "
-"Rescue, Review FROM Stages ";
+    "SELECT idx, Usable, StageID, GameID, Win, Parent, Bonus, Retry, Lv, ObjImg, Ads, Gift, "
+    "Rescue, Review FROM Stages ";
 
 // What a stage's row always takes from its definition, and the three values that may differ.
 Cells StageCells(const StageData& data, int gameId, int win, int retry) {
@@ -31,21 +31,28 @@ std::vector<Stages> BoxManager::GetStages_List_Win() {
 }
 
 int BoxManager::GetStages_FirstClosedStageID() {
-return db().Field(&Stages::StageID, 1, "SELECT idx, StageID FROM Stages WHERE Win = 0 AND Usable = 1 ORDER BY StageID ASC "
-"LIMIT 1");
+  return db().Field(
+      &Stages::StageID, 1,
+      "SELECT idx, StageID FROM Stages WHERE Win = 0 AND Usable = 1 ORDER BY StageID ASC "
+      "LIMIT 1");
 }
 
 int BoxManager::GetStages_LastWinStageID() {
-return db().Field(&Stages::StageID, 1, "SELECT idx, StageID FROM Stages WHERE Win = 1 AND Usable = 1 ORDER BY StageID DESC "
-"LIMIT 1");
+  return db().Field(
+      &Stages::StageID, 1,
+      "SELECT idx, StageID FROM Stages WHERE Win = 1 AND Usable = 1 ORDER BY StageID DESC "
+      "LIMIT 1");
 }
 
 int BoxManager::GetStages_NextStageID(int stageId) {
-return db().Field(&Stages::StageID, 0, "SELECT idx, StageID FROM Stages WHERE Parent = ? AND Bonus = 0 AND Usable = 1", {stageId});
+  return db().Field(&Stages::StageID, 0,
+                    "SELECT idx, StageID FROM Stages WHERE Parent = ? AND Bonus = 0 AND Usable = 1",
+                    {stageId});
 }
 
 int BoxManager::GetStages_Retry(int stageId) {
-return db().Field(&Stages::Retry, 0, "SELECT idx, Retry FROM Stages WHERE StageID = ?", {stageId});
+  return db().Field(&Stages::Retry, 0, "SELECT idx, Retry FROM Stages WHERE StageID = ?",
+                    {stageId});
 }
 
 void BoxManager::SetStages_Game(int stageId, int gameId) {
@@ -102,16 +109,19 @@ int BoxManager::GetGames_Count() {
 }
 
 int BoxManager::GetGames_GameTry(int gameId) {
-return db().Field(&Games::GameTry, 0, "SELECT idx, GameTry FROM Games WHERE GameID = ?", {gameId});
+  return db().Field(&Games::GameTry, 0, "SELECT idx, GameTry FROM Games WHERE GameID = ?",
+                    {gameId});
 }
 
 int BoxManager::GetGames_GameLv(int gameId) {
-return db().Field(&Games::Lv, 0, "SELECT idx, Lv FROM Games WHERE GameID = ?", {gameId});
+  return db().Field(&Games::Lv, 0, "SELECT idx, Lv FROM Games WHERE GameID = ?", {gameId});
 }
 
 std::vector<Games> BoxManager::GetGames_List_Frees(int lv) {
-  return db().List<Games>("SELECT idx, GameID, Lv, StageID, GameTry FROM Games WHERE Lv = ? AND StageID = 0 AND "
-"Usable = 1", {lv});
+  return db().List<Games>(
+      "SELECT idx, GameID, Lv, StageID, GameTry FROM Games WHERE Lv = ? AND StageID = 0 AND "
+      "Usable = 1",
+      {lv});
 }
 
 void BoxManager::SetGames_Stage(int gameId, int stageId) {
@@ -131,7 +141,8 @@ void BoxManager::AbsoluteUpdateSyncGames(const GameData& data) {
 }
 
 int BoxManager::GetGameModeWins_GameWin(int gameId) {
-return db().Field(&GameModeWins::GameWin, -1, "SELECT idx, GameWin FROM GameModeWins WHERE GameID = ?", {gameId});
+  return db().Field(&GameModeWins::GameWin, -1,
+                    "SELECT idx, GameWin FROM GameModeWins WHERE GameID = ?", {gameId});
 }
 
 void BoxManager::SyncGameModeWins(int gameId, int gameMode, int gameWin) {

@@ -64,7 +64,8 @@ class Database {
 
   // One field of the first record, or `otherwise` when there is none.
   template <class Record, class T>
-  T Field(T Record::*field, std::type_identity_t<T> otherwise, std::string_view sql, const SqlValues& values = {}) {
+  T Field(T Record::*field, std::type_identity_t<T> otherwise, std::string_view sql,
+          const SqlValues& values = {}) {
     std::optional<Record> record = First<Record>(sql, values);
     return record ? std::move((*record).*field) : std::move(otherwise);
   }

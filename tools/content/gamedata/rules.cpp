@@ -28,8 +28,10 @@ constexpr RowRule kRules[] = {
     {"GameState", "GameID IN (36, 48, 10048, 10095, 10099) AND NOT UseShake",
      "this game needs `shake`"},
     {"GameState", "GameID IN (4, 10004) AND NOT UsePad", "this game needs a `pad`"},
-    {"GameWrong_En", "GameID IN (51, 64, 10051) AND GameID NOT IN (SELECT GameID FROM GameWrong_En "
-     "WHERE instr(Fail, '{0}'))", "this game reports a value, which a fail text must show as {0}"},
+    {"GameWrong_En",
+     "GameID IN (51, 64, 10051) AND GameID NOT IN (SELECT GameID FROM GameWrong_En "
+     "WHERE instr(Fail, '{0}'))",
+     "this game reports a value, which a fail text must show as {0}"},
     {"GameModes", "ParentGameID NOT IN (SELECT GameID FROM GameState)",
      "it is the hard version of a game that has no file"},
     {"GameChallenge", "max(BestTry, BestTime, BestAction) < 0", "a challenge needs a limit"},
