@@ -7,6 +7,11 @@ namespace ww {
 
 namespace fs = std::filesystem;
 
+fs::path BuildFolder() {
+  // Not canonical(): the link still reads well after a build has replaced the running program.
+  return fs::read_symlink("/proc/self/exe").parent_path().parent_path();
+}
+
 Sandbox::Sandbox() {
   std::string pattern = fs::temp_directory_path() / "whisker-wits-test-XXXXXX";
   if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder like " + pattern);
@@ -19,8 +24,7 @@ Sandbox::~Sandbox() {
 }
 
 Folders Sandbox::folders() const {
-  // Not canonical(): the link still reads well after a build has replaced the running program.
-  const fs::path share = fs::read_symlink("/proc/self/exe").parent_path().parent_path() / "share";
+  const fs::path share = BuildFolder() / "share";
   return {{share / "whisker-wits-tests", share / "whisker-wits"}, path_ / "data", path_ / "state"};
 }
 

@@ -6,6 +6,9 @@
 
 namespace ww {
 
+// The folder that holds the running program's bin/ and share/.
+std::filesystem::path BuildFolder();
+
 // A throwaway folder for a run's save and logs. It is removed with this object.
 class Sandbox {
  public:

@@ -14,6 +14,7 @@ class ScriptedDevice : public HandsetDevice {
   // The next Step delivers it.
   void Queue(DeviceEvent event) { queued_.push_back(std::move(event)); }
   void SetSize(int width, int height);
+  void SetSeed(std::uint64_t seed) { seed_ = seed; }
   void SetSystemLanguage(std::string name) { systemLanguage_ = std::move(name); }
 
   int vibrations() const { return vibrations_; }

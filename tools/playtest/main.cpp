@@ -1,12 +1,124 @@
 #include <CLI/CLI.hpp>
 
 #include "tools/playtest/bench/bench.h"
+#include "tools/playtest/commands/commands.h"
 
-int main(int argc, char** argv) {
-  CLI::App app("Plays Whisker Wits without a window.");
-  app.require_subcommand(1);
-  std::string pattern = ".";
-  app.add_subcommand("bench", "Measures speed")->add_option("pattern", pattern, "Only these");
-  CLI11_PARSE(app, argc, argv);
-  return ww::RunBenchmarks(pattern) > 0 ? 0 : 1;
-}
+namespace ww {
+namespace {
+
+// Reads the command line, and runs the command that it names.
+class CommandLine {
+ public:
+  CommandLine() {
+    app_.require_subcommand(1);
+    AddRun();
+    AddSheet();
+    AddShot();
+    AddMonkey();
+    AddWindow();
+    AddBench();
+  }
+
+  int Run(int argc, char** argv) {
+    try {
+      app_.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+      return app_.exit(error);
+    } catch (const std::exception& error) {
+      fmt::print(stderr, "playtest: {}\n", error.what());
+    }
+    return hasSucceeded_ ? EXIT_SUCCESS : EXIT_FAILURE;
+  }
+
+ private:
+  CLI::App& Add(std::string name, std::string about, std::function<bool()> command) {
+    return *app_.add_subcommand(name, about)->callback([=, this] { hasSucceeded_ = command(); });
+  }
+
+  void AddLanguage(CLI::App& command) {
+    command.add_option("--lang", options_.language)->check(CLI::IsMember({"ko", "en", "ja", "tw"}));
+  }
+
+  void AddPlayOptions(CLI::App& command) {
+    AddLanguage(command);
+    command.add_option("--seed", options_.seed, "Of the game's random numbers")
+        ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    command.add_option_function<std::pair<int, int>>(
+               "--size", [this](const auto& size) { std::tie(options_.width, options_.height) = size; },
+               "Of pictures; 540x960 unless given")
+        ->delimiter('x')
+        ->type_name("WxH")
+        ->check(CLI::Range(9, 8192));
+  }
+
+  void AddJobOptions(CLI::App& command) {
+    AddPlayOptions(command);
+    command.add_option("-j,--jobs", limits_.atOnce, "Cases at once")->check(CLI::PositiveNumber);
+    command.add_option("--limit", limits_.seconds, "Real seconds for each case; 0 for no limit");
+  }
+
+  void AddRun() {
+    CLI::App& run =
+        Add("run", "Runs plays", [this] { return RunPlays(files_, filter_, options_, limits_); });
+    AddJobOptions(run);
+    run.add_option("--shots", options_.shots, "Keeps each start, end and shot in this folder");
+    run.add_option("--case", filter_, "Only the cases whose names contain this");
+    run.add_option("plays", files_, "Files, folders, or - for the standard input")->required();
+  }
+
+  void AddSheet() {
+    CLI::App& sheet = Add("sheet", "Makes a captioned contact sheet",
+                          [this] { return MakeSheet(out_, files_, options_, limits_); });
+    AddJobOptions(sheet);
+    sheet.add_option("out", out_, "The PNG file to write")->required();
+    sheet.add_option("files", files_, "Pictures, folders of pictures, or plays")->required();
+  }
+
+  void AddShot() {
+    CLI::App& shot = Add("shot", "Draws a template", [this] { return ShootTemplate(shot_, options_); });
+    AddPlayOptions(shot);
+    shot.add_option("template", shot_.path, "Such as Cast/Cat or Scenes/Main")->required();
+    shot.add_option("out", shot_.out, "The PNG file to write")->required();
+    shot.add_option("--play", shot_.states, "STATE or Object.STATE")->delimiter(',');
+    shot.add_option("--at", shot_.times, "Seconds; several give a strip")->delimiter(',');
+  }
+
+  void AddMonkey() {
+    CLI::App& monkey = Add("monkey", "Gives random input, and prints it as a play",
+                           [this] { return RunMonkey(start_, seconds_, options_, limits_); });
+    AddJobOptions(monkey);
+    monkey.add_option("--shots", options_.shots, "Keeps the last picture in this folder");
+    monkey.add_option("--seconds", seconds_, "Of game time");
+    CLI::App& start = *monkey.add_option_group("start")->require_option(1);
+    start.add_option("--start", start_, "The line of a play that starts it");
+    start.add_option_function<std::string>(
+        "--scene", [this](const std::string& name) { start_ = "scene " + name; });
+  }
+
+  void AddWindow() {
+    CLI::App& window = Add("window", "Opens a real window on a throwaway save",
+                           [this] { return OpenWindow(scene_, options_.language); });
+    AddLanguage(window);
+    window.add_option("--scene", scene_)->required();
+  }
+
+  void AddBench() {
+    Add("bench", "Measures speed", [this] { return RunBenchmarks(filter_.empty() ? "." : filter_) > 0; })
+        .add_option("pattern", filter_, "Only those whose names match");
+  }
+
+  CLI::App app_{"Plays Whisker Wits without a window. See docs/plays.md."};
+  bool hasSucceeded_ = false;
+  PlayOptions options_;
+  JobLimits limits_;
+  Paths files_;
+  std::filesystem::path out_;
+  TemplateShot shot_;
+  std::string filter_, start_, scene_;
+  float seconds_ = 60;
+};
+
+}  // namespace
+}  // namespace ww
+
+int main(int argc, char** argv) { return ww::CommandLine().Run(argc, argv); }

@@ -1,0 +1,152 @@
+// Runs the program itself, since its processes, reports and exit status are what others rely on.
+#include <gmock/gmock.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+
+#include "platform/scripted/sandbox.h"
+
+namespace ww {
+namespace {
+
+using testing::AllOf;
+using testing::EndsWith;
+using testing::HasSubstr;
+
+class Playtest : public testing::Test {
+ protected:
+  // Gives the exit status. Paths are relative to a throwaway folder.
+  int Run(const std::string& arguments) {
+    const std::string command =
+        fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' {} >out 2>err",
+                    folder_.path().string(), (BuildFolder() / "bin/playtest").string(), arguments);
+    const int status = std::system(command.c_str());
+    out = Read("out");
+    err = Read("err");
+    return WEXITSTATUS(status);
+  }
+
+  int Play(const std::string& text, const std::string& options = "--shots shots") {
+    std::ofstream(folder_.path() / "a.play") << text;
+    return Run("run a.play " + options);
+  }
+
+  std::string Read(const std::string& file) const {
+    std::ifstream stream(folder_.path() / file);
+    EXPECT_TRUE(stream) << file << " is missing";
+    std::ostringstream bytes;
+    bytes << stream.rdbuf();
+    return bytes.str();
+  }
+
+  std::string out, err;
+
+ private:
+  Sandbox folder_;
+};
+
+TEST_F(Playtest, ACaseFailsWhenItShouldAndSaysWhereAndWhy) {
+  constexpr std::pair<const char*, const char*> kFaults[] = {
+      {"tap Buried", "Buried is covered by Pad/Lid"},
+      {"tap Away", "Away is off the screen"},
+      {"tap Off", "Off is hidden"},
+      {"tap Picture", "Picture takes no hits"},
+      {"tap Late within 1", "Late is off the screen"},
+      {"tap \"Go\"", "\"Go\" is not there"},
+      {"drag Plain to Off", "Off is hidden"},
+      {"tap Faulty", "an error was logged: the probe complains"},
+      {"tap Fatal", "crashed"},
+      {"expect shown Faded", "Faded is invisible"},
+      {"expect hidden Plain", "Plain is shown"},
+      {"expect hidden Plian", "nothing was ever called Plian"},
+      {"expect text Plain \"Go\"", "Plain reads \"Go on\""},
+      {"expect \"Stop\"", "no label shows \"Stop\""},
+      {"expect victory", "cannot expect `victory`"},
+      {"poke Plain", "found `poke` where a verb should be"},
+      {"tap Plain twice", "found `twice` where the end of the line should be"},
+      {"release", "finger 1 is not down"},
+  };
+  std::string play = "scene Obstacles\ncase sound\n  tap Plain\n";
+  for (const auto& [line, reason] : kFaults) play += fmt::format("case {0}\n  {0}\n", line);
+
+  EXPECT_EQ(Play(play, "--shots shots --size 90x160 --jobs 2"), 1);
+
+  EXPECT_THAT(out, EndsWith(fmt::format("1 passed, {} failed\n", std::size(kFaults))));
+  int number = 3;
+  for (const auto& [line, reason] : kFaults) {
+    EXPECT_THAT(err, HasSubstr(fmt::format("a.play:{}: {}\n  {}", number += 2, line, reason)));
+  }
+  EXPECT_THAT(err, AllOf(HasSubstr("Plain/Caption  \"Go on\""), HasSubstr("Pad/Buried  (out of reach)")));
+  EXPECT_THAT(Read("shots/a-tap-Buried-failed.png"), HasSubstr("PNG"));
+}
+
+TEST_F(Playtest, AHangIsAFailure) {
+  EXPECT_EQ(Play("scene Probe\nwait 30000000\n", "--limit 1"), 1);
+  EXPECT_THAT(err, HasSubstr("ran out of time"));
+}
+
+TEST_F(Playtest, NothingToPlayIsNoSuccess) {
+  EXPECT_EQ(Play("# Only a comment.\n"), 1);
+  EXPECT_EQ(Play("scene Probe\ncase one\n", "--case two"), 1);
+  EXPECT_EQ(Run("run missing.play"), 1);
+}
+
+TEST_F(Playtest, UntidyLabelsAreNamed) {
+  EXPECT_EQ(Play("scene Untidy\nexpect tidy\n"), 1);
+  EXPECT_THAT(err, AllOf(HasSubstr("Spilt overflows"), HasSubstr("Tiny shrank"),
+                         HasSubstr("Cut lies off the screen")));
+}
+
+TEST_F(Playtest, TheSamePlayAndSeedGiveTheSamePicture) {
+  const auto picture = [&](int seed) {
+    EXPECT_EQ(Play("scene Obstacles\ntap Dice\nwait 2\n", fmt::format("--shots . --seed {}", seed)), 0);
+    return Read("a-02-end.png");
+  };
+  const std::string first = picture(7);
+  EXPECT_TRUE(picture(8) != first);
+  EXPECT_TRUE(picture(7) == first);
+}
+
+TEST_F(Playtest, TheMonkeysPlayRepeatsItsRun) {
+  // The probe's label lists all that reached it, so the last picture shows the whole run.
+  ASSERT_EQ(Run("monkey --scene Probe --seed 5 --seconds 15 --shots ."), 0) << err;
+  EXPECT_GT(std::ranges::count(out, '\n'), 15);
+  ASSERT_EQ(Play(out, "--shots ."), 0) << err;
+  EXPECT_TRUE(Read("a-02-end.png") == Read("monkey-scene-Probe-seed-5-01-end.png"));
+}
+
+TEST_F(Playtest, TheMonkeyFindsFaultsAndLockUpsAndItsPlayFindsThemAgain) {
+  const auto fault = testing::AnyOf(HasSubstr("crashed"), HasSubstr("the probe complains"));
+  EXPECT_EQ(Run("monkey --scene Obstacles --shots ."), 1);
+  EXPECT_THAT(err, fault);
+  EXPECT_EQ(Play(out), 1);
+  EXPECT_THAT(err, fault);
+
+  EXPECT_EQ(Run("monkey --scene Untidy --seconds 10"), 0);
+  EXPECT_EQ(Run("monkey --scene Untidy --seconds 30 --shots ."), 1);
+  EXPECT_EQ(Play(out), 1);
+  EXPECT_THAT(err, HasSubstr("nothing can be pressed"));
+}
+
+TEST_F(Playtest, ShotsAndSheetsAreWritten) {
+  EXPECT_EQ(Run("shot Scenes/Obstacles early.png --size 90x160"), 0) << err;
+  EXPECT_EQ(Run("shot Scenes/Obstacles late.png --size 90x160 --at 3"), 0) << err;
+  EXPECT_TRUE(Read("early.png") != Read("late.png"));
+  EXPECT_EQ(Run("shot Scenes/Obstacles strip.png --size 90x160 --at 0,2.3,3"), 0) << err;
+  EXPECT_EQ(Run("sheet sheet.png early.png late.png strip.png"), 0) << err;
+  EXPECT_THAT(Read("sheet.png"), HasSubstr("PNG"));
+
+  EXPECT_EQ(Run("shot Scenes/Obstacles none.png --play dance"), 1);
+  EXPECT_EQ(Run("shot Nowhere none.png"), 1);
+  EXPECT_EQ(Run("sheet none.png missing.png"), 1);
+}
+
+TEST_F(Playtest, NoDisplayGivesOneClearLine) {
+  EXPECT_EQ(Run("window --scene Probe"), 1);
+  EXPECT_EQ(err, "playtest: There is no display to open a window on.\n");
+}
+
+}  // namespace
+}  // namespace ww

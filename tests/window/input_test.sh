@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Drives the real window on a display of its own, and checks what reaches a component.
+# Usage: input_test.sh PLAYTEST
+set -euo pipefail
+
+playtest=$1
+scratch=$(mktemp -d)
+log=$scratch/log
+server='' game=''
+trap 'kill $game $server 2>/dev/null; wait; rm -rf "$scratch"' EXIT
+
+# await WHAT COMMAND...: repeats the command until it succeeds.
+await() {
+  local what=$1 deadline=$((SECONDS + 60))
+  shift
+  until "$@" >/dev/null 2>&1; do
+    if ((SECONDS > deadline)); then
+      echo "Gave up waiting for $what. The log:"
+      cat "$log"
+      exit 1
+    fi
+    sleep 0.05
+  done
+}
+
+expect() { await "\"$1\"" grep -qxF "probe: $1" "$log"; }
+
+# Moves the pointer to a point of the game's screen, given in hundreds of units. The window is as
+# high as the picture and no wider than it needs to be, so the picture starts at its corner.
+point() {
+  xdotool mousemove --window "$window" $(($1 * 100 * height / 2560)) \
+    $((height - $2 * 100 * height / 2560))
+}
+
+# A resize takes effect some time after it is asked for.
+tap_lands() {
+  point 12 2
+  xdotool click 1
+  sleep 0.1
+  grep -qxF "probe: press 12,2" "$log"
+}
+
+try_size() {
+  local width=$1 height=$2 window
+  : >"$log"
+  "$playtest" window --scene Probe 2>>"$log" &
+  game=$!
+  expect ready
+  await "the window" xdotool search --onlyvisible --name "Whisker Wits"
+  window=$(xdotool search --onlyvisible --name "Whisker Wits")
+  xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height" windowfocus "$window"
+  await "the new size" tap_lands
+
+  point 3 5
+  xdotool mousedown 1
+  expect "press 3,5"
+  point 11 20
+  xdotool mouseup 1
+  expect "drag 3,5 to 11,20"
+
+  point 4 10
+  xdotool mousedown 1
+  expect "press 4,10"
+  xdotool key ctrl mouseup 1
+  point 10 10
+  xdotool mousedown 1
+  expect "press 10,10"
+  expect "two fingers"
+  xdotool mouseup 1 key ctrl
+
+  xdotool keydown F2
+  expect "tilted right"
+  xdotool keyup F2 key Tab
+  expect shaken
+
+  : >"$log"
+  point 6 13
+  xdotool click --repeat 4 --delay 10 4
+  expect spread
+
+  kill "$game"
+  wait "$game"
+  game=''
+}
+
+touch "$log"
+Xvfb -displayfd 3 -screen 0 1280x1100x24 -nolisten tcp -noreset 3>"$scratch/display" 2>>"$log" &
+server=$!
+await "the display" test -s "$scratch/display"
+DISPLAY=:$(<"$scratch/display")
+export DISPLAY SDL_AUDIODRIVER=dummy
+unset WAYLAND_DISPLAY SDL_VIDEODRIVER
+
+try_size 648 960
+try_size 378 560

@@ -1,0 +1,49 @@
+// The commands of `playtest`. Each gives whether all went well, or throws an Error.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/playtest/commands/jobs.h"
+#include "tools/playtest/player/player.h"
+
+namespace ww {
+
+using Paths = std::vector<std::filesystem::path>;
+
+// A folder stands for the files below it that have the extension.
+Paths ListFiles(const Paths& filesAndFolders, std::string_view extension);
+
+// Performs one line of a play.
+using LineRunner = std::function<void(const Line&)>;
+
+// A job in which `script` drives a fresh player. A failure is reported with its line, a list of what
+// was on the screen, and a picture.
+Job PlayerJob(std::string title, std::string pictureName, const PlayOptions& options,
+              std::function<void(Player&, const LineRunner&)> script);
+
+// Only the cases whose names contain `filter`.
+bool RunPlays(const Paths& plays, const std::string& filter, const PlayOptions& options,
+              const JobLimits& limits);
+
+// Performs the `start` line, then random input, and prints all of it as a play.
+bool RunMonkey(const std::string& start, float seconds, const PlayOptions& options,
+               const JobLimits& limits);
+
+// Of pictures, and of those that plays take.
+bool MakeSheet(const std::filesystem::path& out, const Paths& files, PlayOptions options,
+               const JobLimits& limits);
+
+struct TemplateShot {
+  std::string path;
+  std::filesystem::path out;
+  std::vector<std::string> states;  // "happy", or "Kitten.happy" for an object inside.
+  std::vector<float> times{0};         // Several give a strip.
+};
+
+bool ShootTemplate(const TemplateShot& shot, const PlayOptions& options);
+
+bool OpenWindow(const std::string& scene, const std::string& language);
+
+}  // namespace ww

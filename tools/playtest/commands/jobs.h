@@ -1,0 +1,29 @@
+// Work that may crash or hang, each piece in a process of its own.
+#pragma once
+
+#include <functional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <thread>
+
+namespace ww {
+
+// Tells where the job has got to, for the report if it dies.
+using Progress = std::function<void(std::string_view)>;
+
+struct Job {
+  std::string name;
+  // Gives whether it passed. What it prints on the error stream is kept for the report.
+  std::function<bool(const Progress&)> work;
+};
+
+struct JobLimits {
+  int atOnce = static_cast<int>(std::thread::hardware_concurrency());
+  int seconds = 300;  // Of real time, for each job.
+};
+
+// Reports each job as it ends, and gives how many failed.
+int RunJobs(std::span<const Job> jobs, const JobLimits& limits);
+
+}  // namespace ww

@@ -1,0 +1,131 @@
+#include <random>
+
+#include "tools/playtest/commands/commands.h"
+
+namespace ww {
+namespace {
+
+constexpr double kLockUpSeconds = 20;
+
+// In a pattern, {thing} is a point on something that can be pressed, {place} is that or any other
+// point, and the rest are numbers.
+struct Habit {
+  int weight;
+  std::string_view pattern;
+};
+
+constexpr Habit kHabits[] = {
+    {56, "tap {thing}"},
+    {8, "tap {place}"},
+    {6, "tap {thing} times {few}"},
+    {36, "drag {thing} to {place}"},
+    {6, "flick {thing} to {place}"},
+    {4, "hold {thing} {few}"},
+    {4, "rub {thing} for 1"},
+    {3, "press {thing} finger 2\ntap {place}\nrelease finger 2"},
+    {3, "press {thing} finger 2\nmove by 0,{angle} finger 2\ndrag {place} to {thing}\nrelease finger 2"},
+    {2, "press {thing}\nmove to {place}\nshake\nrelease"},
+    {2, "pinch {thing} out {few}"},
+    {2, "pinch {thing} in {few}"},
+    {2, "wheel {place} {few}"},
+    {2, "wheel {place} -{few}"},
+    {1, "tilt left {angle}"},
+    {1, "tilt right {angle}"},
+    {1, "tilt back {angle}"},
+    {1, "tilt forward {angle}"},
+    {2, "tilt upright"},
+    {1, "turn left {angle}"},
+    {1, "turn right {angle}"},
+    {3, "shake times {few}"},
+    {2, "blow {few}"},
+    {1, "volume up times {few}"},
+    {1, "volume down times {few}"},
+    {1, "screenshot"},
+    {1, "torch on"},
+    {1, "torch off"},
+    {1, "clock {few}"},
+    {1, "clock -{few}"},
+    {2, "key escape"},
+    {8, "wait 0.{few}"},
+    {2, "wait {few}"},
+};
+
+constexpr std::string_view kTyping[] = {"type cat", "type 1234", "type \"<b>{0} 고양이 猫\"",
+                                        "key backspace", "key enter"};
+
+// Makes up lines of a play. It has dice of its own, so that the game's fall as they will in a replay.
+class Monkey {
+ public:
+  explicit Monkey(std::uint64_t seed) : dice_(seed) {}
+
+  // A point on a control, if any can be reached.
+  std::optional<Vec2> FindThing() {
+    std::vector<Object*> controls = FindControls();
+    std::ranges::shuffle(controls, dice_);
+    for (Object* control : controls) {
+      if (const Spot spot = PressSpotOf(*control)) return spot.point;
+    }
+    return std::nullopt;
+  }
+
+  std::vector<std::string> NextLines(bool isTyping) {
+    if (isTyping && Roll(2) == 0) return {std::string(kTyping[Roll(std::size(kTyping))])};
+    const std::string thing = Point(true), place = Point(Roll(3) > 0);
+    const int few = 1 + Roll(3), angle = 15 * (1 + Roll(12));
+    return Split(fmt::format(fmt::runtime(NextHabit().pattern), fmt::arg("thing", thing),
+                             fmt::arg("place", place), fmt::arg("few", few), fmt::arg("angle", angle)),
+                 '\n');
+  }
+
+ private:
+  int Roll(int sides) { return static_cast<int>(dice_() % sides); }
+
+  std::string Point(bool isAimed) {
+    const Vec2 anywhere{Roll(kScreenSize.x), Roll(kScreenSize.y)};
+    return Target::At(isAimed ? FindThing().value_or(anywhere) : anywhere).ToString();
+  }
+
+  const Habit& NextHabit() {
+    int total = 0;
+    for (const Habit& habit : kHabits) total += habit.weight;
+    const Habit* habit = kHabits;
+    for (int roll = Roll(total); roll >= habit->weight; ++habit) roll -= habit->weight;
+    return *habit;
+  }
+
+  std::mt19937_64 dice_;
+};
+
+}  // namespace
+
+bool RunMonkey(const std::string& start, float seconds, const PlayOptions& options,
+               const JobLimits& limits) {
+  const auto script = [&](Player& player, const LineRunner& run) {
+    int number = 0;
+    // Printed first, so that the play holds the line that crashes.
+    const auto perform = [&](const std::string& text) {
+      fmt::print("{}\n", text);
+      run({fmt::format("line {}", ++number), text});
+    };
+    perform(fmt::format("seed {}", options.seed));
+    perform("language " + options.language);
+    perform(start);
+    if (!player.IsRunning()) throw Error("that starts nothing");
+
+    Monkey monkey(options.seed);
+    double played = 0, blocked = 0;
+    while (played < seconds) {
+      const double before = Time::Real();
+      for (const std::string& text : monkey.NextLines(player.device().isTyping())) perform(text);
+      const double spent = Time::Real() - before;
+      played += spent;
+      blocked = monkey.FindThing() ? 0 : blocked + spent;
+      if (blocked >= kLockUpSeconds) perform("expect responsive within 0  # A lock-up.");
+    }
+  };
+  const std::string name = fmt::format("monkey {} seed {}", start, options.seed);
+  const Job job = PlayerJob(name, name, options, script);
+  return RunJobs({&job, 1}, limits) == 0;
+}
+
+}  // namespace ww
