@@ -9,6 +9,8 @@ namespace ww {
 ScriptedDevice::ScriptedDevice(Folders folders, std::uint64_t seed)
     : HandsetDevice(std::move(folders)), seed_(seed) {}
 
+void ScriptedDevice::Queue(DeviceEvent event) { queued_.push_back(std::move(event)); }
+
 void ScriptedDevice::SetSize(int width, int height) {
   viewport_ = {
       .width = width, .height = height, .stride = width, .generation = viewport_.generation + 1};

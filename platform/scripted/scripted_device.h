@@ -12,7 +12,7 @@ class ScriptedDevice : public HandsetDevice {
   explicit ScriptedDevice(Folders folders, std::uint64_t seed = 1);
 
   // The next Step delivers it.
-  void Queue(DeviceEvent event) { queued_.push_back(std::move(event)); }
+  void Queue(DeviceEvent event);
   void SetSize(int width, int height);
   void SetSeed(std::uint64_t seed) { seed_ = seed; }
   void SetSystemLanguage(std::string name) { systemLanguage_ = std::move(name); }

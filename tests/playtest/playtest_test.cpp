@@ -1,4 +1,5 @@
 // Runs the program itself, since its processes, reports and exit status are what others rely on.
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <sys/wait.h>
 
@@ -19,9 +20,9 @@ class Playtest : public testing::Test {
  protected:
   // Gives the exit status. Paths are relative to a throwaway folder.
   int Run(const std::string& arguments) {
-    const std::string command =
-        fmt::format("cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' {} >out 2>err",
-                    folder_.path().string(), (BuildFolder() / "bin/playtest").string(), arguments);
+    const std::string command = fmt::format(
+        "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' {} >out 2>err",
+        folder_.path().string(), (BuildFolder() / "bin/playtest").string(), arguments);
     const int status = std::system(command.c_str());
     out = Read("out");
     err = Read("err");
@@ -78,7 +79,8 @@ TEST_F(Playtest, ACaseFailsWhenItShouldAndSaysWhereAndWhy) {
   for (const auto& [line, reason] : kFaults) {
     EXPECT_THAT(err, HasSubstr(fmt::format("a.play:{}: {}\n  {}", number += 2, line, reason)));
   }
-  EXPECT_THAT(err, AllOf(HasSubstr("Plain/Caption  \"Go on\""), HasSubstr("Pad/Buried  (out of reach)")));
+  EXPECT_THAT(
+      err, AllOf(HasSubstr("Plain/Caption  \"Go on\""), HasSubstr("Pad/Buried  (out of reach)")));
   EXPECT_THAT(Read("shots/a-tap-Buried-failed.png"), HasSubstr("PNG"));
 }
 
@@ -101,7 +103,8 @@ TEST_F(Playtest, UntidyLabelsAreNamed) {
 
 TEST_F(Playtest, TheSamePlayAndSeedGiveTheSamePicture) {
   const auto picture = [&](int seed) {
-    EXPECT_EQ(Play("scene Obstacles\ntap Dice\nwait 2\n", fmt::format("--shots . --seed {}", seed)), 0);
+    EXPECT_EQ(Play("scene Obstacles\ntap Dice\nwait 2\n", fmt::format("--shots . --seed {}", seed)),
+              0);
     return Read("a-02-end.png");
   };
   const std::string first = picture(7);

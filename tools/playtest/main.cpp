@@ -43,9 +43,11 @@ class CommandLine {
     AddLanguage(command);
     command.add_option("--seed", options_.seed, "Of the game's random numbers")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
-    command.add_option_function<std::pair<int, int>>(
-               "--size", [this](const auto& size) { std::tie(options_.width, options_.height) = size; },
-               "Of pictures; 540x960 unless given")
+    command
+        .add_option_function<std::pair<int, int>>(
+            "--size",
+            [this](const auto& size) { std::tie(options_.width, options_.height) = size; },
+            "Of pictures; 540x960 unless given")
         ->delimiter('x')
         ->type_name("WxH")
         ->check(CLI::Range(9, 8192));
@@ -75,7 +77,8 @@ class CommandLine {
   }
 
   void AddShot() {
-    CLI::App& shot = Add("shot", "Draws a template", [this] { return ShootTemplate(shot_, options_); });
+    CLI::App& shot =
+        Add("shot", "Draws a template", [this] { return ShootTemplate(shot_, options_); });
     AddPlayOptions(shot);
     shot.add_option("template", shot_.path, "Such as Cast/Cat or Scenes/Main")->required();
     shot.add_option("out", shot_.out, "The PNG file to write")->required();
@@ -103,8 +106,9 @@ class CommandLine {
   }
 
   void AddBench() {
-    Add("bench", "Measures speed", [this] { return RunBenchmarks(filter_.empty() ? "." : filter_) > 0; })
-        .add_option("pattern", filter_, "Only those whose names match");
+    Add("bench", "Measures speed", [this] {
+      return RunBenchmarks(filter_.empty() ? "." : filter_) > 0;
+    }).add_option("pattern", filter_, "Only those whose names match");
   }
 
   CLI::App app_{"Plays Whisker Wits without a window. See docs/plays.md."};

@@ -18,8 +18,8 @@ Paths ListFiles(const Paths& filesAndFolders, std::string_view extension);
 // Performs one line of a play.
 using LineRunner = std::function<void(const Line&)>;
 
-// A job in which `script` drives a fresh player. A failure is reported with its line, a list of what
-// was on the screen, and a picture.
+// A job in which `script` drives a fresh player. A failure is reported with its line, a list of
+// what was on the screen, and a picture.
 Job PlayerJob(std::string title, std::string pictureName, const PlayOptions& options,
               std::function<void(Player&, const LineRunner&)> script);
 
@@ -39,7 +39,7 @@ struct TemplateShot {
   std::string path;
   std::filesystem::path out;
   std::vector<std::string> states;  // "happy", or "Kitten.happy" for an object inside.
-  std::vector<float> times{0};         // Several give a strip.
+  std::vector<float> times{0};      // Several give a strip.
 };
 
 bool ShootTemplate(const TemplateShot& shot, const PlayOptions& options);

@@ -46,8 +46,9 @@ class Worker {
     fmt::print(stderr, "{} {}\n{}", hasPassed ? "ok    " : "FAILED", job_.name, Read("errors"));
     if (WIFSIGNALED(status)) {
       const int signal = WTERMSIG(status);
-      fmt::print(stderr, "{}\n  {}\n", Read("place"),
-                 signal == SIGALRM ? "ran out of time" : fmt::format("crashed: {}", strsignal(signal)));
+      fmt::print(
+          stderr, "{}\n  {}\n", Read("place"),
+          signal == SIGALRM ? "ran out of time" : fmt::format("crashed: {}", strsignal(signal)));
     } else if (!hasPassed && WEXITSTATUS(status) != kFailedInOrder) {
       fmt::print(stderr, "{}\n  ended with status {}\n", Read("place"), WEXITSTATUS(status));
     }

@@ -23,7 +23,9 @@ constexpr Habit kHabits[] = {
     {4, "hold {thing} {few}"},
     {4, "rub {thing} for 1"},
     {3, "press {thing} finger 2\ntap {place}\nrelease finger 2"},
-    {3, "press {thing} finger 2\nmove by 0,{angle} finger 2\ndrag {place} to {thing}\nrelease finger 2"},
+    {3,
+     "press {thing} finger 2\nmove by 0,{angle} finger 2\ndrag {place} to {thing}\nrelease finger "
+     "2"},
     {2, "press {thing}\nmove to {place}\nshake\nrelease"},
     {2, "pinch {thing} out {few}"},
     {2, "pinch {thing} in {few}"},
@@ -53,7 +55,8 @@ constexpr Habit kHabits[] = {
 constexpr std::string_view kTyping[] = {"type cat", "type 1234", "type \"<b>{0} 고양이 猫\"",
                                         "key backspace", "key enter"};
 
-// Makes up lines of a play. It has dice of its own, so that the game's fall as they will in a replay.
+// Makes up lines of a play. It has dice of its own, so that the game's fall as they will in a
+// replay.
 class Monkey {
  public:
   explicit Monkey(std::uint64_t seed) : dice_(seed) {}
@@ -72,9 +75,10 @@ class Monkey {
     if (isTyping && Roll(2) == 0) return {std::string(kTyping[Roll(std::size(kTyping))])};
     const std::string thing = Point(true), place = Point(Roll(3) > 0);
     const int few = 1 + Roll(3), angle = 15 * (1 + Roll(12));
-    return Split(fmt::format(fmt::runtime(NextHabit().pattern), fmt::arg("thing", thing),
-                             fmt::arg("place", place), fmt::arg("few", few), fmt::arg("angle", angle)),
-                 '\n');
+    return Split(
+        fmt::format(fmt::runtime(NextHabit().pattern), fmt::arg("thing", thing),
+                    fmt::arg("place", place), fmt::arg("few", few), fmt::arg("angle", angle)),
+        '\n');
   }
 
  private:

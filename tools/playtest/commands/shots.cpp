@@ -53,7 +53,8 @@ std::vector<Captioned> TakeFrames(const TemplateShot& shot, const PlayOptions& o
 bool ShootTemplate(const TemplateShot& shot, const PlayOptions& options) {
   const std::vector<Captioned> frames = TakeFrames(shot, options);
   const int count = static_cast<int>(frames.size());
-  SavePicture(count == 1 ? frames.front().picture : LayOutSheet(frames, count, options.width, options.height),
+  SavePicture(count == 1 ? frames.front().picture
+                         : LayOutSheet(frames, count, options.width, options.height),
               shot.out);
   return true;
 }

@@ -85,12 +85,14 @@ void SavePicture(const Bitmap& picture, const std::filesystem::path& file) {
   SavePng(picture, file);
 }
 
-Bitmap LayOutSheet(const std::vector<Captioned>& pictures, int columns, int cellWidth, int cellHeight) {
+Bitmap LayOutSheet(const std::vector<Captioned>& pictures, int columns, int cellWidth,
+                   int cellHeight) {
   constexpr int kGap = 8;
   Captioner captioner(cellWidth);
   const int count = static_cast<int>(pictures.size());
   const int across = cellWidth + kGap, down = cellHeight + captioner.height() + kGap;
-  Bitmap sheet(std::min(columns, count) * across + kGap, (count + columns - 1) / columns * down + kGap);
+  Bitmap sheet(std::min(columns, count) * across + kGap,
+               (count + columns - 1) / columns * down + kGap);
   for (int y = 0; y < sheet.height(); ++y) std::fill_n(sheet.row(y), sheet.width(), ToPixel(kInk));
   for (int i = 0; i < count; ++i) {
     const int left = kGap + i % columns * across, top = kGap + i / columns * down;

@@ -23,6 +23,7 @@ struct Captioned {
 };
 
 // Fits each picture into a cell of that size. No engine may be running.
-Bitmap LayOutSheet(const std::vector<Captioned>& pictures, int columns, int cellWidth, int cellHeight);
+Bitmap LayOutSheet(const std::vector<Captioned>& pictures, int columns, int cellWidth,
+                   int cellHeight);
 
 }  // namespace ww

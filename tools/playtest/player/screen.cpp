@@ -147,8 +147,9 @@ std::vector<Vec2> PointsIn(const Rect& box) {
 // The first match that passes, or else what is wrong with the first match.
 Spot FindFirst(const Target& target, Spot (*judge)(Object&)) {
   if (target.kind == Target::Kind::Point) {
-    return {.problem = kScreen.Contains(target.point) ? "" : target.ToString() + " is off the screen",
-            .point = target.point};
+    return {
+        .problem = kScreen.Contains(target.point) ? "" : target.ToString() + " is off the screen",
+        .point = target.point};
   }
   std::string problem;
   for (Object* match : FindMatches(target)) {
@@ -235,7 +236,8 @@ Spot PressSpotOf(Object& object) {
     if (!place) continue;
     for (const Vec2 point : PointsIn(place.box)) {
       const std::vector<Ref<Object>> hits = Pick(point);
-      const auto own = std::ranges::find_if(hits, [&](Object* hit) { return hit->IsWithin(taker); });
+      const auto own =
+          std::ranges::find_if(hits, [&](Object* hit) { return hit->IsWithin(taker); });
       if (own == hits.end()) continue;
       if (own != hits.begin()) {
         cover = hits.front();

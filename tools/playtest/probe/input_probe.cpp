@@ -37,7 +37,8 @@ class InputProbe final : public Component, public PressHandler, public DragHandl
 
   void OnUpdate() override {
     const std::vector<Touch>& touches = Input::Touches();
-    const float gap = touches.size() == 2 ? glm::distance(touches[0].position, touches[1].position) : 0;
+    const float gap =
+        touches.size() == 2 ? glm::distance(touches[0].position, touches[1].position) : 0;
     if (NoteRise("two fingers", touches.size() == 2)) firstGap_ = gap;
     NoteRise("spread", gap > firstGap_ * 1.5f);
     NoteRise("tilted left", Input::Acceleration().x < -0.4f);

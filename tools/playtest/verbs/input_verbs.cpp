@@ -52,7 +52,8 @@ void Travel(Player& player, Words& words, int finger, float usualSeconds) {
   words.Require("to");
   stops.push_back(words.TakeTarget());
   for (const Target& stop : stops) {
-    player.Move(player.Locate(stop).point, seconds ? *seconds / stops.size() : usualSeconds, finger);
+    player.Move(player.Locate(stop).point, seconds ? *seconds / stops.size() : usualSeconds,
+                finger);
   }
 }
 
@@ -193,7 +194,8 @@ void Torch(Player& player, Words& words) {
 }
 
 void MoveClock(Player& player, Words& words) {
-  player.device().handset().clockOffset += std::chrono::minutes(std::lround(words.TakeNumber() * 60));
+  player.device().handset().clockOffset +=
+      std::chrono::minutes(std::lround(words.TakeNumber() * 60));
   player.Step();
 }
 
@@ -212,10 +214,10 @@ void Volume(Player& player, Words& words) {
 void Screenshot(Player& player, Words& words) { Strike(player, words, Key::Screenshot); }
 
 void NamedKey(Player& player, Words& words) {
-  constexpr Choice<Key> kKeys[] = {
-      {"escape", Key::Escape}, {"enter", Key::Enter}, {"backspace", Key::Backspace},
-      {"delete", Key::Delete}, {"left", Key::Left},   {"right", Key::Right},
-      {"home", Key::Home},     {"end", Key::End}};
+  constexpr Choice<Key> kKeys[] = {{"escape", Key::Escape},       {"enter", Key::Enter},
+                                   {"backspace", Key::Backspace}, {"delete", Key::Delete},
+                                   {"left", Key::Left},           {"right", Key::Right},
+                                   {"home", Key::Home},           {"end", Key::End}};
   Strike(player, words, words.TakeChoice(kKeys));
 }
 
