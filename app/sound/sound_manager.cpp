@@ -54,7 +54,7 @@ void SoundResource::OnDestroy() {
   }
 }
 
-void SoundManager::OnInstanceCreated() { Service<ClipSounds>().play = PlaySfx; }
+void SoundManager::OnInstanceCreated() { ConnectClipSounds(); }
 
 void SoundManager::Init() {
   if (Global.isDebugSound) Log("===========SoundManager Init Start============");
@@ -99,7 +99,12 @@ void SoundManager::RemoveSoundResource(SoundType soundType, const SoundResource&
 }
 
 void PlaySfx(std::string_view name) {
-  SoundManager::Instance().PlaySound(SoundType::SFX, std::string(name), name);
+  const std::string_view clip = SoundCode::ClipName(name);
+  SoundManager::Instance().PlaySound(SoundType::SFX, std::string(clip), clip);
+}
+
+void ConnectClipSounds() {
+  Service<ClipSounds>() = {PlaySfx, [](const std::string& name) { return SoundCode::ClipName(name) != name; }};
 }
 
 }  // namespace ww

@@ -64,4 +64,7 @@ class SoundManager final : public Singleton<SoundManager> {
 // Plays an effect under its own name.
 void PlaySfx(std::string_view name);
 
+// Lets animation clips name and play the effects.
+void ConnectClipSounds();
+
 }  // namespace ww

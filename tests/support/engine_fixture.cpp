@@ -24,7 +24,9 @@ EngineFixture::EngineFixture()
       }),
       scratch(sandbox_.path()),
       device(WithOwnResources(sandbox_)),
-      engine(std::in_place, device) {}
+      engine(std::in_place, device) {
+  ConnectClipSounds();
+}
 
 EngineFixture::~EngineFixture() {
   engine.reset();

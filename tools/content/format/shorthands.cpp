@@ -137,6 +137,8 @@ class ComponentWriter {
     std::string_view look;
     for (const ObjectKey& key : ObjectKeys()) {
       if (key.role != KeyRole::Look || IsOff(object_[key.name])) continue;
+      // A template can offer both, and its user picks one.
+      if (key.name == std::string_view("text") && !IsOff(object_["textId"])) continue;
       if (!look.empty())
         object_[key.name].Fail("`{}` and `{}` need an object each", look, key.name);
       look = key.name;

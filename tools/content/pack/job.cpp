@@ -2,6 +2,7 @@
 
 #include "data/db_manager.h"
 #include "engine/animation/controller.h"
+#include "app/sound/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "platform/scripted/scripted_device.h"
@@ -34,6 +35,7 @@ class Job {
     });
     Attempt([&] {
       const Engine engine(device_);
+      ConnectClipSounds();
       Service<Resources>().onLookUp = std::bind_front(&Job::OnLookUp, this);
       if (name == kGameDataJob) return BuildGameData();
       if (IsAliasFile(name)) return WriteAliases(name);
