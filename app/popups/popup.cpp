@@ -41,8 +41,8 @@ void UI_PopupBehaviour::ClosePopup() {
 void UI_PopupBehaviour::SetOpen(bool isOpen) {
   popupGroup->interactable = popupGroup->takesHits = isOpen;
   if (parentPopup) popupGroup->alpha = isOpen ? 1 : 0;
-  const auto strips =
-      object().GetComponentsInChildren<TabUI>(isOpen ? Search::ActiveOnly : Search::IncludeInactive);
+  const auto strips = object().GetComponentsInChildren<TabUI>(isOpen ? Search::ActiveOnly
+                                                                     : Search::IncludeInactive);
   if (!isOpen) DebugLog("-----tabUIList c = {}", strips.size());
   for (const Ref<TabUI>& strip : strips) strip->SetEnabled(isOpen);
 }

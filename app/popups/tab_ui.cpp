@@ -14,7 +14,8 @@ void TabUI::Describe(Type<TabUI>& type) {
   type.Field("tabs", &TabUI::tabs).Required();
   type.Field("defaultTabIndex", &TabUI::defaultTabIndex);
   type.Field("onTab", &TabUI::onTab);
-  type.Message("OnTabSwitching", +[](TabUI& strip, Pressable* pressed) { strip.OnTabSwitching(pressed); });
+  type.Message(
+      "OnTabSwitching", +[](TabUI& strip, Pressable* pressed) { strip.OnTabSwitching(pressed); });
 }
 
 void TabUI::OnEnable() { OnTabSwitching(tabs.at(defaultTabIndex), true); }

@@ -95,7 +95,8 @@ void SoundManager::SetVolume(SoundType soundType, float volume) {
 }
 
 void SoundManager::RemoveSoundResource(SoundType soundType, const SoundResource& soundResource) {
-  std::erase_if(sounds_[soundType], [&](const auto& entry) { return entry.second == &soundResource; });
+  std::erase_if(sounds_[soundType],
+                [&](const auto& entry) { return entry.second == &soundResource; });
 }
 
 void PlaySfx(std::string_view name) {
@@ -104,7 +105,8 @@ void PlaySfx(std::string_view name) {
 }
 
 void ConnectClipSounds() {
-  Service<ClipSounds>() = {PlaySfx, [](const std::string& name) { return SoundCode::ClipName(name) != name; }};
+  Service<ClipSounds>() = {
+      PlaySfx, [](const std::string& name) { return SoundCode::ClipName(name) != name; }};
 }
 
 }  // namespace ww

@@ -34,7 +34,8 @@ TEST_F(PopupTest, APopupReopenedAfterACancelStaysOpenOnItsDefaultTab) {
       - {name: Two, at: [200, 0], size: 200, onClick: OnTabSwitching}
       - {name: PageOne}
       - {name: PageTwo}
-  )")->GetComponent<NoticePop>();
+  )")
+                                   ->GetComponent<NoticePop>();
   popup->OpenPopup();
   RunFor(0.5f);
   EXPECT_EQ(popup->popupPanel->transform().scale, Vec2(1));
@@ -75,7 +76,8 @@ TEST_F(PopupTest, AnEffectReplacesItsCodeAndMusicCrossFades) {
   EXPECT_THAT(Volumes(SoundType::BGM), ElementsAre(1));
   sounds.PlaySound(SoundType::BGM, "BGM", "Main2");
   RunFor(0.25f);
-  EXPECT_THAT(Volumes(SoundType::BGM), ElementsAre(FloatNear(0.75f, 0.03f), FloatNear(0.25f, 0.03f)));
+  EXPECT_THAT(Volumes(SoundType::BGM),
+              ElementsAre(FloatNear(0.75f, 0.03f), FloatNear(0.25f, 0.03f)));
   sounds.SetVolume(SoundType::BGM, 0);
   Step();
   EXPECT_THAT(Volumes(SoundType::BGM), ElementsAre(0, 0));

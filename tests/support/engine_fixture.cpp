@@ -1,5 +1,6 @@
 #include "tests/support/engine_fixture.h"
 
+#include "app/sound/sound_manager.h"
 #include "engine/resources/resources.h"
 #include "tools/content/files.h"
 #include "tools/content/format/expander.h"

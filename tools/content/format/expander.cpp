@@ -192,7 +192,7 @@ class Expander {
 }  // namespace
 
 bool IsTemplatePath(std::string_view path) {
-  return path.starts_with(kPrefabs) || path.starts_with(kScenes);
+  return path.starts_with(kPrefabs) || path.starts_with(kScenes) || path.ends_with("_Template");
 }
 
 bool IsOnlyForUse(const Data& file) {

@@ -1,8 +1,8 @@
 #include "tools/content/pack/job.h"
 
+#include "app/sound/sound_manager.h"
 #include "data/db_manager.h"
 #include "engine/animation/controller.h"
-#include "app/sound/sound_manager.h"
 #include "engine/engine.h"
 #include "engine/resources/resources.h"
 #include "platform/scripted/scripted_device.h"
