@@ -86,8 +86,10 @@ fs::path SaveFile::Provide(const fs::path& save) const {
   RemoveWithLogs(draft);
   try {
     Database db(draft, Database::Mode::Create);
+    // A draft needs no journal on disk, and each wait for the disk costs milliseconds.
     db.Execute("PRAGMA journal_mode = MEMORY");
     CreateBlankSave(db);
+    db.Execute("PRAGMA journal_mode = WAL");
   } catch (const StorageError& error) {
     RemoveWithLogs(draft);
     throw StorageError(error.kind(), save, error.detail());
