@@ -1,0 +1,41 @@
+// What the end of a try writes to the save. Each payment is one transaction.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace ww {
+
+struct GameData;
+
+// How the try went, for the challenges.
+struct Performance {
+  float playTime = 0;
+  int playCount = 0;
+};
+
+// What a clear paid, and what was held before it.
+struct ClearRewards {
+  std::string resquedCat;
+  int prevIQ = 0, addedIQ = 0, bonusIQ = 0;
+  std::string prevCoin = "0";
+  int addedCoin = 0;
+  bool isBonusGame = false;  // It was a clear that pays.
+};
+
+// For the stage and the mode that `Global` hands over.
+ClearRewards PayClear(const GameData& game, const Performance& performance);
+// After a fail or a give-up.
+void RecordHardLoss(int gameId);
+
+// A prize of the chance game: "SPCat", "Catfood", "Coin", "RandomBox", or "x" for nothing.
+struct ChancePrize {
+  std::string Item = "x";
+  int EA = 1;
+  std::string cat;
+};
+
+ChancePrize DrawChancePrize();
+ChancePrize DrawBoxPrize();
+
+}  // namespace ww
