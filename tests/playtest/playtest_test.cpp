@@ -141,6 +141,10 @@ TEST_F(Playtest, ShotsAndSheetsAreWritten) {
   EXPECT_EQ(Run("sheet sheet.png early.png late.png strip.png"), 0) << err;
   EXPECT_THAT(Read("sheet.png"), HasSubstr("PNG"));
 
+  EXPECT_EQ(Run("shot Player/NameCard still.png --size 90x160 --at 1"), 0) << err;
+  EXPECT_EQ(Run("shot Player/NameCard moved.png --size 90x160 --at 1 --play leave"), 0) << err;
+  EXPECT_TRUE(Read("still.png") != Read("moved.png"));
+
   EXPECT_EQ(Run("shot Scenes/Obstacles none.png --play dance"), 1);
   EXPECT_EQ(Run("shot Nowhere none.png"), 1);
   EXPECT_EQ(Run("sheet none.png missing.png"), 1);

@@ -3,7 +3,7 @@
 #include "tools/playtest/bench/bench.h"
 #include "tools/playtest/commands/commands.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 // Reads the command line, and runs the command that it names.
@@ -123,6 +123,6 @@ class CommandLine {
 };
 
 }  // namespace
-}  // namespace ww
+}  // namespace ww::playtest
 
-int main(int argc, char** argv) { return ww::CommandLine().Run(argc, argv); }
+int main(int argc, char** argv) { return ww::playtest::CommandLine().Run(argc, argv); }

@@ -8,7 +8,7 @@
 #include "tools/playtest/commands/jobs.h"
 #include "tools/playtest/player/player.h"
 
-namespace ww {
+namespace ww::playtest {
 
 using Paths = std::vector<std::filesystem::path>;
 
@@ -46,4 +46,4 @@ bool ShootTemplate(const TemplateShot& shot, const PlayOptions& options);
 
 bool OpenWindow(const std::string& scene, const std::string& language);
 
-}  // namespace ww
+}  // namespace ww::playtest

@@ -12,7 +12,7 @@
 #include "engine/core/log.h"
 #include "platform/scripted/sandbox.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 // Not 1, which is how a sanitizer ends a process.
@@ -95,4 +95,4 @@ int RunJobs(std::span<const Job> jobs, const JobLimits& limits) {
   return failures;
 }
 
-}  // namespace ww
+}  // namespace ww::playtest

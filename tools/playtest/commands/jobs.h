@@ -7,7 +7,7 @@
 #include <string_view>
 #include <thread>
 
-namespace ww {
+namespace ww::playtest {
 
 // Tells where the job has got to, for the report if it dies.
 using Progress = std::function<void(std::string_view)>;
@@ -26,4 +26,4 @@ struct JobLimits {
 // Reports each job as it ends, and gives how many failed.
 int RunJobs(std::span<const Job> jobs, const JobLimits& limits);
 
-}  // namespace ww
+}  // namespace ww::playtest

@@ -2,7 +2,7 @@
 
 #include "tools/playtest/commands/commands.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 constexpr double kLockUpSeconds = 20;
@@ -132,4 +132,4 @@ bool RunMonkey(const std::string& start, float seconds, const PlayOptions& optio
   return RunJobs({&job, 1}, limits) == 0;
 }
 
-}  // namespace ww
+}  // namespace ww::playtest

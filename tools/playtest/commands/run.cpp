@@ -1,10 +1,13 @@
 #include "tools/playtest/commands/commands.h"
 #include "tools/playtest/verbs/verbs.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 namespace fs = std::filesystem;
+
+// For what the last line set off to come to rest, or to go wrong.
+constexpr float kSecondsAfterLastLine = 0.5f;
 
 void ReportScreen(Player& player, const PlayOptions& options) {
   const fs::path folder = options.shots.empty() ? BuildFolder() / "failures" : options.shots;
@@ -54,7 +57,10 @@ Job PlayerJob(std::string title, std::string pictureName, const PlayOptions& opt
         Perform(player, line.text);
       });
       progress(place = "after " + place);
-      if (player.IsRunning()) player.Shot("end");
+      if (player.IsRunning()) {
+        player.Wait(kSecondsAfterLastLine);
+        player.Shot("end");
+      }
       player.Quit();
       return true;
     } catch (const std::exception& error) {
@@ -82,4 +88,4 @@ bool RunPlays(const Paths& plays, const std::string& filter, const PlayOptions& 
   return failures == 0;
 }
 
-}  // namespace ww
+}  // namespace ww::playtest

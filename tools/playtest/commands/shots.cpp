@@ -4,7 +4,7 @@
 #include "tools/playtest/commands/commands.h"
 #include "tools/playtest/player/pictures.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 // On the outermost animator that knows the state, in `root` or in the object that is named.
@@ -81,4 +81,4 @@ bool MakeSheet(const std::filesystem::path& out, const Paths& files, PlayOptions
   return havePassed;
 }
 
-}  // namespace ww
+}  // namespace ww::playtest

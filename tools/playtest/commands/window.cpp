@@ -2,7 +2,7 @@
 #include "platform/desktop/desktop_device.h"
 #include "tools/playtest/commands/commands.h"
 
-namespace ww {
+namespace ww::playtest {
 
 bool OpenWindow(const std::string& scene, const std::string& language) {
   const Sandbox sandbox;
@@ -14,4 +14,4 @@ bool OpenWindow(const std::string& scene, const std::string& language) {
   return true;
 }
 
-}  // namespace ww
+}  // namespace ww::playtest

@@ -9,7 +9,7 @@
 #include "platform/scripted/scripted_device.h"
 #include "tools/playtest/player/screen.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 constexpr Color kCream = Color::Rgb(0xFFF0DE), kInk = Color::Rgb(0x3B2A40);
@@ -102,4 +102,4 @@ Bitmap LayOutSheet(const std::vector<Captioned>& pictures, int columns, int cell
   return sheet;
 }
 
-}  // namespace ww
+}  // namespace ww::playtest

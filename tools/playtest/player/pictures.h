@@ -6,7 +6,7 @@
 #include "engine/core/object.h"
 #include "engine/draw/bitmap.h"
 
-namespace ww {
+namespace ww::playtest {
 
 // Puts a template alone on a cream screen, in the middle unless it says where it belongs.
 // "Prefabs/" may be left out.
@@ -26,4 +26,4 @@ struct Captioned {
 Bitmap LayOutSheet(const std::vector<Captioned>& pictures, int columns, int cellWidth,
                    int cellHeight);
 
-}  // namespace ww
+}  // namespace ww::playtest

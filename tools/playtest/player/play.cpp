@@ -7,7 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/text.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 constexpr std::string_view kBlanks = " \t\r";
@@ -142,4 +142,4 @@ Play Play::Read(const std::filesystem::path& file) {
   return play;
 }
 
-}  // namespace ww
+}  // namespace ww::playtest

@@ -9,7 +9,7 @@
 
 #include "platform/geometry.h"
 
-namespace ww {
+namespace ww::playtest {
 
 // What a verb acts on.
 struct Target {
@@ -86,4 +86,4 @@ struct Play {
   std::vector<Case> cases;
 };
 
-}  // namespace ww
+}  // namespace ww::playtest

@@ -2,7 +2,7 @@
 
 #include "tools/playtest/player/pictures.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 constexpr int kTapFrames = 3;
@@ -167,4 +167,4 @@ std::filesystem::path Player::KeepPicture(const std::filesystem::path& folder,
   return file;
 }
 
-}  // namespace ww
+}  // namespace ww::playtest

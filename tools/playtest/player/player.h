@@ -13,7 +13,7 @@
 #include "tools/playtest/player/play.h"
 #include "tools/playtest/player/screen.h"
 
-namespace ww {
+namespace ww::playtest {
 
 struct PlayOptions {
   std::uint64_t seed = 1;
@@ -82,4 +82,4 @@ class Player {
   int pictures_ = 0;
 };
 
-}  // namespace ww
+}  // namespace ww::playtest

@@ -5,7 +5,7 @@
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 constexpr Rect kScreen{Vec2{0}, kScreenSize};
@@ -316,4 +316,4 @@ std::string DescribeScreen() {
   return out;
 }
 
-}  // namespace ww
+}  // namespace ww::playtest

@@ -7,7 +7,7 @@
 #include "engine/core/object.h"
 #include "tools/playtest/player/play.h"
 
-namespace ww {
+namespace ww::playtest {
 
 // Where a target is, or why it is nowhere.
 struct Spot {
@@ -45,4 +45,4 @@ std::vector<std::string> FindUntidyLabels();
 // The texts and the objects that take hits, with their places, a line each.
 std::string DescribeScreen();
 
-}  // namespace ww
+}  // namespace ww::playtest

@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/ui/label.h"
 #include "platform/services/calendar.h"
+#include "platform/services/microphone.h"
 
 namespace ww {
 
@@ -29,8 +30,17 @@ class InputProbe final : public Component, public PressHandler, public DragHandl
   void Complain() { LogError("the probe complains"); }
   void Crash() { std::abort(); }
 
-  void OnStart() override { Log("probe: ready"); }
-  void OnPress(const PointerEvent& event) override { Note("press " + Place(event.position)); }
+  void OnStart() override {
+    CurrentDevice().microphone().Start();
+    Log("probe: ready");
+  }
+  void OnPress(const PointerEvent& event) override {
+    pressTime_ = Time::Now();
+    Note("press " + Place(event.position));
+  }
+  void OnRelease(const PointerEvent& event) override {
+    if (event.position == event.pressPosition && Time::Now() - pressTime_ > 1.9f) Note("held");
+  }
   void OnEndDrag(const PointerEvent& event) override {
     Note(fmt::format("drag {} to {}", Place(event.pressPosition), Place(event.position)));
   }
@@ -46,6 +56,7 @@ class InputProbe final : public Component, public PressHandler, public DragHandl
     NoteRise("flat", Input::Acceleration().z < -0.9f);
     NoteRise("turned about", std::abs(Input::Yaw() - 180) < 10);
     NoteRise("shaken", glm::length(Input::AccelerationWithShake()) > 6);
+    NoteRise("blown", CurrentDevice().microphone().Level() > 0.3f);
     NoteRise("torch", CurrentDevice().isTorchOn());
     NoteRise("louder", Input::WasPressed(Key::VolumeUp));
     NoteRise("screenshot", Input::WasPressed(Key::Screenshot));
@@ -68,6 +79,7 @@ class InputProbe final : public Component, public PressHandler, public DragHandl
 
   std::map<std::string, bool> states_;
   float firstGap_ = 0;
+  float pressTime_ = 0;
 };
 
 WW_COMPONENT(InputProbe);

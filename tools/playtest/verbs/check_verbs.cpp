@@ -1,6 +1,6 @@
 #include "tools/playtest/verbs/verbs.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 Target TakeThing(Words& words) {
@@ -76,4 +76,4 @@ constexpr Verb kVerbs[] = {
 
 std::span<const Verb> CheckVerbs() { return kVerbs; }
 
-}  // namespace ww
+}  // namespace ww::playtest

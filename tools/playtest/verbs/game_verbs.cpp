@@ -3,7 +3,7 @@
 #include "tools/playtest/player/pictures.h"
 #include "tools/playtest/verbs/verbs.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 void Seed(Player& player, Words& words) {
@@ -41,4 +41,4 @@ constexpr Verb kVerbs[] = {
 
 std::span<const Verb> GameVerbs() { return kVerbs; }
 
-}  // namespace ww
+}  // namespace ww::playtest

@@ -1,7 +1,7 @@
 #include "engine/ui/scroll_view.h"
 #include "tools/playtest/verbs/verbs.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 template <class Value>
@@ -260,4 +260,4 @@ constexpr Verb kVerbs[] = {
 
 std::span<const Verb> InputVerbs() { return kVerbs; }
 
-}  // namespace ww
+}  // namespace ww::playtest

@@ -1,6 +1,6 @@
 #include "tools/playtest/verbs/verbs.h"
 
-namespace ww {
+namespace ww::playtest {
 namespace {
 
 const Verb& TakeVerb(Words& words) {
@@ -27,4 +27,4 @@ void Perform(Player& player, std::string_view line) {
   if (!words.IsEmpty()) words.FailExpecting("the end of the line");
 }
 
-}  // namespace ww
+}  // namespace ww::playtest

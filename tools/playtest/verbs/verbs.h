@@ -7,7 +7,7 @@
 
 #include "tools/playtest/player/player.h"
 
-namespace ww {
+namespace ww::playtest {
 
 struct Verb {
   std::string_view name;  // May be several words. The longest name that fits a line is chosen.
@@ -22,4 +22,4 @@ std::span<const Verb> CheckVerbs();
 // Throws an Error if the line makes no sense, cannot be done or expects what is not so.
 void Perform(Player& player, std::string_view line);
 
-}  // namespace ww
+}  // namespace ww::playtest
