@@ -84,8 +84,6 @@ class AppManager final : public Singleton<AppManager> {
  private:
   Routine StartInit();
   Routine StartFrameChecker();
-  void FollowTouch();
-  void FollowLanguage();
   Routine StartBgmChanger();
   void ScheduleNotifications();
   Routine StartCheckPermission(std::string text_id);

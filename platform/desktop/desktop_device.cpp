@@ -17,7 +17,9 @@ constexpr float kJoltRadiansPerStep = 1.7f;
 
 }  // namespace
 
-DesktopDevice::DesktopDevice(Folders folders) : HandsetDevice(std::move(folders)) {}
+DesktopDevice::DesktopDevice(Folders folders) : HandsetDevice(std::move(folders)) {
+  for (const auto& folder : this->folders().resources) window_.SetIcon(folder / "Sprites/app_icon.svg");
+}
 
 std::vector<DeviceEvent> DesktopDevice::Step() {
   std::vector<DeviceEvent> events = input_.Poll();

@@ -1,6 +1,7 @@
 #include "platform/desktop/window.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fmt/format.h>
 
 #include <algorithm>
@@ -16,15 +17,6 @@ namespace {
 
 constexpr float kShareOfScreenHeight = 0.9f;
 constexpr int kMinHeight = 400;
-
-constexpr char kIcon[] = R"(
-  <path d="M7 32L9 7l19 12zM57 32L55 7L36 19z" fill="#FFB25B" stroke="#FFB25B" stroke-width="4"/>
-  <path d="M11 23l1-10l8 5zM53 23l-1-10l-8 5z" fill="#FFB3BE"/>
-  <ellipse cx="32" cy="37" rx="29" ry="23" fill="#FFB25B"/>
-  <path d="M26 17v6M32 16v8M38 17v6" stroke="#E88F35" stroke-width="3" stroke-linecap="round"/>
-  <circle cx="21" cy="36" r="4" fill="#3B2A40"/><circle cx="43" cy="36" r="4" fill="#3B2A40"/>
-  <path d="M29 40h6l-3 4z" fill="#F0707F"/>
-  <path d="M25 46q3.5 5 7 0q3.5 5 7 0" fill="none" stroke="#3B2A40" stroke-width="2"/>)";
 
 std::string_view Hint(const char* name) {
   const char* value = SDL_GetHint(name);
@@ -77,11 +69,17 @@ Window::Window() : window_(nullptr, SDL_DestroyWindow) {
   if (!compositor_) Open(false);
   layout_ = Measure();
   LosePicture();
-  SDL_SetWindowIcon(window_.get(), Rasterise(kIcon, Vec2{64}, 2).get());
   SDL_ShowWindow(window_.get());
 }
 
 Window::~Window() = default;
+
+void Window::SetIcon(const std::filesystem::path& picture) {
+  if (SDL_Surface* icon = IMG_Load(picture.c_str())) {
+    SDL_SetWindowIcon(window_.get(), icon);
+    SDL_FreeSurface(icon);
+  }
+}
 
 void Window::Open(bool wantsGpu) {
   SDL_Rect screen{0, 0, 1920, 1080};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -20,6 +21,9 @@ class Window {
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();
+
+  // A missing picture changes nothing.
+  void SetIcon(const std::filesystem::path& picture);
 
   const Layout& layout() const { return layout_; }
   Viewport viewport();

@@ -1,11 +1,9 @@
 #include "data/save/save_file.h"
 
-#include <sqlite3.h>
 #include <unistd.h>
 
-#include <cerrno>
-
 #include "tests/data/data_fixture.h"
+#include "tests/support/full_disk.h"
 #include "tools/content/files.h"
 
 namespace ww {
@@ -15,26 +13,6 @@ namespace fs = std::filesystem;
 using Kind = StorageError::Kind;
 using testing::ElementsAre;
 using testing::IsEmpty;
-
-// While it lives, SQLite's writes find no room.
-class FullDisk {
- public:
-  FullDisk() { Replace(reinterpret_cast<sqlite3_syscall_ptr>(&Refuse)); }
-  ~FullDisk() { Replace(nullptr); }
-
- private:
-  static ssize_t Refuse(int, const void*, size_t, off_t) {
-    errno = ENOSPC;
-    return -1;
-  }
-
-  static void Replace(sqlite3_syscall_ptr call) {
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    for (const char* name : {"write", "pwrite", "pwrite64"}) {
-      if (system->xGetSystemCall(system, name)) system->xSetSystemCall(system, name, call);
-    }
-  }
-};
 
 // While it lives, nobody may write to the path. The superuser would, and so steps down.
 class WriteBan {

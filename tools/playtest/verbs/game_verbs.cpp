@@ -1,4 +1,7 @@
 // The verbs that set a run up. This is the one file of the player that may know the game itself.
+#include "app/boot.h"
+#include "data/records/progress.h"
+#include "data/save/save_file.h"
 #include "engine/templates/scenes.h"
 #include "tools/playtest/player/pictures.h"
 #include "tools/playtest/verbs/verbs.h"
@@ -30,7 +33,93 @@ void Template(Player& player, Words& words) {
   player.Step();
 }
 
+void Start(Player& player, const BuildFlags& flags) {
+  player.StartEngine();
+  Boot(Engine::Current(), flags);
+  player.Step();
+}
+
+void BootAfresh(Player& player, Words& words) {
+  player.Quit();
+  std::filesystem::remove_all(player.device().folders().data);
+  Start(player, words.Take("full") ? BuildFlags::Full() : BuildFlags::Shipped());
+}
+
+void Restart(Player& player, Words&) { Start(player, BuildFlags(Global)); }
+
+void SetAdEvents(ScriptedAdNetwork& network, Words& words) {
+  static constexpr std::pair<std::string_view, AdOutcome> kOutcomes[] = {
+      {"reward-then-close", AdOutcome::RewardThenClose},
+      {"close-then-reward", AdOutcome::CloseThenReward},
+      {"close-only", AdOutcome::CloseOnly},
+      {"show-failure", AdOutcome::ShowFailure},
+  };
+  network.failsToLoad = words.Take("load-failure");
+  if (!network.failsToLoad) network.outcome = words.TakeChoice(kOutcomes);
+}
+
+void DeviceAd(Player& player, Words& words) { SetAdEvents(player.device().ads(), words); }
+
+void DeviceFallback(Player& player, Words& words) {
+  SetAdEvents(player.device().fallbackAds(), words);
+}
+
+void DevicePermission(Player& player, Words& words) {
+  static constexpr std::pair<std::string_view, bool> kAnswers[] = {{"granted", true},
+                                                                   {"refused", false}};
+  player.device().microphone().isPermitted = words.TakeChoice(kAnswers);
+}
+
+void ExpectScene(Player& player, Words& words) {
+  const std::string wanted = words.TakeText();
+  player.Await([&] {
+    const std::string& scene = Service<Scenes>().current();
+    return scene == wanted || scene == wanted + "Scene" ? "" : "the scene is " + scene;
+  });
+}
+
+// A held item's name stands for the query of its amount.
+std::string TakeQuery(Words& words) {
+  static constexpr std::pair<std::string_view, HaveID> kItems[] = {
+      {"IQ", HaveID::IQ},
+      {"Catfood", HaveID::Catfood},
+      {"Star", HaveID::Star},
+      {"DizHint", HaveID::DizHint},
+      {"MysteryHint", HaveID::MysteryHint},
+      {"WearingCostume", HaveID::WearingCostume},
+      {"Costume_OnePiece", HaveID::Costume_OnePiece},
+      {"Costume_Worrior", HaveID::Costume_Worrior},
+      {"Costume_WW", HaveID::Costume_WW},
+  };
+  if (Words(words).TakeText().starts_with("SELECT ")) return words.TakeText();
+  return fmt::format("SELECT IFNULL(SUM(Haves), 0) FROM Havings WHERE ID = {}",
+                     static_cast<int>(words.TakeChoice(kItems)));
+}
+
+// It reads a copy of the files, which the game keeps locked, and so sees only what was written.
+void ExpectSave(Player& player, Words& words) {
+  const std::string query = TakeQuery(words);
+  const std::string wanted = words.TakeText();
+  const auto folder = player.device().folders().data;
+  player.Await([&]() -> std::string {
+    if (!exists(folder / SaveFile::kName)) return "there is no save";
+    const Sandbox copies;
+    std::filesystem::copy(folder, copies.path());
+    Database save(copies.path() / SaveFile::kName, Database::Mode::Write);
+    const std::string found = save.Text(query).value_or("nothing");
+    const bool isSameNumber = ParseNumber(found) && ParseNumber(found) == ParseNumber(wanted);
+    return found == wanted || isSameNumber ? "" : "the save has " + found;
+  });
+}
+
 constexpr Verb kVerbs[] = {
+    {.name = "boot", .perform = BootAfresh, .needsEngine = false},
+    {.name = "restart", .perform = Restart},
+    {.name = "device ad", .perform = DeviceAd, .needsEngine = false},
+    {.name = "device fallback", .perform = DeviceFallback, .needsEngine = false},
+    {.name = "device permission", .perform = DevicePermission, .needsEngine = false},
+    {.name = "expect scene", .perform = ExpectScene},
+    {.name = "expect save", .perform = ExpectSave},
     {.name = "seed", .perform = Seed, .needsEngine = false},
     {.name = "language", .perform = Language, .needsEngine = false},
     {.name = "scene", .perform = Scene, .needsEngine = false},

@@ -1,0 +1,18 @@
+#include "app/boot.h"
+
+#include "app/app_settings.h"
+#include "app/base/language.h"
+#include "engine/templates/scenes.h"
+
+namespace ww {
+
+void Boot(Engine& engine, BuildFlags flags) {
+  AppSettings::Get().FillLinks(flags);
+  ResetGlobal(flags);
+  // Until the save gives the player's choice.
+  Global.LANGUAGE = SystemLanguageCode();
+  ApplyTextLanguage();
+  engine.Get<Scenes>().Load("TitleScene");
+}
+
+}  // namespace ww

@@ -1,0 +1,67 @@
+#include "app/qw_scene_manager.h"
+
+#include "app/app_manager.h"
+#include "app/base/debug_log.h"
+#include "engine/templates/scenes.h"
+#include "engine/ui/graphic.h"
+#include "platform/device.h"
+
+namespace ww {
+namespace {
+
+constexpr std::string_view kLoadingScene = "Scenes/LoadScene";
+constexpr float kAwaitingActivation = 0.9f;
+
+std::string_view PathOf(Scene scene) {
+  switch (scene) {
+    case Scene::Main:
+      return "Scenes/MainScene";
+    case Scene::Home:
+      return "Scenes/HomeScene";
+    case Scene::Game:
+      return "Scenes/GameScene";
+    case Scene::Broadcast:
+      return "Scenes/BroadcastScene";
+    default:
+      return "Scenes/TitleScene";
+  }
+}
+
+}  // namespace
+
+WW_COMPONENT(QW_SceneManager);
+
+void QW_SceneManager::LoadScene(Scene targetScene, bool isDirect) {
+  const std::string_view path = PathOf(targetScene);
+  DebugLog("===========LoadScene = {}, isDirect = {}", path, isDirect);
+  isDirect_ = isDirect;
+  if (!isDirect) loadingTargetScene_ = path;
+  StartRoutine(SceneMove(isDirect ? path : kLoadingScene));
+  if (targetScene == Scene::Main || targetScene == Scene::Home) {
+    AppManager::Instance().NextBgm(targetScene);
+  }
+}
+
+Routine QW_SceneManager::SceneMove(std::string_view scene) {
+  DebugLog("========SceneMove buildIndex = {}", scene);
+  isLoding_ = scene == kLoadingScene;
+  const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadAsync(scene);
+  load->allowsActivation = false;
+  if (const Ref<Object> blocker = Find("[SceneLoadBlockImage]")) {
+    blocker->GetComponent<Graphic>()->takesHits = true;
+  }
+  while ((progress_ = load->progress) < kAwaitingActivation) co_await NextFrame();
+  progress_ = 1;
+  co_await Seconds(0.1f);
+  load->allowsActivation = true;
+  if (scene != kLoadingScene) co_return;
+  progress_ = 0;
+  co_await EndOfFrame();
+  StartRoutine(SceneMove(loadingTargetScene_));
+}
+
+void QW_SceneManager::OnAppEvent(AppEvent event) {
+  if (event == AppEvent::Paused) DebugLog("[SceneManager] paused");
+}
+
+}  // namespace ww

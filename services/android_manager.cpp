@@ -1,0 +1,71 @@
+#include "services/android_manager.h"
+
+#include <cctype>
+
+#include "app/base/debug_log.h"
+#include "engine/input/input.h"
+
+namespace ww {
+namespace {
+
+constexpr const char* kVolumeUp = "24";
+constexpr const char* kVolumeDown = "25";
+
+}  // namespace
+
+WW_COMPONENT(AndroidManager);
+
+void AndroidManager::Describe(Type<AndroidManager>& type) {
+  type.Message("PressedKey", &AndroidManager::PressedKey);
+  type.Message("CheckFlashLight", &AndroidManager::CheckFlashLight);
+  type.Message("OnStatusLog", &AndroidManager::OnStatusLog);
+  type.Message("OffStatusLog", &AndroidManager::OffStatusLog);
+  type.Message("ScreenshotTaken", &AndroidManager::ScreenshotTaken);
+  type.Message("PrintMessage", &AndroidManager::PrintMessage);
+}
+
+void AndroidManager::Init() { DebugLog("AndroidManager Init"); }
+
+void AndroidManager::SetFlashLightOn() { CurrentDevice().SetTorch(true); }
+
+void AndroidManager::SetFlashLightOff() { CurrentDevice().SetTorch(false); }
+
+void AndroidManager::ResetKeyLog() {
+  ResetVolUpLog();
+  ResetVolDownLog();
+}
+
+void AndroidManager::PressedKey(const std::string& keyCode) {
+  if (keyCode == kVolumeUp) volUpLog_.push_back(keyCode);
+  if (keyCode == kVolumeDown) volDownLog_.push_back(keyCode);
+}
+
+void AndroidManager::CheckFlashLight(std::string state) {
+  for (char& letter : state) letter = std::tolower(static_cast<unsigned char>(letter));
+  if (state == "true" || state == "false") isFlashLight = state == "true";
+}
+
+void AndroidManager::OnStatusLog(const std::string& status) {
+  onLightLog = status;
+  offLightLog.clear();
+}
+
+void AndroidManager::OffStatusLog(const std::string& status) {
+  offLightLog = status;
+  onLightLog.clear();
+}
+
+void AndroidManager::PrintMessage(const std::string& text) { DebugLog("{}", text); }
+
+void AndroidManager::OnUpdate() {
+  if (Input::WasPressed(Key::VolumeUp)) PressedKey(kVolumeUp);
+  if (Input::WasPressed(Key::VolumeDown)) PressedKey(kVolumeDown);
+  if (Input::WasPressed(Key::Screenshot) && reportsScreenshots_) ScreenshotTaken();
+
+  const bool isTorchOn = CurrentDevice().isTorchOn();
+  if (std::exchange(wasTorchOn_, isTorchOn) == isTorchOn) return;
+  CheckFlashLight(isTorchOn ? "true" : "false");
+  isTorchOn ? OnStatusLog("ON") : OffStatusLog("OFF");
+}
+
+}  // namespace ww

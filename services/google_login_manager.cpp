@@ -1,0 +1,30 @@
+#include "services/google_login_manager.h"
+
+#include "platform/device.h"
+#include "platform/services/sign_in.h"
+
+namespace ww {
+
+WW_COMPONENT(GoogleLoginManager);
+
+void GoogleLoginManager::InitGooglePlayGames() {
+  CurrentDevice().signIn().isDebugLogOn = true;
+  CurrentDevice().signIn().Activate();
+}
+
+void GoogleLoginManager::TryGoogleLogin() {
+  if (CurrentDevice().signIn().isSignedIn()) return;
+  attempt_ = CurrentDevice().signIn().Authenticate(
+      [this](bool isSignedIn) { isSignedIn ? Welcome() : Log("인증 실패.."); });
+}
+
+void GoogleLoginManager::Welcome() {
+  SignIn& service = CurrentDevice().signIn();
+  Log("인증 성공!! ->{}", service.userName());
+  attempt_ = service.Authenticate([&service](bool isSignedIn) {
+    Log("Loading");
+    if (isSignedIn) Log("Welcome{}", service.userName());
+  });
+}
+
+}  // namespace ww
