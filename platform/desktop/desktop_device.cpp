@@ -18,7 +18,8 @@ constexpr float kJoltRadiansPerStep = 1.7f;
 }  // namespace
 
 DesktopDevice::DesktopDevice(Folders folders) : HandsetDevice(std::move(folders)) {
-  for (const auto& folder : this->folders().resources) window_.SetIcon(folder / "Sprites/app_icon.svg");
+  for (const auto& folder : this->folders().resources)
+    window_.SetIcon(folder / "Sprites/app_icon.svg");
 }
 
 std::vector<DeviceEvent> DesktopDevice::Step() {

@@ -12,8 +12,10 @@ class AnswerLog final : public Component {
   std::vector<std::string> heard;
 
   static void Describe(Type<AnswerLog>& type) {
-    type.Message("Hear", +[](AnswerLog& self, std::string text) { self.heard.push_back(text); });
-    type.Message("Hear", +[](AnswerLog& self, bool is) { self.heard.push_back(is ? "yes" : "no"); });
+    type.Message(
+        "Hear", +[](AnswerLog& self, std::string text) { self.heard.push_back(text); });
+    type.Message(
+        "Hear", +[](AnswerLog& self, bool is) { self.heard.push_back(is ? "yes" : "no"); });
   }
 };
 
@@ -34,7 +36,8 @@ class AppManagerTest : public GameFixture {
   // Ids and delays in seconds.
   std::vector<std::pair<int, int>> Scheduled() {
     std::vector<std::pair<int, int>> all;
-    for (const auto& note : device.notifier().scheduled) all.emplace_back(note.id, note.delay.count());
+    for (const auto& note : device.notifier().scheduled)
+      all.emplace_back(note.id, note.delay.count());
     return all;
   }
   std::vector<std::string> Tunes() {

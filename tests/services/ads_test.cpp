@@ -14,8 +14,10 @@ class AdRequester final : public Component {
   int otherTaps = 0;
 
   static void Describe(Type<AdRequester>& type) {
-    type.Message("Hear", +[](AdRequester& self, AdMobResult result) { self.answers.push_back(result); });
-    type.Message("OnOther", +[](AdRequester& self) { ++self.otherTaps; });
+    type.Message(
+        "Hear", +[](AdRequester& self, AdMobResult result) { self.answers.push_back(result); });
+    type.Message(
+        "OnOther", +[](AdRequester& self) { ++self.otherTaps; });
     type.Message("OnAds", &AdRequester::OnAds);
   }
 
@@ -77,7 +79,10 @@ TEST_F(AdsTest, EveryOrderOfEventsGivesOneAnswerAndTheSoundBack) {
       {"a reward that is too late", CloseThenReward, Closed, kAdRewardType, 90},
       {"close alone, unpaid by the late reward", CloseOnly, Closed},
       {"the fallback pays for any close", ShowFailure, Clear},
-      {.name = "the fallback fails too", .outcome = ShowFailure, .answer = ShowFail, .fallback = ShowFailure},
+      {.name = "the fallback fails too",
+       .outcome = ShowFailure,
+       .answer = ShowFail,
+       .fallback = ShowFailure},
       {.name = "no fallback", .outcome = ShowFailure, .answer = ShowFail, .hasFallback = false},
       {"and it still works", RewardThenClose, Clear},
   };

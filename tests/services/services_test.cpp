@@ -12,7 +12,8 @@ class ShakenGame final : public Component, public Pausable {
   bool isPaused = false;
 
   static void Describe(Type<ShakenGame>& type) {
-    type.Message("Shake", +[](ShakenGame& self) { ++self.shakes; });
+    type.Message(
+        "Shake", +[](ShakenGame& self) { ++self.shakes; });
   }
   bool IsGamePause() const override { return isPaused; }
 };
@@ -29,7 +30,8 @@ class ServicesTest : public EngineFixture {
 
   std::vector<std::string> TakeEvents() {
     std::vector<std::string> names;
-    for (const auto& event : std::exchange(device.analytics().events, {})) names.push_back(event.name);
+    for (const auto& event : std::exchange(device.analytics().events, {}))
+      names.push_back(event.name);
     return names;
   }
   void PressKey(Key key) {
