@@ -10,29 +10,43 @@ namespace {
 
 glm::ivec2 WholePixels(Vec2 size) { return glm::max(glm::round(size), 1.0f); }
 
-Art WholePicture(const Sprite& sprite, glm::ivec2 pixels) {
+// `window` may reach beyond the picture's pixels.
+Art PictureArt(const Sprite& sprite, glm::ivec2 pixels, const PixelRect& window) {
   return {.sprite = sprite,
           .rect = {Vec2(0), sprite.size()},
           .pixels = pixels,
-          .window = {0, 0, pixels.x, pixels.y}};
+          .window = Intersect(window, {0, 0, pixels.x, pixels.y})};
+}
+
+Bitmap Halved(const Bitmap& large) {
+  Bitmap bitmap(large.width() / 2, large.height() / 2);
+  for (int y = 0; y < bitmap.height(); ++y) {
+    const Pixel *upper = large.row(2 * y), *lower = large.row(2 * y + 1);
+    for (int x = 0; x < bitmap.width(); ++x, upper += 2, lower += 2) {
+      bitmap.row(y)[x] = Mix(Mix(upper[0], upper[1], 128), Mix(lower[0], lower[1], 128), 128);
+    }
+  }
+  return bitmap;
 }
 
 Bitmap RasterisePicture(const Art& art) {
-  constexpr float kMostEvenPixels = 1 << 20;
+  constexpr float kMostDoubledPixels = 128 * 128, kMostEvenPixels = 1 << 20;
   const Rect window = ToRect(art.window);
   const Rect part{window.min / Vec2(art.pixels), window.max / Vec2(art.pixels)};
-  const std::string document = art.sprite.Document(window.size(), part);
+  const Vec2 size = window.size();
+  // The rasteriser's curves have corners half a pixel deep, which show in a small picture.
+  const bool isDoubled = size.x * size.y <= kMostDoubledPixels;
+  const std::string document = art.sprite.Document(isDoubled ? size * 2.0f : size, part);
 
-  // The rasteriser gives a stroke one width all round, so a stretched picture that has any is made
-  // in its own shape and then squeezed.
+  // It also gives a stroke one width all round, so a stretched picture that has any is made in its
+  // own shape and then squeezed.
   const Vec2 density = Vec2(art.pixels) / art.sprite.size();
-  Vec2 even = window.size() * std::max(density.x, density.y) / density;
-  const Vec2 excess = even - window.size();
-  if (std::max(excess.x, excess.y) < 3 || document.find("stroke") == document.npos) {
-    return RasteriseSvg(document);
+  Vec2 even = size * std::max(density.x, density.y) / density;
+  const Vec2 excess = even - size * 1.05f;
+  if (std::max(excess.x, excess.y) < 2 || document.find("stroke") == document.npos) {
+    return isDoubled ? Halved(RasteriseSvg(document)) : RasteriseSvg(document);
   }
-  const float most = std::max(kMostEvenPixels, window.size().x * window.size().y);
-  even *= std::min(1.0f, std::sqrt(most / (even.x * even.y)));
+  even *= std::min(1.0f, std::sqrt(std::max(kMostEvenPixels, size.x * size.y) / (even.x * even.y)));
   return RasteriseSvg(art.sprite.Document(WholePixels(even), part))
       .Resized(art.window.width, art.window.height);
 }
@@ -71,14 +85,18 @@ Bitmap RasteriseSliced(const Art& art, ArtCache& cache) {
   const Vec2 native = art.sprite.size(), size = art.rect.size();
   const SliceAxis across(art.slice.left, art.slice.right, native.x, size.x, art.pixels.x);
   const SliceAxis down(art.slice.top, art.slice.bottom, native.y, size.y, art.pixels.y);
-  const auto source =
-      cache.Get(WholePicture(art.sprite, {across.sourcePixels(), down.sourcePixels()}));
-  Bitmap bitmap(art.window.width, art.window.height);
-  std::vector<int> columns;
-  for (int x = 0; x < bitmap.width(); ++x) columns.push_back(across.SourceOf(art.window.x + x));
-  for (int y = 0; y < bitmap.height(); ++y) {
-    const Pixel* row = source->row(down.SourceOf(art.window.y + y));
-    std::ranges::transform(columns, bitmap.row(y), [row](int column) { return row[column]; });
+  const PixelRect& window = art.window;
+  std::vector<int> columns, rows;
+  for (int x = 0; x < window.width; ++x) columns.push_back(across.SourceOf(window.x + x));
+  for (int y = 0; y < window.height; ++y) rows.push_back(down.SourceOf(window.y + y));
+  const auto [left, right] = std::ranges::minmax(columns);
+  const auto [top, bottom] = std::ranges::minmax(rows);
+  const auto source = cache.Get(PictureArt(art.sprite, {across.sourcePixels(), down.sourcePixels()},
+                                           {left, top, right - left + 1, bottom - top + 1}));
+  Bitmap bitmap(window.width, window.height);
+  for (int y = 0; y < window.height; ++y) {
+    const Pixel* row = source->row(rows[y] - top);
+    for (int x = 0; x < window.width; ++x) bitmap.row(y)[x] = row[columns[x] - left];
   }
   return bitmap;
 }
@@ -97,12 +115,11 @@ Bitmap RasteriseText(const Art& art, ArtCache& cache) {
     if (!whole.Overlaps({pen - size * 2.0f - grow, pen + size * 2.0f + grow})) return;
     const Pixel ink = ToPixel(color);
     const auto blend = [&](int left, int y, int length, std::uint8_t coverage) {
-      if (y < 0 || y >= bitmap.height()) return;
-      for (int x = std::max(left, 0); x < std::min(left + length, bitmap.width()); ++x) {
+      for (int x = left; x < left + length; ++x) {
         bitmap.row(y)[x] = Over(Fade(ink, coverage), bitmap.row(y)[x]);
       }
     };
-    Service<Fonts>().Rasterise(letter.glyph, pen, size, grow, std::cref(blend));
+    Service<Fonts>().Rasterise(letter.glyph, pen, size, grow, whole.max, std::cref(blend));
   };
   if (art.outlineWidth > 0) {
     const float grow = art.outlineWidth * std::min(density.x, density.y);
@@ -111,9 +128,11 @@ Bitmap RasteriseText(const Art& art, ArtCache& cache) {
   for (const auto& letter : art.text->letters) draw(letter, letter.color.value_or(art.color), 0);
   for (const auto& icon : art.text->icons) {
     const Rect place = toBitmap.Bounds(icon.rect);
-    if (!whole.Overlaps(place)) continue;
     const glm::ivec2 at = glm::round(place.min);
-    bitmap.Paste(*cache.Get(WholePicture(icon.sprite, WholePixels(place.size()))), at.x, at.y);
+    const Art picture = PictureArt(icon.sprite, WholePixels(place.size()),
+                                   {-at.x, -at.y, bitmap.width(), bitmap.height()});
+    if (IsEmpty(picture.window)) continue;
+    bitmap.Paste(*cache.Get(picture), at.x + picture.window.x, at.y + picture.window.y);
   }
   return bitmap;
 }

@@ -10,6 +10,8 @@ constexpr int kFramesToRest = 10;
 constexpr float kDashingSpeed = 1.5f;
 // Below this length in pixels, a shift to whole pixels would spoil a picture, such as an eye.
 constexpr float kTiny = 24;
+// In pixels. What is seen edge on cannot be sampled, and would not show.
+constexpr float kThinnest = 0.02f;
 // Up to this many pixels, a filtered picture is made larger than it shows, to stay sharp.
 constexpr float kSmall = 400 * 400;
 constexpr int kLongestBitmap = 4000;
@@ -85,10 +87,13 @@ PixelRect ArtPlacer::ChooseWindow(glm::ivec2 pixels, const Affine& placement,
       whole, Enclose({corner, corner + glm::ceil((needed.size() + 4.0f) / grid + 1.0f) * grid}));
 }
 
-void ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item) {
+bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item) {
   Track& track = Follow(graphic, toPixels);
   const Vec2 needed(glm::length(toPixels.x), glm::length(toPixels.y));
   const Vec2 shown = art.rect.size() * needed;
+  const float thickness = std::abs(toPixels.determinant()) * art.rect.size().x * art.rect.size().y /
+                          std::max(shown.x, shown.y);
+  if (!(thickness >= kThinnest)) return false;
   const bool isSmall = shown.x * shown.y <= kSmall;
   const bool isTrueSize = IsUpright(toPixels) && track.motion != Motion::Warping &&
                           (art.text || std::max(shown.x, shown.y) >= kTiny);
@@ -115,12 +120,10 @@ void ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
   const float blur = isSnapped ? 0 : 0.5f;
   item.bounds =
       Intersect(item.bounds, Enclose(placement.Bounds({window.min - blur, window.max + blur})));
-  if (IsEmpty(art.window) || IsEmpty(item.bounds)) {
-    item.bounds = {};
-    return;
-  }
+  if (IsEmpty(art.window) || IsEmpty(item.bounds)) return false;
   item.placement = placement * Affine{.origin = window.min};
   item.bitmap = cache_.Get(art);
+  return true;
 }
 
 }  // namespace ww

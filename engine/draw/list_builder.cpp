@@ -136,8 +136,9 @@ class ListBuilder {
     }
     const Vec2 size = isSliced ? rect.size() : image.sprite.size(), stretch = rect.size() / size;
     DrawItem item = NewItem(image, image.color, context);
-    placer_.Place(image, {.sprite = image.sprite, .slice = image.slice, .rect = {Vec2(0), size}},
-                  context.frame.toWorld * Affine{{stretch.x, 0}, {0, stretch.y}, rect.min}, item);
+    const Art art{.sprite = image.sprite, .slice = image.slice, .rect = {Vec2(0), size}};
+    const Affine toObject{{stretch.x, 0}, {0, stretch.y}, rect.min};
+    if (!placer_.Place(image, art, context.frame.toWorld * toObject, item)) return;
     if (image.fillAmount < 1) {
       const float pixel = 1 / DensityOf(context.frame.toWorld);
       item.area = Filled(Corners(Grown(rect, 2 * pixel)), rect, image);
@@ -152,26 +153,20 @@ class ListBuilder {
     const Rect rect = Grown(layout->bounds, layout->fontSize / 4 + label.outlineWidth);
     if (!Shows(rect, context)) return;
     DrawItem item = NewItem(label, Color().WithAlpha(label.color.a), context);
-    placer_.Place(label,
-                  {.text = layout,
-                   .color = label.color.WithAlpha(1),
-                   .outline = label.outline,
-                   .outlineWidth = label.outlineWidth,
-                   .rect = rect},
-                  context.frame.toWorld, item);
-    Add(std::move(item), context);
+    const Art art{.text = layout,
+                  .color = label.color.WithAlpha(1),
+                  .outline = label.outline,
+                  .outlineWidth = label.outlineWidth,
+                  .rect = rect};
+    if (placer_.Place(label, art, context.frame.toWorld, item)) Add(std::move(item), context);
   }
 
   void AddLine(const Polyline& line, const Context& context) {
     if (line.points.size() < 2 || line.width <= 0) return;
+    if (!Shows(Grown(BoundsOf(line.points), line.width), context)) return;
     DrawItem item = NewItem(line, line.color, context);
-    const float density = DensityOf(context.frame.toWorld);
-    for (size_t i = 1; i < line.points.size(); ++i) {
-      const Vec2 from = line.points[i - 1], to = line.points[i];
-      if (!Shows(Grown({glm::min(from, to), glm::max(from, to)}, line.width), context)) continue;
-      item.area.push_back(Capsule(from, to, line.width / 2, density));
-    }
-    if (!item.area.empty()) Add(std::move(item), context);
+    item.area = Stroke(line.points, line.width, DensityOf(context.frame.toWorld));
+    Add(std::move(item), context);
   }
 
   static DrawItem NewItem(const Graphic& graphic, const Color& color, const Context& context) {
@@ -187,13 +182,17 @@ class ListBuilder {
       for (Polygon& piece : item.area) piece = ClipToPolygon(piece, *context.turnedClip);
     }
     if (!item.area.empty()) {
-      std::erase_if(item.area, [](const Polygon& piece) { return piece.size() < 3; });
+      std::erase_if(item.area, [&](const Polygon& piece) {
+        return piece.size() < 3 || !BoundsOf(piece).Overlaps(ToRect(item.bounds));
+      });
+      if (item.area.empty()) return;
       Polygon extremes;
       for (const Polygon& piece : item.area) {
         const Rect bounds = BoundsOf(piece);
         extremes.insert(extremes.end(), {bounds.min, bounds.max});
       }
-      item.bounds = Intersect(item.bounds, Enclose(BoundsOf(extremes)));
+      // With room for the soft edge that a GPU adds.
+      item.bounds = Intersect(item.bounds, Enclose(Grown(BoundsOf(extremes), 1)));
     }
     if (!IsEmpty(item.bounds)) list_.push_back(std::move(item));
   }

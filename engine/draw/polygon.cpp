@@ -40,15 +40,23 @@ Polygon RoundedRect(const Rect& rect, Vec2 radii, float density) {
   return polygon;
 }
 
-Polygon Capsule(Vec2 from, Vec2 to, float radius, float density) {
-  Polygon polygon;
-  const float length = glm::distance(from, to);
-  Vec2 side = LeftOf(length > 0 ? (to - from) / length : Vec2(1, 0));
-  for (const Vec2 centre : {from, from, to, to}) {
-    AddQuarter(polygon, centre, Vec2(radius), side, density);
-    side = LeftOf(side);
+std::vector<Polygon> Stroke(std::vector<Vec2> points, float width, float density) {
+  points.erase(std::unique(points.begin(), points.end()), points.end());
+  const Vec2 radii(width / 2);
+  const Polygon disc = RoundedRect({-radii, radii}, radii, density);
+  std::vector<Polygon> pieces;
+  for (size_t i = 0; i < points.size(); ++i) {
+    const Vec2 point = points[i];
+    // Of the disc around a point, only what the two segments leave open is needed.
+    Polygon joint = i > 0 ? ClipToHalfPlane(disc, Vec2(0), point - points[i - 1]) : disc;
+    if (i + 1 < points.size()) {
+      const Vec2 next = points[i + 1], side = LeftOf(glm::normalize(next - point)) * radii;
+      joint = ClipToHalfPlane(joint, Vec2(0), point - next);
+      pieces.push_back({point - side, next - side, next + side, point + side});
+    }
+    pieces.push_back(Affine{.origin = point} * std::move(joint));
   }
-  return polygon;
+  return pieces;
 }
 
 Polygon operator*(const Affine& map, Polygon polygon) {

@@ -12,7 +12,8 @@ using Polygon = std::vector<Vec2>;
 // These all wind the same way. `density` is in pixels per unit, and decides how fine curves are.
 Polygon Corners(const Rect& rect);
 Polygon RoundedRect(const Rect& rect, Vec2 radii, float density);
-Polygon Capsule(Vec2 from, Vec2 to, float radius, float density);
+// A line with round ends and joints, in pieces that hardly overlap.
+std::vector<Polygon> Stroke(std::vector<Vec2> points, float width, float density);
 
 Polygon operator*(const Affine& map, Polygon polygon);
 // Its sign tells which way the polygon winds.

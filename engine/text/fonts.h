@@ -30,7 +30,8 @@ class Fonts {
   Glyph Find(char32_t code, std::string_view language);
 
   // In pixels with y down. `size` is the font size along each axis; `grow` thickens the shape.
-  void Rasterise(const Glyph& glyph, Vec2 pen, Vec2 size, float grow, const SpanSink& sink);
+  // Only what lies between the origin and `limit` is given.
+  void Rasterise(const Glyph& glyph, Vec2 pen, Vec2 size, float grow, glm::ivec2 limit, const SpanSink& sink);
 
  private:
   struct Library;

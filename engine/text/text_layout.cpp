@@ -100,7 +100,7 @@ bool Fits(const Block& block, Vec2 room) {
 // The largest whole font size at which the text fits.
 float ShrunkFontSize(const std::vector<Cell>& cells, const TextStyle& style, Vec2 room) {
   const auto search = [&](float smallest, bool mayBreakWord) -> std::optional<float> {
-    for (float size = style.fontSize; size >= smallest; size = std::ceil(size) - 1) {
+    for (float size = style.fontSize; size >= smallest; size = std::floor(size * 0.99f)) {
       const Vec2 widened = room * (style.fontSize / size);
       const Block block = BreakLines(cells, style, widened.x);
       if (Fits(block, widened) && (mayBreakWord || !block.breaksWord)) return size;

@@ -18,7 +18,7 @@ class Sandbox {
   Sandbox& operator=(const Sandbox&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  // The tests' own resources come before the game's.
+  // Resources are looked for among the tests', then the game's, then in its own `resources` folder.
   Folders folders() const;
 
  private:

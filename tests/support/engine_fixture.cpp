@@ -8,23 +8,13 @@
 #include "tools/content/yaml.h"
 
 namespace ww {
-namespace {
-
-// The last resource folder takes the props that only a test's own text names.
-Folders WithOwnResources(const Sandbox& sandbox) {
-  Folders folders = sandbox.folders();
-  folders.resources.push_back(sandbox.path() / "resources");
-  return folders;
-}
-
-}  // namespace
 
 EngineFixture::EngineFixture()
     : capture_([this](LogLevel level, const std::string& line) {
         if (level == LogLevel::Error) errors_.push_back(line);
       }),
       scratch(sandbox_.path()),
-      device(WithOwnResources(sandbox_)),
+      device(sandbox_.folders()),
       engine(std::in_place, device) {
   ConnectClipSounds();
 }

@@ -1,0 +1,199 @@
+#include <SDL2/SDL.h>
+
+#include "engine/ui/polyline.h"
+#include "tests/draw/draw_fixture.h"
+
+namespace ww {
+namespace {
+
+using testing::Each;
+using PictureTest = DrawFixture;
+
+constexpr Pixel kBlack = 0xFF000000;
+
+TEST_F(PictureTest, ASpriteKnowsItsNameAndSizeAndBadOnesAreRefused) {
+  const Sprite wide = MakeSprite("Sprites/8/Wide",
+                                 "<?xml version='1.0'?>\n<svg stroke-width='9' width=\"300px\"\n"
+                                 "height='100' viewBox='0,0,3,1'/>");
+  EXPECT_EQ(wide.name(), "Wide");
+  EXPECT_EQ(wide.size(), Vec2(300, 100));
+  EXPECT_EQ(wide, LoadSprite("Sprites/8/Wide"));
+  EXPECT_FALSE(LoadSprite("Sprites/8/Missing"));
+  EXPECT_THROW(Read<Sprite>("Sprites/8/Missing", *Object::Create("Owner")), DataError);
+  EXPECT_THROW(MakeSprite("Sizeless", "<svg></svg>"), Error);
+}
+
+TEST_F(PictureTest, SpritesArePaintedTintedMirroredAndTurned) {
+  AddFlag({200, 200});
+  const Data painted =
+      Data::Map{{"path", "Flag"}, {"paint", Data::Map{{"left", "#FFFFFF"}, {"other", "#000000"}}}};
+  Image& tinted = AddFlag({600, 200});
+  tinted.sprite = Read<Sprite>(painted, tinted.object());
+  tinted.color = Color::Rgb(0xFFFF00);
+  AddFlag({200, 600}).transform().scale.x = -1;
+  AddFlag({600, 600}).transform().SetTurn(90);
+  AddFlag({200, 1000}, {400, 200}).preserveAspect = true;
+  AddFlag({600, 1000}).transform().SetTurnY(90);
+  Draw();
+
+  const std::tuple<float, float, Pixel> kExpected[] = {
+      {98, 200, kBackground},  {102, 200, kRed},   {298, 298, kBlue},       {298, 102, kGreen},
+      {550, 200, 0xFFFFFF00},  {650, 250, kBlack}, {298, 600, kRed},        {102, 698, kBlue},
+      {600, 550, kRed},        {550, 650, kBlue},  {98, 1000, kBackground}, {102, 1000, kRed},
+      {601, 1000, kBackground}};
+  for (const auto& [x, y, pixel] : kExpected) EXPECT_EQ(At(x, y), pixel) << x << ", " << y;
+}
+
+TEST_F(PictureTest, ShapesAndLinesCoverTheirTrueArea) {
+  constexpr float kPi = std::numbers::pi_v<float>;
+  const auto coveredArea = [&] {
+    Draw();
+    double sum = 0;
+    for (const Pixel pixel : Pixels()) sum += (pixel & 255) / 255.0 * 16;
+    return sum;
+  };
+  AddBox(kScreenSize / 2.0f, kScreenSize, kBlack);
+  Image& shape = AddBox({701, 903}, {400, 200}, kWhite);
+  shape.transform().SetTurn(17);
+  EXPECT_NEAR(coveredArea(), 400 * 200, 20);
+  shape.radius = 9999;
+  EXPECT_NEAR(coveredArea(), 200 * 200 + kPi * 100 * 100, 150);
+  shape.shape = ImageShape::Oval;
+  EXPECT_NEAR(coveredArea(), kPi * 200 * 100, 150);
+
+  shape.SetEnabled(false);
+  Polyline& line = Add<Polyline>({100, 101}, {0, 0});
+  line.width = 40;
+  for (int i = 0; i <= 100; ++i) line.points.insert(line.points.end(), 2, Vec2(4, 3) * (1.0f * i));
+  EXPECT_NEAR(coveredArea(), 500 * 40 + kPi * 20 * 20, 60);
+}
+
+TEST_F(PictureTest, AFillStartsFromItsSide) {
+  // Which quarters show: upper right, lower right, lower left, upper left.
+  const std::tuple<FillMethod, float, std::string_view> kCases[] = {
+      {FillMethod::Left, 0.5f, "..##"},    {FillMethod::Right, 0.5f, "##.."},
+      {FillMethod::Bottom, 0.5f, ".##."},  {FillMethod::Top, 0.5f, "#..#"},
+      {FillMethod::Radial, 0.25f, "#..."}, {FillMethod::Radial, 0.75f, "###."},
+      {FillMethod::Left, 0, "...."}};
+  Image& image = AddFlag({400, 400});
+  for (const Sprite& sprite : {image.sprite, Sprite()}) {
+    image.sprite = sprite;
+    for (const auto& [method, amount, expected] : kCases) {
+      image.fillMethod = method;
+      image.fillAmount = amount;
+      Draw();
+      std::string shown;
+      for (const Vec2 at : {Vec2(410, 410), Vec2(410, 390), Vec2(390, 390), Vec2(390, 410)}) {
+        shown += At(at.x, at.y) == kBackground ? '.' : '#';
+      }
+      EXPECT_EQ(shown, expected);
+    }
+  }
+}
+
+TEST_F(PictureTest, SlicedBordersKeepTheirSize) {
+  Image& panel = Add<Image>({600, 600}, {800, 400});
+  panel.sprite = MakeSprite("Frame",
+                            "<svg viewBox='0 0 120 120'><path d='M0 0h120v120H0z' fill='#F00'/>"
+                            "<path d='M20 8h60v80H20z' fill='#00F'/></svg>");
+  panel.slice = {20, 32, 40, 8};
+  Draw();
+  for (const Vec2 at : {Vec2(218, 600), Vec2(962, 600), Vec2(600, 430), Vec2(600, 794)}) {
+    EXPECT_EQ(At(at.x, at.y), kRed);
+  }
+  for (const Vec2 at : {Vec2(222, 434), Vec2(958, 790)}) EXPECT_EQ(At(at.x, at.y), kBlue);
+}
+
+TEST_F(PictureTest, MasksClipAndGroupAlphaMultiplies) {
+  AddBox(kScreenSize / 2.0f, kScreenSize, kBlack);
+  Mask& outer = Add<Mask>({400, 400}, {400, 200});
+  Mask& inner = Add<Mask>({0, 0}, {400, 400}, &outer);
+  inner.transform().SetTurn(45);
+  AddBox({0, 0}, {2000, 2000}, kWhite, &inner);
+  outer.object().AddComponent<CanvasGroup>()->alpha = 0.5f;
+  inner.object().AddComponent<CanvasGroup>()->alpha = 0.5f;
+  Draw();
+  EXPECT_THAT(At(590, 400), IsNear(0x404040));
+  EXPECT_EQ(At(610, 400), kBlack);
+  EXPECT_EQ(At(597, 497), kBlack);
+  outer.SetEnabled(false);
+  Draw();
+  EXPECT_THAT(At(610, 400), IsNear(0x404040));
+}
+
+TEST_F(PictureTest, FilteringLeavesNoFringeAndTilesNoSeam) {
+  const Sprite square =
+      MakeSprite("Square", "<svg viewBox='0 0 9 9'><path d='M0 0h9v9H0z' fill='#FFF'/></svg>");
+  const Vec2 size = kScreenSize / 7.0f;
+  for (int i = 0; i < 49; ++i) {
+    Add<Image>((Vec2(i % 7, i / 7) + 0.5f) * size, size).sprite = i < 28 ? square : Sprite();
+  }
+  Image& disc = Add<Image>({701, 903}, {300, 250});
+  disc.sprite = MakeSprite(
+      "Disc",
+      "<svg viewBox='0 0 9 9'><circle cx='4' cy='4' r='3' fill='#FFF' opacity='.6'/></svg>");
+  disc.transform().SetTurn(31);
+  Draw();
+  EXPECT_THAT(Pixels(), Each(kWhite));
+}
+
+TEST_F(PictureTest, TextIsDrawnInItsColoursWithIconsAndOutline) {
+  Label& label = Add<Label>({720, 400}, {0, 0});
+  label.text = "H<color=#FF00FF>猫</color><sprite=0>";
+  label.fontSize = 200;
+  label.icons = {MakeSprite("Flag", kFlag)};
+  label.outlineWidth = 16;
+  Draw();
+  const std::vector<Pixel> pixels = Pixels();
+  for (const Pixel color : {ToPixel(label.color), 0xFFFF00FF, kGreen, kWhite}) {
+    EXPECT_GT(std::ranges::count(pixels, color), 100) << std::hex << color;
+  }
+}
+
+TEST_F(PictureTest, TheGpuDrawsWhatTheSoftwareDoes) {
+  AddFlag({300, 300}, {400, 400}).transform().SetTurn(30);
+  AddFlag({900, 300}, {400, 400}).fillAmount = 0.75f;
+  Image& oval = AddBox({300, 900}, {400, 300}, kBlue);
+  oval.shape = ImageShape::Oval;
+  oval.color.a = 0.5f;
+  AddFlag({0, 0}, {800, 800}, &Add<Mask>({900, 900}, {300, 300})).color.a = 0.5f;
+  Draw();
+
+  const std::shared_ptr<SDL_Surface> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, 360, 640, 32, SDL_PIXELFORMAT_XRGB8888), SDL_FreeSurface);
+  const std::shared_ptr<SDL_Renderer> gpu(SDL_CreateSoftwareRenderer(surface.get()),
+                                          SDL_DestroyRenderer);
+  const Viewport viewport{.width = 360, .height = 640, .gpu = gpu.get()};
+  Renderer renderer;
+  EXPECT_EQ(renderer.DrawInto(viewport).size(), 1u);
+  EXPECT_TRUE(renderer.DrawInto(viewport).empty());
+
+  const Bitmap expected = Capture(device.viewport()), drawn = Capture(viewport);
+  int wrong = 0;
+  for (int y = 1; y < 639; ++y) {
+    for (int x = 1; x < 359; ++x) {
+      // Edges are left out: this stand-in for a GPU does not filter.
+      bool isFlat = true;
+      for (int i = 0; i < 9; ++i) {
+        isFlat &= expected.row(y - 1 + i / 3)[x - 1 + i % 3] == expected.row(y)[x];
+      }
+      wrong += isFlat && !testing::Value(drawn.row(y)[x], IsNear(expected.row(y)[x]));
+    }
+  }
+  EXPECT_LT(wrong, 100);
+}
+
+TEST_F(PictureTest, PicturesAreSavedLoadedAndResized) {
+  AddFlag(kScreenSize / 2.0f, kScreenSize);
+  Draw();
+  SavePng(device.viewport(), scratch / "shot.png");
+  const Bitmap small = LoadPng(scratch / "shot.png").Resized(3, 2);
+  EXPECT_EQ(small.row(0)[0], kRed);
+  EXPECT_THAT(small.row(0)[1], IsNear(0x800080));
+  EXPECT_EQ(small.row(1)[2], kGreen);
+  EXPECT_THROW(LoadPng(scratch / "missing.png"), Error);
+  EXPECT_THROW(SavePng(small, scratch / "missing" / "shot.png"), Error);
+}
+
+}  // namespace
+}  // namespace ww

@@ -1,0 +1,108 @@
+#include <random>
+
+#include "tests/draw/draw_fixture.h"
+
+namespace ww {
+namespace {
+
+using RepaintTest = DrawFixture;
+
+TEST_F(RepaintTest, OnlyWhatChangedIsPainted) {
+  AddFlag(kScreenSize / 2.0f, kScreenSize);
+  Image& box = AddBox({200, 200}, {100, 100}, kWhite);
+  Add<Label>({720, 2000}, {0, 0}).text = "Still";
+  Add<Label>({720, -500}, {0, 0}).text = "Off the screen";
+  EXPECT_EQ(Draw().items, 3);
+  EXPECT_EQ(Draw().drawn, 0);
+  EXPECT_TRUE(device.changed().empty());
+
+  box.transform().anchoredPosition.x += 40;
+  EXPECT_LT(Draw().pixels, 64 * 64);
+  EXPECT_EQ(device.changed().size(), 1u);
+
+  device.SetSize(360, 640);
+  EXPECT_EQ(Draw().pixels, 360 * 640);
+}
+
+TEST_F(RepaintTest, RepaintingInPartsGivesTheSameAsAFreshPicture) {
+  std::mt19937 random(7);
+  const auto upTo = [&](float top) {
+    return std::uniform_real_distribution<float>(0, top)(random);
+  };
+  std::vector<Image*> images;
+  for (int i = 0; i < 12; ++i) {
+    const Vec2 at(upTo(1440), upTo(1200)), size(50 + upTo(600), 50 + upTo(600));
+    images.push_back(i % 2 ? &AddFlag(at, size) : &AddBox(at, size, random()));
+    images.back()->radius = i % 4 * 30;
+  }
+  for (int frame = 0; frame < 150; ++frame) {
+    Image& image = *images[random() % images.size()];
+    switch (random() % 5) {
+      case 0:
+        image.transform().anchoredPosition += Vec2(upTo(20), upTo(20)) - 10.0f;
+        break;
+      case 1:
+        image.transform().SetTurn(upTo(360));
+        break;
+      case 2:
+        image.object().SetSiblingIndex(random() % images.size());
+        break;
+      case 3:
+        image.object().SetActive(!image.object().IsActive());
+        break;
+      default:
+        image.color.a = upTo(2);
+    }
+    Draw();
+    const std::vector<Pixel> inParts = Pixels();
+    device.SetSize(360, 640);
+    Service<Renderer>().Draw();
+    const std::vector<Pixel> fresh = Pixels();
+    for (size_t i = 0; i < fresh.size(); ++i) {
+      if (inParts[i] == fresh[i]) continue;
+      ASSERT_THAT(inParts[i], IsNear(fresh[i])) << "in frame " << frame;
+    }
+  }
+}
+
+TEST_F(RepaintTest, AnAnimatedScaleReusesBitmapsAndEndsSharp) {
+  Image& flag = AddFlag({400, 400});
+  Draw();
+  const std::vector<Pixel> sharp = Pixels();
+  int rasterised = 0;
+  for (int frame = 0; frame < 120; ++frame) {
+    flag.transform().scale = 1.0f + Vec2(0.2f, -0.1f) * std::sin(frame * 0.2f);
+    rasterised += Draw().rasterised;
+  }
+  EXPECT_LE(rasterised, 4);
+  flag.transform().scale = Vec2(1);
+  Draw(15);
+  EXPECT_TRUE(Pixels() == sharp);
+  EXPECT_EQ(Draw().drawn, 0);
+}
+
+TEST_F(RepaintTest, ASlowMoveShowsBetweenPixels) {
+  Image& flag = AddFlag({400, 400});
+  Draw();
+  for (const Pixel green : {0x3C, 0x78, 0xB4}) {
+    flag.transform().anchoredPosition.x += 1;
+    Draw();
+    EXPECT_NEAR(At(302, 400) >> 8 & 255, green, 2);
+  }
+}
+
+TEST_F(RepaintTest, HugeThingsAreSharpAndTheCacheStaysBounded) {
+  Image& map = AddFlag({720, 0}, {1440, 40000});
+  AddBox({-700, 0}, {1440, 40000}, kWhite, &map).shape = ImageShape::Oval;
+  EXPECT_LT(Draw().cacheBytes, 2u << 20);
+  for (float y = -17000; y <= 19000; y += 500) {
+    map.transform().SetPosition({720, y});
+    ASSERT_LE(Draw().cacheBytes, 20u << 20);
+    ASSERT_EQ(At(1000, 1002), y <= 1000 ? kBlue : kGreen);
+    ASSERT_EQ(At(1000, 998), y < 1000 ? kBlue : kGreen);
+    ASSERT_EQ(At(10, 1000), kWhite);
+  }
+}
+
+}  // namespace
+}  // namespace ww
