@@ -89,7 +89,8 @@ Glyph Fonts::Find(char32_t code, std::string_view language) {
   return library_->Find(fallback, code).value_or(Glyph{fallback, 0, 1});
 }
 
-void Fonts::Rasterise(const Glyph& glyph, Vec2 pen, Vec2 size, float grow, glm::ivec2 limit, const SpanSink& sink) {
+void Fonts::Rasterise(const Glyph& glyph, Vec2 pen, Vec2 size, float grow, glm::ivec2 limit,
+                      const SpanSink& sink) {
   const FT_Face font = library_->Open(glyph.face).font;
   FT_Glyph shape = nullptr;
   if (!font || FT_Load_Glyph(font, glyph.index, FT_LOAD_NO_SCALE) ||
@@ -105,9 +106,11 @@ void Fonts::Rasterise(const Glyph& glyph, Vec2 pen, Vec2 size, float grow, glm::
                    FT_STROKER_LINEJOIN_ROUND, 0);
     FT_Glyph_StrokeBorder(&shape, library_->stroker, false, true);
   }
-  FT_Raster_Params parameters{.flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP,
-                              .gray_spans = PassSpans,
-                              .user = const_cast<SpanSink*>(&sink), .clip_box = {0, -limit.y, limit.x, 0}};
+  FT_Raster_Params parameters{
+      .flags = FT_RASTER_FLAG_AA | FT_RASTER_FLAG_DIRECT | FT_RASTER_FLAG_CLIP,
+      .gray_spans = PassSpans,
+      .user = const_cast<SpanSink*>(&sink),
+      .clip_box = {0, -limit.y, limit.x, 0}};
   FT_Outline_Render(library_->handle, &reinterpret_cast<FT_OutlineGlyph>(shape)->outline,
                     &parameters);
   FT_Done_Glyph(shape);

@@ -31,7 +31,8 @@ class Fonts {
 
   // In pixels with y down. `size` is the font size along each axis; `grow` thickens the shape.
   // Only what lies between the origin and `limit` is given.
-  void Rasterise(const Glyph& glyph, Vec2 pen, Vec2 size, float grow, glm::ivec2 limit, const SpanSink& sink);
+  void Rasterise(const Glyph& glyph, Vec2 pen, Vec2 size, float grow, glm::ivec2 limit,
+                 const SpanSink& sink);
 
  private:
   struct Library;

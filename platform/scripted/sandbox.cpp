@@ -25,7 +25,9 @@ Sandbox::~Sandbox() {
 
 Folders Sandbox::folders() const {
   const fs::path share = BuildFolder() / "share";
-  return {{share / "whisker-wits-tests", share / "whisker-wits", path_ / "resources"}, path_ / "data", path_ / "state"};
+  return {{share / "whisker-wits-tests", share / "whisker-wits", path_ / "resources"},
+          path_ / "data",
+          path_ / "state"};
 }
 
 }  // namespace ww
