@@ -11,7 +11,8 @@ TEST_F(NoticesTest, EachFitsItsTextInEveryLanguage) {
   for (const TextLanguage& language : kTextLanguages) {
     Global.LANGUAGE = language.code;
     ApplyTextLanguage();
-    for (const std::string id : {"AdsLoadFail", "AdsNotYet", "PerMicFirst_And", "PerMicSecond_And"}) {
+    for (const std::string id :
+         {"AdsLoadFail", "AdsNotYet", "PerMicFirst_And", "PerMicSecond_And"}) {
       SCOPED_TRACE(Global.LANGUAGE + " " + id);
       id.starts_with("Ads") ? app().CreateAdsNoticePop(id) : app().CreatePermissionNoticePop(id);
       RunFor(0.5f);
