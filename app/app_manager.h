@@ -41,6 +41,8 @@ class AppManager final : public Singleton<AppManager> {
   // Start-up.
   void Init(Object* target, std::string stringCallback);
   bool IsLoaded() const { return isLoaded; }
+  // The object that last called Init, while its scene lasts.
+  Ref<Object> sceneManager() const { return initCallback_.target; }
   void InitDBManager();
   void InitBoxManager();
   void RunFrameBalancer();

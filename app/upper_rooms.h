@@ -3,6 +3,8 @@
 
 namespace ww {
 
+struct GameData;
+
 // Starts the services. AppManager makes the component that `kClassName` names.
 class PlatformServices {
  public:
@@ -24,6 +26,16 @@ class Pausable {
 
  protected:
   virtual ~Pausable() = default;
+};
+
+// The hint popup's setter, for the host that keeps it.
+class HostedHint {
+ public:
+  virtual void Init(const GameData& data, bool isOnHint1, bool isOnHint2, bool isOnHint3) = 0;
+  virtual void ResetLastGameID() = 0;
+
+ protected:
+  virtual ~HostedHint() = default;
 };
 
 }  // namespace ww

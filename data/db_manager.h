@@ -116,4 +116,6 @@ class DBManager final : public Singleton<DBManager> {
   std::unique_ptr<Database> database_;
 };
 
+inline std::string UiText(std::string_view id) { return DBManager::Instance().GetUIText(id); }
+
 }  // namespace ww
