@@ -18,6 +18,7 @@
 
 namespace ww {
 
+class ClearPopSetter;
 class InvenListItem;
 class InventoryAction;
 class Label;
@@ -166,6 +167,7 @@ class GameSceneManager final : public Component, public Pausable {
   bool NeedsBriefing() const;
   void SetUpControls();
   void StartRoutines();
+  void RebuildInventory();
 
   // clocks.cpp
   Routine CountPlayTime();
@@ -180,9 +182,6 @@ class GameSceneManager final : public Component, public Pausable {
   void ClosedQuizPop() { isMissionOn = false; }
   void ClosedHintPop();
 
-  // inventory_strip.cpp
-  void RebuildInventory();
-
   // endings.cpp
   bool Decide(Ending ending);
   Routine Clear(float time, bool isEffect);
@@ -190,6 +189,7 @@ class GameSceneManager final : public Component, public Pausable {
   Vec2 ContentCentre() const;
   void CreateResultEffect(bool isCorrect, bool isEndObj, Vec2 pos);
   void ClosedClearTalkPop();
+  void CreateRescuePop(std::string_view name, const std::string& cat, std::string answer);
   void ClosedRescuePop();
   void ClosedIQBonusPop();
   std::string FailText() const;
@@ -202,8 +202,7 @@ class GameSceneManager final : public Component, public Pausable {
   void CallbackBtnAdsCatfood() {}
   void CallbackHardModeTryPop(const std::string& answer);
   void CallbackHardModeGiveupPop();
-  void CountRetry();
-  void LeaveSoon(void (GameSceneManager::*load)());
+  void TryAgain(bool isHardLoss);
   Routine LeaveAfterWait(void (GameSceneManager::*load)());
   void LoadMainScene();
   void LoadHomeScene();
@@ -230,8 +229,7 @@ class GameSceneManager final : public Component, public Pausable {
   std::string failID_, gameFailMemo_;
   ClearRewards rewards_;
   std::optional<ChancePrize> rpsGameResult_;
-  Ref<Object> correctPop_;
-  bool isLeaving_ = false;
+  Ref<ClearPopSetter> correctPop_;
 };
 
 // The game scene's manager, or none while another scene is loaded.

@@ -74,6 +74,7 @@ class InvenListItem final : public Component, public DragHandler {
   void OnDisable() override { ClearCopy(); }
 
  private:
+  void Rename();
   void Drop(Vec2 point);
   bool CombineInto(InvenListItem& partner) const;
 

@@ -1,12 +1,15 @@
 // What the end of a try writes to the save. Each payment is one transaction.
 #pragma once
 
-#include <optional>
 #include <string>
+#include <string_view>
 
 namespace ww {
 
 struct GameData;
+
+// The game data writes "x", or nothing, for none.
+bool IsNone(std::string_view cell);
 
 // How the try went, for the challenges.
 struct Performance {
