@@ -24,8 +24,8 @@ void GameSceneManager::StepPadTarget() {
     const Ref<Watcher> watcher = padTarget->GetComponent<Watcher>();
     const bool looksBack = (gameID == 4 || gameID == 10004) && watcher && watcher->IsLookingBack();
     const bool moves = move != Vec2(0);
-    const char* state = looksBack ? (moves ? "ThiefBackSight_Move" : "ThiefBackSight")
-                                  : (moves ? "Move" : "Stop");
+    const char* state =
+        looksBack ? (moves ? "ThiefBackSight_Move" : "ThiefBackSight") : (moves ? "Move" : "Stop");
     if (animator->CurrentState().name != state) animator->Play(state);
   }
   if (const auto facing = padTarget->GetComponent<PadFacing>()) facing->SetPadForce(move);
