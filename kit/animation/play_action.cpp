@@ -20,8 +20,10 @@ void PlayAction::Describe(Type<PlayAction>& type) {
   type.Field("targetAnimator", &PlayAction::targetAnimator);
   type.Field("target", &PlayAction::target);
   type.Field("stringCallback", &PlayAction::stringCallback);
-  type.Message("Play", +[](PlayAction& self) { self.Play(); });
-  type.Message("Play", +[](PlayAction& self, std::string key) { self.Play(key); });
+  type.Message(
+      "Play", +[](PlayAction& self) { self.Play(); });
+  type.Message(
+      "Play", +[](PlayAction& self, std::string key) { self.Play(key); });
   type.Message("Next", &PlayAction::Next);
   type.Message("EndNext", &PlayAction::EndNext);
   type.Message("Result", &PlayAction::Result);

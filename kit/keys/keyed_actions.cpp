@@ -27,7 +27,8 @@ void EventTargetAction::Describe(Type<EventTargetAction>& type) {
   type.Field("isGamePause", &EventTargetAction::isGamePause);
   type.Field("isRepoisionObjs", &EventTargetAction::isRepoisionObjs);
   type.Field("repositionOffset", &EventTargetAction::repositionOffset);
-  type.Message("SetAction", +[](EventTargetAction& self) { self.SetAction(); });
+  type.Message(
+      "SetAction", +[](EventTargetAction& self) { self.SetAction(); });
   type.Message("SetAction", &EventTargetAction::SetEventAction);
   type.Message("SetEventAction", &EventTargetAction::SetEventAction);
   type.Message("SetIsActionEnd", &EventTargetAction::SetIsActionEnd);
@@ -82,8 +83,10 @@ void ObjectAction::Describe(Type<ObjectAction>& type) {
   type.Field("methodValue", &ObjectAction::methodValue);
   type.Field("isActionEnd", &ObjectAction::isActionEnd);
   type.Field("isSendObj", &ObjectAction::isSendObj);
-  type.Message("SetAction", +[](ObjectAction& self) { self.SetAction(); });
-  type.Message("SetAction", +[](ObjectAction& self, std::string key) { self.SetAction(key); });
+  type.Message(
+      "SetAction", +[](ObjectAction& self) { self.SetAction(); });
+  type.Message(
+      "SetAction", +[](ObjectAction& self, std::string key) { self.SetAction(key); });
   type.Message("SetAction_Match", &ObjectAction::SetAction_Match);
   type.Check(&ObjectAction::Check);
 }
@@ -120,10 +123,14 @@ void ActionUI::Describe(Type<ActionUI>& type) {
 void ActionUI::SetAction(const std::string& key) {
   if (key != eventKey) return;
   switch (targetAction) {
-    case UIAction::Satan: return CurrentGame()->ClickedMission();
-    case UIAction::Home: return CurrentGame()->ClickedGoMain();
-    case UIAction::Retry: return CurrentGame()->ClickedRetry();
-    case UIAction::Hint: return CurrentGame()->ClickedHint();
+    case UIAction::Satan:
+      return CurrentGame()->ClickedMission();
+    case UIAction::Home:
+      return CurrentGame()->ClickedGoMain();
+    case UIAction::Retry:
+      return CurrentGame()->ClickedRetry();
+    case UIAction::Hint:
+      return CurrentGame()->ClickedHint();
   }
 }
 

@@ -13,9 +13,7 @@ WW_COMPONENT(ScaleSetter);
 WW_COMPONENT(ImageEnableSyncer);
 WW_COMPONENT(AlwaysLastLayerSetter);
 
-void EventBlocker::Describe(Type<EventBlocker>& type) {
-  type.Field("timer", &EventBlocker::timer);
-}
+void EventBlocker::Describe(Type<EventBlocker>& type) { type.Field("timer", &EventBlocker::timer); }
 
 void EventBlocker::OnEnable() {
   coTimer_.Stop();

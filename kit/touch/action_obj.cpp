@@ -32,14 +32,22 @@ void SetButtonEnabled(const Object* object, bool isEnabled) {
 // How far a move went along an axis or a way. The diagonals measure nothing.
 std::optional<float> Progress(Direction direction, Vec2 move) {
   switch (direction) {
-    case Direction::None: return glm::length(move);
-    case Direction::Horizontal: return std::abs(move.x);
-    case Direction::Vertical: return std::abs(move.y);
-    case Direction::Left: return -move.x;
-    case Direction::Right: return move.x;
-    case Direction::Up: return move.y;
-    case Direction::Down: return -move.y;
-    default: return std::nullopt;
+    case Direction::None:
+      return glm::length(move);
+    case Direction::Horizontal:
+      return std::abs(move.x);
+    case Direction::Vertical:
+      return std::abs(move.y);
+    case Direction::Left:
+      return -move.x;
+    case Direction::Right:
+      return move.x;
+    case Direction::Up:
+      return move.y;
+    case Direction::Down:
+      return -move.y;
+    default:
+      return std::nullopt;
   }
 }
 
@@ -288,7 +296,8 @@ bool ActionObj::FireClick() {
     return hasFired;
   }
   // The keyed actions of an item or of its target wait for the inventory.
-  const bool isForInventory = GetComponent<InventoryAction>() || GetComponent<InventoryItemTarget>();
+  const bool isForInventory =
+      GetComponent<InventoryAction>() || GetComponent<InventoryItemTarget>();
   const bool hasFired = !isForInventory && FireFirstAction(object());
   if (const auto check = GetComponent<ObjectCheckAction>()) check->Checking();
   return hasFired;
