@@ -64,6 +64,7 @@ class PopSetter : public Component {
   void Open() { GetComponent<UI_PopupBehaviour>()->OpenPopup(); }
 
  protected:
+  Ref<Object> target() const { return callback_.target; }
   void Answer(const Argument& answer = "") const { callback_.Send(answer); }
   void Finish() { GetComponent<NoticePop>()->FinishedPopup(); }
 

@@ -6,11 +6,11 @@
 
 namespace ww {
 
-struct Speaker {
+struct SpeakerName {
   std::string_view id, en, ko, ja, tw;
 };
 
-inline constexpr Speaker kSpeakers[] = {
+inline constexpr SpeakerName kSpeakers[] = {
     {"DurivAda", "Duriv Ada", "하트캣", "ハートキャット", "愛心貓"},
     {"Vav", "DiZ", "얌", "zu", "淵"},
     {"Nolla", "NoLLa", "놀라", "ノラ", "諾"},

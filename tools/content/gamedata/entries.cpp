@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "stage/popups/speakers.h"
 #include "tools/content/gamedata/tables.h"
 
 namespace ww {
@@ -43,14 +44,29 @@ const Data::List& Pair(const Data& value) {
   return value.AsList();
 }
 
+void CheckSpeaker(const Data& line) {
+  if (const Data* who = line.Find("who");
+      who && !std::ranges::count(kSpeakers, who->AsText(), &SpeakerName::id)) {
+    who->Fail("unknown speaker '{}'", who->AsText());
+  }
+  if (const Data* emotion = line.Find("emotion");
+      emotion && !std::ranges::count(kEmotions, emotion->AsText())) {
+    emotion->Fail("unknown emotion '{}'; there are {}", emotion->AsText(),
+                  fmt::join(kEmotions, ", "));
+  }
+}
+
 // A line holds its four languages beside the speaker's keys.
 void AddTalk(GameDataTables& tables, std::string_view table, int gameId, const Data& lines) {
   static constexpr Key kSpeakerKeys[] = {
       {"who", "CharID"}, {"emotion", "Emotion"}, {"right", "RightPos"}, {"flip", "FlipImg"}};
   int page = 0;
   for (const Data& line : lines.AsList()) {
-    if (line.Find("who")) Required(line, "emotion");
+    CheckSpeaker(line);
     Data::Map row = {{"GameID", gameId}, {"PageID", ++page}};
+    if (line.Find("who") && !line.Find("emotion")) {
+      row.push_back({"Emotion", std::string(kEmotions[0])});
+    }
     Data text = Data::Map{};
     text.source = line.source;
     for (const auto& [name, value] : line.AsMap()) {
