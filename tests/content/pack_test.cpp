@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "engine/draw/picture_files.h"
 #include "tests/content/scratch_content.h"
 
 namespace ww {
@@ -68,6 +69,33 @@ TEST_F(Pack, RedoesOnlyWhatAChangeReaches) {
   for (int run = 0; run < 2; ++run) {
     EXPECT_THAT(Build().errors, ElementsAre(HasSubstr("Shelf.yaml:1: there is no picture")));
   }
+}
+
+TEST_F(Pack, FlattensAPoseIntoOnePicture) {
+  const char* tile = "<svg viewBox='0 0 10 10'><rect width='5' height='10' fill=\"{}\"/></svg>";
+  Write("Sprites/Half.svg", fmt::format(fmt::runtime(tile), "var(--fur, #000000)"));
+  Write("Prefabs/Puppet.yaml", R"(
+    children:
+      - name: Arm
+        turn: 90
+        children:
+          - {image: Sprites/Half, paint: {fur: "#FFFF00"}, color: "#00FFFF", at: [10, 0], scale: 2}
+      - {name: Dot, oval: "#0000FF", size: 10}
+      - {box: "#FF0000", stretch: true, active: false}
+    clip: {Dot.at: [-15, -15]})");
+  Write("Sprites/poses.yaml", "Wave: {use: Puppet, size: 40}");
+  Write("Prefabs/Poster.yaml", "image: Sprites/Wave");
+  Rebuilt();
+  const Bitmap picture = RasteriseSvg(ReadFile(pack / "Sprites/Wave.svg"));
+  ASSERT_EQ(picture.width(), 40);
+  EXPECT_EQ(picture.row(15)[20], 0xFF00FF00u) << "painted, tinted and turned";
+  EXPECT_EQ(picture.row(5)[20], 0u);
+  EXPECT_EQ(picture.row(35)[5], 0xFF0000FFu) << "where the clip puts it";
+
+  Write("Sprites/Half.svg", fmt::format(fmt::runtime(tile), "#FFF"));
+  EXPECT_THAT(Rebuilt(), testing::Contains("Sprites/poses.yaml"));
+  Write("Sprites/poses.yaml", "Wave: {text: Hello, size: 40}");
+  EXPECT_THAT(Build().errors, testing::Contains(HasSubstr("a pose holds no text")));
 }
 
 TEST_F(Pack, ReportsEveryFilesError) {

@@ -11,6 +11,7 @@
 #include "tools/content/gamedata/builder.h"
 #include "tools/content/pack/checks.h"
 #include "tools/content/pictures/pictures.h"
+#include "tools/content/pictures/poses.h"
 #include "tools/content/pictures/props.h"
 #include "tools/content/yaml.h"
 
@@ -22,6 +23,7 @@ namespace fs = std::filesystem;
 constexpr std::string_view kYaml = ".yaml";
 
 bool IsAliasFile(const std::string& name) { return fs::path(name).filename() == kAliasFile; }
+bool IsPoseFile(const std::string& name) { return fs::path(name).filename() == kPoseFile; }
 
 // Each job has an engine of its own, so that no cache hides a look-up from it.
 class Job {
@@ -39,6 +41,7 @@ class Job {
       Service<Resources>().onLookUp = std::bind_front(&Job::OnLookUp, this);
       if (name == kGameDataJob) return BuildGameData();
       if (IsAliasFile(name)) return WriteAliases(name);
+      if (IsPoseFile(name)) return WritePoses(name);
       if (name.ends_with(kYaml)) return WriteData(name.substr(0, name.size() - kYaml.size()));
       Copy(name);
     });
@@ -68,14 +71,28 @@ class Job {
     if (name.ends_with(".svg")) CheckSvg(bytes, DisplayName(file));
   }
 
-  void WriteAliases(const std::string& name) {
-    for (const Data::Member& alias : sources_.FindYaml(name)->AsMap()) {
+  // Each entry of the file becomes the picture of that name beside it.
+  void WritePictures(const std::string& name, const std::function<std::string(const Data&)>& draw) {
+    for (const Data::Member& entry : sources_.FindYaml(name)->AsMap()) {
       Attempt([&] {
-        const std::string output = fs::path(name).replace_filename(alias.key + ".svg");
-        if (sources_.Find(output)) alias.value.Fail("there is already a file {}", output);
-        Write(output, ReadPicture(alias.value, sources_));
+        const std::string output = fs::path(name).replace_filename(entry.key + ".svg");
+        if (sources_.Find(output)) entry.value.Fail("there is already a file {}", output);
+        Write(output, draw(entry.value));
       });
     }
+  }
+
+  void WriteAliases(const std::string& name) {
+    WritePictures(name, [&](const Data& target) { return ReadPicture(target, sources_); });
+  }
+
+  void WritePoses(const std::string& name) {
+    WritePictures(name, [&](const Data& pose) {
+      if (!pose.Find("size")) pose.Fail("a pose needs its `size`");
+      const Data compiled = CompileTemplate(pose, "", sources_);
+      WriteProps(compiled);
+      return FlattenPose(*BuildTemplate(compiled, true));
+    });
   }
 
   void WriteProps(const Data& data) {
@@ -150,7 +167,10 @@ class Job {
 
 }  // namespace
 
-bool ReadsThePack(const std::string& job) { return job.ends_with(kYaml) && !IsAliasFile(job); }
+Round RoundOf(const std::string& job) {
+  if (IsPoseFile(job)) return Round::Poses;
+  return job.ends_with(kYaml) && !IsAliasFile(job) ? Round::Templates : Round::Files;
+}
 
 Outcome RunJob(const std::string& job, const PackFolders& folders, Sources& sources) {
   return Job(folders, sources).Run(job);

@@ -11,8 +11,9 @@ namespace ww {
 // The job that stands for every file in the folder of that name.
 inline constexpr std::string_view kGameDataJob = "GameData";
 
-// Whether the job checks against the pack, and so must wait for the jobs that do not.
-bool ReadsThePack(const std::string& job);
+// A job may read what the earlier rounds have put into the pack.
+enum class Round { Files, Poses, Templates };
+Round RoundOf(const std::string& job);
 
 // Compiles, checks and writes one source file, named by its path in the source folder.
 Outcome RunJob(const std::string& job, const PackFolders& folders, Sources& sources);

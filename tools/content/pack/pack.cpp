@@ -41,11 +41,11 @@ PackReport BuildPack(const PackFolders& folders) {
 
   PackReport report;
   std::map<std::string, std::vector<fs::path>> errors;
-  for (const bool readsThePack : {false, true}) {
+  for (const Round round : {Round::Files, Round::Poses, Round::Templates}) {
     ledger.BeginRound();
     std::vector<std::string> due;
     for (const std::string& job : jobs) {
-      if (ReadsThePack(job) == readsThePack && ledger.IsDue(job)) due.push_back(job);
+      if (RoundOf(job) == round && ledger.IsDue(job)) due.push_back(job);
     }
     std::vector<Outcome> outcomes =
         RunAll(due, [&](const std::string& job) { return RunJob(job, folders, sources); });

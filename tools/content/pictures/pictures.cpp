@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <sstream>
 
+#include "engine/core/codec.h"
 #include "engine/core/text.h"
 #include "tools/content/files.h"
 #include "tools/content/near_misses.h"
@@ -39,10 +40,10 @@ std::optional<Vec2> SvgSize(std::string_view svg) {
   return size.x > 0 && size.y > 0 ? std::optional(size) : std::nullopt;
 }
 
-const Data* FindAlias(const std::string& path, Sources& sources) {
+const Data* FindEntry(std::string_view file, const std::string& path, Sources& sources) {
   const size_t name = path.rfind('/') + 1;
-  const Data* aliases = sources.FindYaml(path.substr(0, name).append(kAliasFile));
-  return aliases ? aliases->Find(path.substr(name)) : nullptr;
+  const Data* entries = sources.FindYaml(path.substr(0, name).append(file));
+  return entries ? entries->Find(path.substr(name)) : nullptr;
 }
 
 }  // namespace
@@ -53,7 +54,7 @@ std::string ReadPicture(const Data& path, Sources& sources) {
     const std::string name = step->AsText();
     if (name.starts_with(kPropFolder)) return CutProp(*step, sources);
     if (const auto file = sources.Find(name + ".svg")) return ReadFile(*file);
-    const Data* target = FindAlias(name, sources);
+    const Data* target = FindEntry(kAliasFile, name, sources);
     if (!target) {
       step->Fail("there is no picture {}{}", name, NearMisses(name, sources.List("", ".svg")));
     }
@@ -64,6 +65,9 @@ std::string ReadPicture(const Data& path, Sources& sources) {
 
 Vec2 PictureSize(const Data& path, Sources& sources) {
   if (path.AsText().starts_with(kPropFolder)) return Vec2(kPropSize);
+  if (const Data* pose = FindEntry(kPoseFile, path.AsText(), sources)) {
+    return ReadVec2((*pose)["size"]);
+  }
   const std::optional<Vec2> size = SvgSize(ReadPicture(path, sources));
   if (!size) path.Fail("the picture {} has no size", path.AsText());
   return *size;

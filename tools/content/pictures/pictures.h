@@ -1,4 +1,4 @@
-// Pictures by the paths that templates use: SVG files, aliases and props.
+// Pictures by the paths that templates use: SVG files, aliases, poses and props.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 namespace ww {
 
 inline constexpr std::string_view kAliasFile = "aliases.yaml";
+inline constexpr std::string_view kPoseFile = "poses.yaml";
 
 // These fail at `path` when there is no such picture.
 std::string ReadPicture(const Data& path, Sources& sources);
