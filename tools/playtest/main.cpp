@@ -96,13 +96,16 @@ class CommandLine {
     start.add_option("--start", start_, "The line of a play that starts it");
     start.add_option_function<std::string>(
         "--scene", [this](const std::string& name) { start_ = "scene " + name; });
+    start.add_option_function<int>("--game", [this](int id) { start_ = "game " + ToText(id); });
   }
 
   void AddWindow() {
     CLI::App& window = Add("window", "Opens a real window on a throwaway save",
-                           [this] { return OpenWindow(scene_, options_.language); });
+                           [this] { return OpenWindow(scene_, game_, options_.language); });
     AddLanguage(window);
-    window.add_option("--scene", scene_)->required();
+    CLI::App& start = *window.add_option_group("start")->require_option(1);
+    start.add_option("--scene", scene_);
+    start.add_option("--game", game_);
   }
 
   void AddBench() {
@@ -119,6 +122,7 @@ class CommandLine {
   std::filesystem::path out_;
   TemplateShot shot_;
   std::string filter_, start_, scene_;
+  std::optional<int> game_;
   float seconds_ = 60;
 };
 

@@ -27,7 +27,8 @@ Job PlayerJob(std::string title, std::string pictureName, const PlayOptions& opt
 bool RunPlays(const Paths& plays, const std::string& filter, const PlayOptions& options,
               const JobLimits& limits);
 
-// Performs the `start` line, then random input, and prints all of it as a play.
+// Performs the `start` line, then random input, and prints all of it as a play. After a `game`
+// line it goes back into that game whenever it has ended or was left.
 bool RunMonkey(const std::string& start, float seconds, const PlayOptions& options,
                const JobLimits& limits);
 
@@ -44,6 +45,7 @@ struct TemplateShot {
 
 bool ShootTemplate(const TemplateShot& shot, const PlayOptions& options);
 
-bool OpenWindow(const std::string& scene, const std::string& language);
+// On that game, or else on the scene.
+bool OpenWindow(const std::string& scene, std::optional<int> game, const std::string& language);
 
 }  // namespace ww::playtest

@@ -1,11 +1,15 @@
 #include <random>
 
+#include "stage/game_scene_manager.h"
 #include "tools/playtest/commands/commands.h"
+#include "tools/playtest/player/game_entry.h"
 
 namespace ww::playtest {
 namespace {
 
 constexpr double kLockUpSeconds = 20;
+// Enough to try the popups that follow an ending.
+constexpr double kSecondsAfterEnding = 6;
 
 // In a pattern, {thing} is a point on something that can be pressed, {place} is that or any other
 // point, and the rest are numbers.
@@ -100,6 +104,36 @@ class Monkey {
   std::mt19937_64 dice_;
 };
 
+// Counts the tries of a game and how they end.
+class Tally {
+ public:
+  // Gives whether it is time to go back in.
+  bool Watch() {
+    const Ref<GameSceneManager> game = CurrentGame();
+    if (!game) return true;
+    if (std::exchange(game_, game) != game) {
+      ++tries_;
+      endedAt_.reset();
+    }
+    if (!endedAt_ && game->ending() != Ending::None) {
+      endedAt_ = Time::Real();
+      ++endings_[Outcome()];
+    }
+    return endedAt_ && Time::Real() - *endedAt_ > kSecondsAfterEnding;
+  }
+
+  void Print() const {
+    fmt::print("# {} tries\n", tries_);
+    for (const auto& [ending, count] : endings_) fmt::print("# {} x {}\n", count, ending);
+  }
+
+ private:
+  Ref<GameSceneManager> game_;
+  std::optional<double> endedAt_;
+  int tries_ = 0;
+  std::map<std::string, int> endings_;
+};
+
 }  // namespace
 
 bool RunMonkey(const std::string& start, float seconds, const PlayOptions& options,
@@ -117,15 +151,21 @@ bool RunMonkey(const std::string& start, float seconds, const PlayOptions& optio
     if (!player.IsRunning()) throw Error("that starts nothing");
 
     Monkey monkey(options.seed);
+    const bool isInGame = Words(start).Take("game");
+    Tally tally;
     double played = 0, blocked = 0;
     while (played < seconds) {
       const double before = Time::Real();
+      if (isInGame && tally.Watch()) perform("game again");
       for (const std::string& text : monkey.NextLines(player.device().isTyping())) perform(text);
       const double spent = Time::Real() - before;
       played += spent;
       blocked = monkey.FindThing() ? 0 : blocked + spent;
       if (blocked >= kLockUpSeconds) perform("expect responsive within 0  # A lock-up.");
     }
+    if (!isInGame) return;
+    tally.Watch();
+    tally.Print();
   };
   const std::string name = fmt::format("monkey {} seed {}", start, options.seed);
   const Job job = PlayerJob(name, name, options, script);

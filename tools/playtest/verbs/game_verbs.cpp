@@ -1,4 +1,4 @@
-// The verbs that set a run up. This is the one file of the player that may know the game itself.
+// The verbs that set a run up.
 #include "app/boot.h"
 #include "data/records/progress.h"
 #include "data/save/save_file.h"

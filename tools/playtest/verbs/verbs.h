@@ -1,4 +1,4 @@
-// What the lines of a play do. To add a verb, add a function and a row in one of the three files
+// What the lines of a play do. To add a verb, add a function and a row in one of the files
 // beside this one, and a line in docs/plays.md.
 #pragma once
 
@@ -16,6 +16,7 @@ struct Verb {
 };
 
 std::span<const Verb> GameVerbs();
+std::span<const Verb> StageVerbs();
 std::span<const Verb> InputVerbs();
 std::span<const Verb> CheckVerbs();
 

@@ -1,0 +1,130 @@
+// The verbs that enter a game and tell how it went.
+#include "stage/game_scene_manager.h"
+#include "tools/playtest/player/game_entry.h"
+#include "tools/playtest/verbs/verbs.h"
+
+namespace ww::playtest {
+namespace {
+
+namespace fs = std::filesystem;
+
+// For a popup to fade.
+constexpr float kSecondsToClose = 0.2f;
+// Longer than most gags take to end a game.
+constexpr float kSecondsToGoOn = 2;
+
+Ref<GameSceneManager> BuiltGame() {
+  const Ref<GameSceneManager> game = CurrentGame();
+  return game && game->IsInit() ? game : nullptr;
+}
+
+void AwaitStage(Player& player) {
+  player.Await([] { return BuiltGame() ? "" : "no game is running"; });
+}
+
+void PassBriefing(Player& player) {
+  AwaitStage(player);
+  if (!BuiltGame()->isMissionOn) return;
+  player.Await([&]() -> std::string {
+    if (!BuiltGame()->isMissionOn) return "";
+    for (Object* control : FindControls()) {
+      if (!control->IsWithin(*BuiltGame()->popupParent)) continue;
+      if (const Spot spot = PressSpotOf(*control)) {
+        player.Tap(spot.point);
+        break;
+      }
+    }
+    return "the briefing does not end";
+  });
+  player.Wait(kSecondsToClose);
+}
+
+void Game(Player& player, Words& words) {
+  GameSetUp setUp;
+  setUp.catfood = words.TakeOption("catfood");
+  setUp.gameId = static_cast<int>(words.TakeNumber());
+  setUp.isFull = words.Take("full");
+  setUp.isWon = words.Take("won");
+  player.Quit();
+  fs::remove_all(player.device().folders().data);
+  player.StartEngine();
+  PrepareGame(Engine::Current(), setUp);
+  EnterGame();
+  words.Take("briefing") ? AwaitStage(player) : PassBriefing(player);
+}
+
+void GameAgain(Player& player, Words&) {
+  EnterGame();
+  PassBriefing(player);
+}
+
+bool Begins(const Line& line, std::string_view phrase) { return Words(line.text).Take(phrase); }
+
+// The first case that clears, from after any `game` line of its own.
+std::vector<Line> WinningLines(int gameId) {
+  const std::string name = fmt::format("{}.play", gameId);
+  for (const fs::path& file : fs::recursive_directory_iterator(WW_PLAYS_DIR)) {
+    if (file.filename() != name) continue;
+    for (const Case& one : Play::Read(file).cases) {
+      std::vector<Line> lines;
+      for (const Line& line : one.lines) {
+        lines.push_back(line);
+        if (Begins(line, "game")) lines.clear();
+        if (Begins(line, "expect clear")) return lines;
+      }
+    }
+  }
+  throw Error("no case of a {} has `expect clear`", name);
+}
+
+void Win(Player& player, Words&) {
+  PassBriefing(player);
+  for (const Line& line : WinningLines(BuiltGame()->gameID)) {
+    try {
+      Perform(player, line.text);
+    } catch (const Error& error) {
+      throw Error("{}: {}: {}", line.where, line.text, error.what());
+    }
+  }
+}
+
+void ExpectEnding(Player& player, Ending ending, const std::optional<std::string>& failId = {}) {
+  player.Await([] { return BuiltGame() && BuiltGame()->ending() != Ending::None ? "" : Outcome(); });
+  if (BuiltGame()->ending() != ending || (failId && BuiltGame()->failID() != failId)) {
+    throw Error("it ended with `{}`", Outcome());
+  }
+}
+
+void ExpectClear(Player& player, Words&) { ExpectEnding(player, Ending::Clear); }
+
+void ExpectFail(Player& player, Words& words) {
+  ExpectEnding(player, Ending::Fail,
+               words.IsEmpty() ? std::nullopt : std::optional(words.TakeText()));
+}
+
+void ExpectPlaying(Player& player, Words& words) {
+  const auto problem = []() -> std::string {
+    const Ref<GameSceneManager> game = BuiltGame();
+    if (!game || game->ending() != Ending::None) return Outcome();
+    if (game->isMissionOn) return "the briefing is open";
+    return game->IsScreenBlocked() ? "the screen is blocked" : "";
+  };
+  player.Await(problem);
+  player.Wait(words.TakeOption("for").value_or(kSecondsToGoOn));
+  player.Await(problem);
+}
+
+constexpr Verb kVerbs[] = {
+    {.name = "game", .perform = Game, .needsEngine = false},
+    {"game again", GameAgain},
+    {"win", Win},
+    {"expect clear", ExpectClear},
+    {"expect fail", ExpectFail},
+    {"expect playing", ExpectPlaying},
+};
+
+}  // namespace
+
+std::span<const Verb> StageVerbs() { return kVerbs; }
+
+}  // namespace ww::playtest
