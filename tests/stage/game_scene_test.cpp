@@ -1,6 +1,7 @@
 #include "app/base/utility.h"
 #include "app/sound/sound_manager.h"
 #include "engine/animation/animator.h"
+#include "engine/templates/scenes.h"
 #include "engine/ui/label.h"
 #include "tests/stage/stage_fixture.h"
 
@@ -119,8 +120,11 @@ TEST_F(GameSceneTest, TheSecondPadMovesTheLastFigureWithinTheFirstPadsBounds) {
   for (const char* figure : {"Bystander", "Walker"}) {
     Utility::GetPrefabs_Game(kPadGame)->Child(figure)->AddComponent<PadDouble>();
   }
-  Enter(kPadGame);
+  HandOver(kPadGame);
+  Global.isRetry = true;
+  Service<Scenes>().Load("GameScene");
   const Ref<PadDouble> first = Replace(game().joypad), second = Replace(game().joypad2);
+  Step(2);
   first->topLeft = {600, 1000};
   first->vector = {1, 0};
   const Ref<Object> walker = Find("Walker");
