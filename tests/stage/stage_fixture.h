@@ -19,6 +19,7 @@ class StageFixture : public GameFixture {
     Global.currentGameID = gameId;
     Global.selectedGameMode = gameId == kHardGame;
     Global.selectedStageID = kPlainStage;
+    box().SetStages_Game(kPlainStage, kPlainGame);
     Global.currentStageData = std::make_shared<Stages>(box().GetStages(kPlainStage).value());
   }
 
