@@ -62,7 +62,7 @@ TEST_F(RewardsTest, TheStageSaysWhichCatIsRescued) {
   const struct {
     std::string rescue, ifCat, owned, rescued;
   } kRows[] = {
-      {" x ", "Named", "", ""},  {"", "Named", "", ""},  {"Named", "x", "", "Named"},
+      {" x ", "Named", "", ""},    {"", "Named", "", ""},   {"Named", "x", "", "Named"},
       {"o", "Named", "", "Named"}, {"o", "x", "", "Drawn"}, {"Named", "x", "Named", "Drawn"},
       {"o", "x", "Drawn", ""},
   };

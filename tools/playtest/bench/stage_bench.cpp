@@ -15,7 +15,8 @@ double MillisecondsToStage(Engine& engine, const std::function<void()>& enter) {
   do {
     engine.Step(true);
   } while (!CurrentGame()->IsInit());
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+      .count();
 }
 
 std::vector<GameData> AllGames() {

@@ -89,7 +89,8 @@ void Win(Player& player, Words&) {
 }
 
 void ExpectEnding(Player& player, Ending ending, const std::optional<std::string>& failId = {}) {
-  player.Await([] { return BuiltGame() && BuiltGame()->ending() != Ending::None ? "" : Outcome(); });
+  player.Await(
+      [] { return BuiltGame() && BuiltGame()->ending() != Ending::None ? "" : Outcome(); });
   if (BuiltGame()->ending() != ending || (failId && BuiltGame()->failID() != failId)) {
     throw Error("it ended with `{}`", Outcome());
   }
