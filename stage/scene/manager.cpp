@@ -33,6 +33,7 @@ void GameSceneManager::Describe(Type<GameSceneManager>& type) {
 
   type.Message("InitComplete", &Self::InitComplete);
   type.Message("ShakeResult", &Self::ShakeResult);
+  type.Message("RefreshCatFood", &Self::RefreshCatFood);
   type.Message("ClickedGoMain", &Self::ClickedGoMain);
   type.Message("ClickedMission", &Self::ClickedMission);
   type.Message("ClickedRetry", &Self::ClickedRetry);

@@ -1,0 +1,195 @@
+#include <set>
+
+#include "app/base/utility.h"
+#include "app/popups/public_popup_manager.h"
+#include "data/db_manager.h"
+#include "stage/popups/clear_popups.h"
+#include "stage/popups/dialogue.h"
+#include "stage/popups/fail_popups.h"
+#include "stage/popups/hint_popup.h"
+#include "stage/popups/speakers.h"
+#include "tests/stage/stage_fixture.h"
+
+namespace ww {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr int kTalkativeGame = 90010;
+
+class StagePopups : public StageFixture {
+ protected:
+  StagePopups() { Enter(kTalkativeGame); }
+
+  template <class Setter>
+  Ref<Setter> Create(std::string_view name) {
+    return CreatePopup<Setter>(Utility::GetPrefabs_GamePopup(name), popups());
+  }
+
+  std::vector<std::string> Goals(const GameData& data) {
+    const auto quiz = Create<QuizPopSetter>("QuizPop");
+    quiz->Init(data);
+    std::vector<std::string> lines;
+    for (const auto& goal : quiz->object().GetComponentsInChildren<ChallengeItem>()) {
+      lines.push_back(goal->comment->text);
+    }
+    return lines;
+  }
+
+  HintPopSetter& OpenHints() {
+    game().ClickedHint();
+    RunFor(0.4f);
+    return *FindComponent<HintPopSetter>();
+  }
+
+  static Ref<Object> Part(const Component& of, std::string_view name) {
+    return Utility::FindGameObject(of.object(), name);
+  }
+};
+
+TEST_F(StagePopups, TheBriefingListsWhatCanStillBeEarned) {
+  GameData data = *game().data;
+  EXPECT_THAT(Goals(data), ElementsAre("Win by try #1: IQ +5", "Win within 20 seconds: IQ +3",
+                                       "Win in 4 touches or fewer: IQ +2"));
+
+  box().SetNewCats_Home("Cheese");
+  const struct {
+    const char *rescue, *ifCat;
+    bool promisesCat;
+  } cases[] = {{"x", "Stray", false}, {"Stray", "x", true}, {"Cheese", "x", false},
+               {"o", "x", true},      {"o", "Stray", true}, {"o", "Cheese", false}};
+  for (const auto& [rescue, ifCat, promisesCat] : cases) {
+    Global.currentStageData->Rescue = rescue;
+    data.IfCat = ifCat;
+    EXPECT_EQ(Goals(data).size(), 3u + promisesCat) << rescue << " " << ifCat;
+  }
+
+  Global.currentStageData->Win = 1;
+  EXPECT_THAT(Goals(data), ElementsAre());
+}
+
+TEST_F(StagePopups, TheSpeakerIsLitAndTheListenerGrey) {
+  const auto quiz = Create<QuizPopSetter>("QuizPop");
+  const auto isLit = [](const Portrait& side) {
+    return Part(side, "Body")->GetComponent<Image>()->color == Color();
+  };
+  quiz->Init(*game().data);
+  quiz->ClickedNext();
+  EXPECT_EQ(quiz->nameText->text, "NoLLa");
+  EXPECT_TRUE(isLit(*quiz->rightChar));
+  EXPECT_FALSE(isLit(*quiz->leftChar));
+  EXPECT_EQ(quiz->rightChar->transform().scale.x, -1);
+
+  quiz->ClickedNext();
+  EXPECT_FALSE(quiz->nameText->IsLive() || quiz->leftChar->IsLive() || quiz->rightChar->IsLive());
+
+  quiz->ClickedNext();
+  Step();
+  EXPECT_TRUE(Part(*quiz->leftChar, "Boss"));
+  EXPECT_FALSE(Part(*quiz->leftChar, "DurivAda"));
+  EXPECT_TRUE(isLit(*quiz->leftChar));
+  EXPECT_TRUE(quiz->rightChar->IsLive());
+  EXPECT_FALSE(isLit(*quiz->rightChar));
+}
+
+TEST_F(StagePopups, EverySpeakerShowsEveryEmotion) {
+  Portrait& portrait = *Create<ClearTalkPopSetter>("ClearTalkPop")->leftChar;
+  const auto pictureOf = [&](const char* part) {
+    return Part(portrait, part)->GetComponent<Image>()->sprite.name();
+  };
+  for (const SpeakerName& speaker : kSpeakers) {
+    std::set<std::string> looks;
+    for (const std::string_view emotion : kEmotions) {
+      portrait.Speak({.CharID = std::string(speaker.id), .Emotion = std::string(emotion)});
+      Step(2);
+      looks.insert(pictureOf("Eyes") + pictureOf("Face"));
+    }
+    EXPECT_EQ(looks.size(), std::size(kEmotions)) << speaker.id;
+  }
+}
+
+TEST_F(StagePopups, TheClearPopupAddsUpTheGains) {
+  const auto plain = Create<NoCoinCorrectPopSetter>("NoCoinCorrectPop");
+  plain->Init("", 100, 10, 0, "", true);
+  EXPECT_EQ(plain->nextPoint->text, "110");
+  EXPECT_FALSE(plain->objBonusIQ->IsActive() || plain->rescueBox->IsActive());
+
+  const auto rich = Create<CorrectPopSetter>("CorrectPop");
+  rich->Init("", 100, 0, 5, "99999999999", 1, "Cheese");
+  EXPECT_EQ(rich->nextPoint->text, "105");
+  EXPECT_EQ(rich->nextCoin->text, "100000000000");
+  EXPECT_FALSE(rich->plusPoint->IsLive());
+  EXPECT_GT(rich->objBonusIQ->transform().size().x, rich->objIQ->transform().size().x);
+  EXPECT_TRUE(rich->cat->IsLive());
+  EXPECT_GT(rich->popBgPanel->transform().size().y, plain->popBgPanel->transform().size().y);
+}
+
+TEST_F(StagePopups, NextMovesTheMapOnOnlyAfterAFirstClear) {
+  Global.currentStageData->Review = 1;
+  for (const int win : {1, 2, 0}) {
+    Global.currentStageData->Win = win;
+    Create<NoCoinCorrectPopSetter>("NoCoinCorrectPop")->ClickedBtnNextLv();
+    EXPECT_EQ(Global.isNextMove, win == 0);
+    EXPECT_EQ(Global.isReviewOn, win == 0);
+  }
+}
+
+TEST_F(StagePopups, AnOfferTakesNoInputBetweenAnAdAndItsReward) {
+  box().SetHavings(HaveID::Catfood, 5);
+  box().SetStages_ChargeRetry(kPlainStage, 0);
+  const auto offer =
+      CreatePopup<ChargeRetryPopSetter>(Utility::GetPrefabs_Public("ChargeRetryPop"), popups());
+  offer->Init(kPlainStage);
+  offer->Open();
+  RunFor(0.4f);
+
+  Tap(Part(*offer, "Ad"));
+  RunFor(0.25f);
+  Tap(Part(*offer, "Pay"));
+  Tap(Part(*offer, "Close"));
+  EXPECT_TRUE(offer->GetComponent<NoticePop>()->isOpend());
+  EXPECT_EQ(box().GetStages_Retry(kPlainStage), 0);
+
+  RunFor(0.5f);
+  EXPECT_EQ(box().GetStages_Retry(kPlainStage), 3);
+  EXPECT_EQ(box().GetHavings(HaveID::Catfood), 5);
+}
+
+TEST_F(StagePopups, AHeldItemOpensItsHintForNothing) {
+  box().SetHavings(HaveID::Catfood, 0);
+  HintPopSetter& hints = OpenHints();
+  box().AddHavings(HaveID::MysteryHint, 1);
+  RunFor(0.25f);
+  EXPECT_EQ(hints.levels[2].hintCost->text, "Unlimited");
+  EXPECT_FALSE(hints.levels[2].cover->IsActive());
+  EXPECT_TRUE(hints.levels[1].cover->IsActive());
+  Tap(Part(hints, "Hint3"));
+  EXPECT_TRUE(hints.levels[2].hint->IsActive());
+}
+
+TEST_F(StagePopups, APictureAnswerClosesTheHintsAndLeavesNothingBehind) {
+  box().SetHavings(HaveID::Catfood, 1);
+  HintPopSetter& hints = OpenHints();
+  const HintLevel& level = hints.levels[1];
+  hints.ClickedBtnHint(2);
+  RunFor(0.5f);
+  Tap(&level.btnImg->object());
+  EXPECT_FALSE(level.imgSub->IsLive()) << "only game 95 is answered here";
+
+  Global.currentGameID = game().gameID = 95;
+  Tap(&level.btnImg->object());
+  EXPECT_TRUE(level.imgSub->IsLive() && hints.popBlock->IsActive());
+  RunFor(2);
+  EXPECT_FALSE(hints.IsLive());
+  EXPECT_FALSE(Part(PublicPopupManager::Instance(), "ResultEffect"));
+
+  Enter(kPlainGame);
+  OpenHints();
+  EXPECT_EQ(hints.levels[0].comment->text, "Look left.");
+  EXPECT_FALSE(hints.popBlock->IsActive() || level.hint->IsActive());
+  Tap(Part(hints, "Close"));
+  EXPECT_FALSE(game().IsGamePause());
+}
+
+}  // namespace
+}  // namespace ww
