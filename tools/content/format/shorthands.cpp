@@ -3,6 +3,7 @@
 #include "engine/core/type.h"
 #include "tools/content/format/keys.h"
 #include "tools/content/format/values.h"
+#include "tools/content/format/wiring.h"
 #include "tools/content/pictures/pictures.h"
 
 namespace ww {
@@ -245,7 +246,8 @@ class ComponentWriter {
   Data components_ = Data::List();
 };
 
-Data SpellOutBelow(const Data& object, Vec2 parentPivot, Sources& sources) {
+Data SpellOutBelow(Data& object, Vec2 parentPivot, Sources& sources) {
+  Wire(object);
   ComponentWriter components(object);
   const PlacementWriter placement(object, parentPivot, sources);
   Data compiled = From(object, Data::Map{{"name", components.DefaultName()}});
@@ -257,8 +259,10 @@ Data SpellOutBelow(const Data& object, Vec2 parentPivot, Sources& sources) {
     compiled.Set("components", std::move(list));
   }
   Data::List children;
-  for (const Data& child : object["children"].AsList()) {
-    children.push_back(SpellOutBelow(child, placement.pivot(), sources));
+  if (Data* written = object.Find("children")) {
+    for (Data& child : written->AsList()) {
+      children.push_back(SpellOutBelow(child, placement.pivot(), sources));
+    }
   }
   if (!children.empty()) compiled.Set("children", std::move(children));
   return compiled;
@@ -266,7 +270,7 @@ Data SpellOutBelow(const Data& object, Vec2 parentPivot, Sources& sources) {
 
 }  // namespace
 
-Data SpellOut(const Data& object, Sources& sources) {
+Data SpellOut(Data object, Sources& sources) {
   return SpellOutBelow(object, Vec2(0), sources);
 }
 

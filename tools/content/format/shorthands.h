@@ -7,6 +7,6 @@ namespace ww {
 
 // Turns an expanded object's `image`, `stretch`, `clips` and the like into the placement and the
 // components of the compiled form.
-Data SpellOut(const Data& object, Sources& sources);
+Data SpellOut(Data object, Sources& sources);
 
 }  // namespace ww
