@@ -1,5 +1,6 @@
 #include "tools/content/format/wiring.h"
 
+#include "engine/core/codec.h"
 #include "engine/core/text.h"
 #include "tools/content/format/keys.h"
 #include "tools/content/format/values.h"
