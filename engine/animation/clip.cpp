@@ -34,7 +34,7 @@ const MoveKey kMoveKeys[] = {
 
 // In the order of Setting::Kind and Signal::Kind.
 constexpr std::string_view kSettingKeys[] = {"image", "text", "active", "hits", "flip"};
-constexpr std::string_view kSignalKeys[] = {"play", "call", "sound"};
+constexpr std::string_view kSignalKeys[] = {"play", "call", "sound", "front"};
 
 constexpr std::string_view kTimingKeys[] = {"ease", "over", "arc"};
 constexpr std::string_view kClipKeys[] = {"loop", "layer", "length", "next", "drivenBy"};
@@ -159,6 +159,7 @@ class ClipReader {
 
   Signal ReadSignal(Signal::Kind kind, const std::string& object, const Data& item) {
     if (kind == Signal::Kind::Sound) return {kind, Target(object, item), item};
+    if (kind == Signal::Kind::Front) return {kind, Target(item.AsText(), item), item};
     const CallText text = CallText::Parse(item);
     Signal signal{kind, Target(text.target.empty() ? object : text.target, item),
                   TextAt(item, text.method)};

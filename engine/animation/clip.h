@@ -54,7 +54,7 @@ struct Setting {
 };
 
 struct Signal {
-  enum class Kind { Play, Call, Sound };
+  enum class Kind { Play, Call, Sound, Front };
 
   Kind kind;
   int target = 0;

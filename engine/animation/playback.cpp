@@ -28,6 +28,8 @@ void Send(const Signal& signal, Object& target, const Argument& argument) {
     // The receiver may have been switched on in this very frame.
     Service<World>().RunStarts();
     CallFirstOfEachClass(target, name, argument);
+  } else if (signal.kind == Signal::Kind::Front) {
+    target.SetAsLastSibling();
   } else if (const auto& play = Service<ClipSounds>().play) {
     play(name);
   }
