@@ -48,7 +48,8 @@ void CheckSignal(const Signal& signal, const std::vector<Ref<Object>>& targets) 
     if (!target.Understands(name, ArgumentOf(signal, targets))) {
       signal.name.Fail("nothing on {} takes the call {}", target.Path(), name);
     }
-  } else if (signal.kind == Signal::Kind::Sound && !Service<Resources>().Find("Sounds/SFX/" + name, ".ogg")) {
+  } else if (signal.kind == Signal::Kind::Sound &&
+             !Service<Resources>().Find("Sounds/SFX/" + name, ".ogg")) {
     const auto& isAlias = Service<ClipSounds>().isAlias;
     if (!isAlias || !isAlias(name)) signal.name.Fail("there is no sound \"{}\"", name);
   }

@@ -270,8 +270,6 @@ Data SpellOutBelow(Data& object, Vec2 parentPivot, Sources& sources) {
 
 }  // namespace
 
-Data SpellOut(Data object, Sources& sources) {
-  return SpellOutBelow(object, Vec2(0), sources);
-}
+Data SpellOut(Data object, Sources& sources) { return SpellOutBelow(object, Vec2(0), sources); }
 
 }  // namespace ww
