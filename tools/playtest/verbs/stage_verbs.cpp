@@ -1,4 +1,5 @@
 // The verbs that enter a game and tell how it went.
+#include "engine/input/pick.h"
 #include "stage/game_scene_manager.h"
 #include "tools/playtest/player/game_entry.h"
 #include "tools/playtest/verbs/verbs.h"
@@ -8,6 +9,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The briefing takes taps anywhere. Here their paw print stays out of the first picture.
+constexpr Vec2 kCorner{1438, 2};
 // For a popup to fade.
 constexpr float kSecondsToClose = 0.2f;
 // Longer than most gags take to end a game.
@@ -27,13 +30,8 @@ void PassBriefing(Player& player) {
   if (!BuiltGame()->isMissionOn) return;
   player.Await([&]() -> std::string {
     if (!BuiltGame()->isMissionOn) return "";
-    for (Object* control : FindControls()) {
-      if (!control->IsWithin(*BuiltGame()->popupParent)) continue;
-      if (const Spot spot = PressSpotOf(*control)) {
-        player.Tap(spot.point);
-        break;
-      }
-    }
+    const Ref<Object> front = PickFront(kCorner);
+    if (front && front->IsWithin(*BuiltGame()->popupParent)) player.Tap(kCorner);
     return "the briefing does not end";
   });
   player.Wait(kSecondsToClose);
