@@ -39,7 +39,8 @@ int GameSceneManager::CountTouch(bool is_effect, Vec2 pos) {
   ++touchCount;
   ++playCount;
   if (is_effect && touchCount <= actionLimit) WrongEffectPos(pos);
-  RefreshActionCount(GetRestTouchCount());
+  // In a timed game the box belongs to the countdown.
+  if (GetMaxLimitTime() <= 0) RefreshActionCount(GetRestTouchCount());
   return GetRestTouchCount();
 }
 

@@ -150,6 +150,22 @@ TEST_F(Playtest, ShotsAndSheetsAreWritten) {
   EXPECT_EQ(Run("sheet none.png missing.png"), 1);
 }
 
+TEST_F(Playtest, AnEndingOtherThanTheExpectedOneFails) {
+  constexpr std::pair<const char*, const char*> kFaults[] = {
+      {"tap Wrong\nexpect clear", "it ended with `fail Dog`"},
+      {"tap Wrong\nexpect fail Cat", "it ended with `fail Dog`"},
+      {"tap Right\nexpect fail", "it ended with `clear`"},
+      {"expect clear within 1", "the game goes on"},
+      {"tap Wrong\nexpect playing within 1", "  fail Dog"},
+      {"game 90004\nwin", "no case of a 90004.play has `expect clear`"},
+      {"game 90099", "there is no game 90099"},
+  };
+  for (const auto& [lines, reason] : kFaults) {
+    EXPECT_EQ(Play(fmt::format("game 90001\n{}", lines), "--shots shots --size 90x160"), 1);
+    EXPECT_THAT(err, HasSubstr(reason));
+  }
+}
+
 TEST_F(Playtest, NoDisplayGivesOneClearLine) {
   EXPECT_EQ(Run("window --scene Probe"), 1);
   EXPECT_EQ(err, "playtest: There is no display to open a window on.\n");

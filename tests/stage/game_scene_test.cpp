@@ -85,6 +85,7 @@ TEST_F(GameSceneTest, TouchesCountDownToZeroAndEndNothing) {
 
 TEST_F(GameSceneTest, TheCountdownTicksNineTimesInTenSecondsAndStopsAtZero) {
   Enter(kPadGame);
+  game().CountTouch(false, {});
   EXPECT_EQ(Limit(), "10");
   std::vector<Ref<SoundResource>> ticks;
   for (int frame = 0; frame < 11 * kStepsPerSecond; ++frame) {
