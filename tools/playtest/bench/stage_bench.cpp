@@ -24,7 +24,8 @@ std::vector<GameData> AllGames() {
   return DBManager::Instance().GetGameDataListAll();
 }
 
-// Each game is entered on an engine of its own, with its briefing, and then retried from the top bar.
+// Each game is entered on an engine of its own, with its briefing, and then retried from the top
+// bar.
 void BuildingEveryStage(benchmark::State& state) {
   struct Figure {
     double sum = 0, worst = 0;
