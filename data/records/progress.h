@@ -1,6 +1,7 @@
 // The save's rows for what the player holds and has done.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "data/sql/record.h"
@@ -20,6 +21,18 @@ enum class HaveID {
   Costume_Worrior,
   Costume_WW,
 };
+constexpr auto EnumNames(HaveID) {
+  return std::array{"IQ",
+                    "Catfood",
+                    "Coin",
+                    "Star",
+                    "DizHint",
+                    "MysteryHint",
+                    "WearingCostume",
+                    "Costume_OnePiece",
+                    "Costume_Worrior",
+                    "Costume_WW"};
+}
 
 // The values are stored in the save.
 enum class UserActionID { Failed, Challenges, DearExps, Spends, MiniPlays, MiniWins };

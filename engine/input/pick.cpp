@@ -14,11 +14,12 @@ bool Covers(const Transform::Frame& frame, Vec2 point) {
 
 void Collect(Object& object, const Transform::Frame& parent, Vec2 point,
              std::vector<Ref<Object>>& hits) {
-  bool takesHits = false, isMask = false;
+  const Graphic* target = nullptr;
+  bool isMask = false;
   for (const auto& component : object.components()) {
     if (!component->IsLive()) continue;
     if (const auto* graphic = component->As<Graphic>()) {
-      takesHits |= graphic->takesHits;
+      if (graphic->takesHits) target = graphic;
     } else if (const auto* group = component->As<CanvasGroup>()) {
       if (!group->takesHits) return;
     } else if (component->As<Mask>()) {
@@ -32,7 +33,9 @@ void Collect(Object& object, const Transform::Frame& parent, Vec2 point,
   for (auto child = children.rbegin(); child != children.rend(); ++child) {
     if ((*child)->IsActive()) Collect(**child, frame, point, hits);
   }
-  if (takesHits && Covers(frame, point)) hits.push_back(&object);
+  if (!target || !Covers(frame, point)) return;
+  const Vec2 share = (frame.toWorld.Inverse() * point - frame.rect.min) / frame.rect.size();
+  if (target->IsSolidAt(share)) hits.push_back(&object);
 }
 
 }  // namespace

@@ -19,6 +19,8 @@ class Graphic : public Component {
   // The size that its content asks for; the height may depend on the width it gets.
   virtual float PreferredWidth() const { return 0; }
   virtual float PreferredHeight([[maybe_unused]] float width) const { return 0; }
+  // Whether it takes a hit at a point of its rectangle, given in shares from the bottom left.
+  virtual bool IsSolidAt([[maybe_unused]] Vec2 share) const { return true; }
 };
 
 // On a root object: draws it above the roots that have none, and above those of a lower order.

@@ -1,6 +1,7 @@
 #include "engine/ui/image.h"
 
 #include "engine/core/type.h"
+#include "engine/draw/picture_files.h"
 
 namespace ww {
 
@@ -22,7 +23,15 @@ void Image::Describe(Type<Image>& type) {
   type.Field("fillAmount", &Image::fillAmount);
   type.Field("fillMethod", &Image::fillMethod);
   type.Field("preserveAspect", &Image::preserveAspect);
+  type.Field("minHitAlpha", &Image::minHitAlpha);
   type.Message("SetNativeSize", &Image::SetNativeSize);
+}
+
+bool Image::IsSolidAt(Vec2 share) const {
+  if (minHitAlpha <= 0 || !sprite) return true;
+  const Vec2 point(share.x, 1 - share.y), reach = 1.0f / sprite.size();
+  const Bitmap sample = RasteriseSvg(sprite.Document({1, 1}, {point - reach, point + reach}));
+  return static_cast<float>(*sample.row(0) >> 24) >= minHitAlpha * 255;
 }
 
 void Image::SetNativeSize() {

@@ -38,6 +38,7 @@ class Image : public Graphic {
   float fillAmount = 1;
   FillMethod fillMethod = FillMethod::Left;
   bool preserveAspect = false;
+  float minHitAlpha = 0;  // Where the picture is more transparent than this, hits pass through.
 
   static void Describe(Type<Image>& type);
 
@@ -46,6 +47,7 @@ class Image : public Graphic {
 
   float PreferredWidth() const override { return sprite.size().x; }
   float PreferredHeight(float) const override { return sprite.size().y; }
+  bool IsSolidAt(Vec2 share) const override;
 };
 
 }  // namespace ww

@@ -32,6 +32,7 @@ void GameSceneManager::Describe(Type<GameSceneManager>& type) {
   type.Field("popupParent", &Self::popupParent).Required();
 
   type.Message("InitComplete", &Self::InitComplete);
+  type.Message("RefreshCatFood", &Self::RefreshCatFood);
   type.Message("ShakeResult", &Self::ShakeResult);
   type.Message("RefreshCatFood", &Self::RefreshCatFood);
   type.Message("ClickedGoMain", &Self::ClickedGoMain);
