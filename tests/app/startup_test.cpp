@@ -3,6 +3,7 @@
 #include "app/app_manager.h"
 #include "app/boot.h"
 #include "data/box_manager.h"
+#include "data/db_manager.h"
 #include "data/save/save_file.h"
 #include "engine/templates/scenes.h"
 #include "engine/ui/label.h"
@@ -44,7 +45,7 @@ TEST_F(StartupTest, AFirstStartSignsUpAndALaterOneLogsIn) {
   Start();
   EXPECT_EQ(scene(), "MainScene");
   EXPECT_EQ(Global.scene, Scene::Main);
-  EXPECT_EQ(Global.selectedStageID, 1);
+  EXPECT_EQ(Global.selectedStageID, DBManager::Instance().GetNewStageList().at(0).StageID);
   EXPECT_EQ(engine->language(), "ko");
   EXPECT_EQ(Time::CaptureRate(), 60);
   EXPECT_EQ(device.ads().loads.size(), 6);
