@@ -9,6 +9,7 @@
 #include "data/db_manager.h"
 #include "services/ads/watch_ad.h"
 #include "services/firebase_manager.h"
+#include "services/shop/goods.h"
 #include "stage/game_scene_manager.h"
 #include "stage/popups/ad_catfood.h"
 #include "stage/result_effect.h"
@@ -110,7 +111,7 @@ void HintPopSetter::ShowOffer() {
   buyBtn->object().SetActive(row.has_value());
   if (!row) return;
   buyBtn->object().GetComponentInChildren<Label>()->text =
-      Format("<sprite=0>{0}  {1}", row->Catfood, row->Cost_En);
+      Format("<sprite=0>{0}  {1}", row->Catfood, PricesOf(*row).now);
 }
 
 void HintPopSetter::RefreshButtons() {
