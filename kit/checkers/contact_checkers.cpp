@@ -49,8 +49,10 @@ void ContactColiderChecker::Describe(Type<ContactColiderChecker>& type) {
   type.Field("isDelay", &Self::isDelay);
   type.Field("delaySeconds", &Self::delaySeconds);
   type.Field("isEventEnd", &Self::isEventEnd);
-  type.Message("ContactCheck", +[](Self& self, Object* obj) { self.ContactCheck(obj); });
-  type.Message("ContactCheck", +[](Self& self, std::string name) { self.ContactCheck(name); });
+  type.Message(
+      "ContactCheck", +[](Self& self, Object* obj) { self.ContactCheck(obj); });
+  type.Message(
+      "ContactCheck", +[](Self& self, std::string name) { self.ContactCheck(name); });
   type.Message("ContactCheckName", &Self::ContactCheckName);
   type.Message(kDelayContact, &Self::DelayContact);
   type.Check(&Self::Check);

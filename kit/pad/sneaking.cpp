@@ -63,7 +63,8 @@ Routine MoveToPageAction::StartPaging(Ref<Object> obj) {
   for (bool hasArrived = false; !hasArrived && !IsStageFinished();) {
     co_await NextFrame();
     if (!obj) break;
-    Vec2 &strip = rootPage->transform().anchoredPosition, &figure = obj->transform().anchoredPosition;
+    Vec2 &strip = rootPage->transform().anchoredPosition,
+         &figure = obj->transform().anchoredPosition;
     const float share = Time::Delta() * pagingSpeed;
     hasArrived = glm::distance(Approach(strip, rootGoal, share), rootGoal) < kArrivalDistance;
     strip = Approach(strip, rootGoal, hasArrived ? 1 : share);

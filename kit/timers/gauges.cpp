@@ -72,7 +72,8 @@ Routine ObjectLimitTimeMover::StartObjectTimer() {
 
 void ObjectLimitTimeMover::Advance() {
   const float stageTime = CurrentGame()->limitTime;
-  if (!IsPause()) time = isSyncTime ? Lerp(time, stageTime, Clamp01(refreshGap)) : time - refreshGap;
+  if (!IsPause())
+    time = isSyncTime ? Lerp(time, stageTime, Clamp01(refreshGap)) : time - refreshGap;
   if (isSyncTime && stageTime <= 0) time = 0;
 }
 
