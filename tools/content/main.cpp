@@ -1,7 +1,10 @@
 // Compiles and checks resources/ and tests/resources/ into the packs beside this program.
+// `content rows GAME` prints the answer rows of a game.
 
 #include <fmt/format.h>
 
+#include "engine/core/text.h"
+#include "tools/content/answers.h"
 #include "tools/content/pack/pack.h"
 #include "tools/content/sources.h"
 
@@ -28,9 +31,14 @@ bool BuildLayers(const fs::path& project, const fs::path& build) {
 
 }  // namespace
 
-int main(int argumentCount, char**) {
+int main(int argumentCount, char** arguments) {
   if (argumentCount > 1) {
-    fmt::print(stderr, "content takes no arguments\n");
+    const bool asksForRows = argumentCount == 3 && std::string_view(arguments[1]) == "rows";
+    if (const auto gameId = asksForRows ? ww::ParseInt(arguments[2]) : std::nullopt) {
+      fmt::print("{}", ww::DescribeRows(*gameId));
+      return 0;
+    }
+    fmt::print(stderr, "usage: content [rows GAME]\n");
     return 2;
   }
   try {

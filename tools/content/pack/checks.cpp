@@ -3,10 +3,13 @@
 #include "data/db_manager.h"
 #include "engine/core/text.h"
 #include "engine/text/fonts.h"
+#include "tools/content/answers.h"
 #include "tools/content/format/values.h"
 
 namespace ww {
 namespace {
+
+constexpr std::string_view kStagePrefix = "Prefabs/Game/Stages/Game";
 
 void CheckTextIdsBelow(const Data& object) {
   for (const Data& component : object["components"].AsList()) {
@@ -22,7 +25,13 @@ void CheckTextIdsBelow(const Data& object) {
 
 void CheckTextIds(const BuiltTemplate& built) { CheckTextIdsBelow(built.compiled); }
 
-constexpr void (*kGameChecks[])(const BuiltTemplate&) = {CheckTextIds};
+void CheckAnswers(const BuiltTemplate& built) {
+  if (!built.path.starts_with(kStagePrefix)) return;
+  const auto gameId = ParseInt(std::string_view(built.path).substr(kStagePrefix.size()));
+  if (gameId) CheckStage(*gameId, built.compiled, built.root);
+}
+
+constexpr void (*kGameChecks[])(const BuiltTemplate&) = {CheckAnswers, CheckTextIds};
 
 }  // namespace
 
@@ -33,6 +42,14 @@ void CheckGlyphs(const Data& data) {
       text.Fail("no font has \"{}\" (U+{:04X})", EncodeUtf8({&code, 1}), static_cast<int>(code));
     }
   });
+}
+
+void CheckGamesHaveStages(Sources& sources) {
+  for (const std::string& game : sources.List("GameData/games", ".yaml")) {
+    const std::string stage = fmt::format("{}{}.yaml", kStagePrefix, game);
+    if (sources.Find(stage)) continue;
+    sources.FindYaml(fmt::format("GameData/games/{}.yaml", game))->Fail("there is no {}", stage);
+  }
 }
 
 void CheckAgainstGame(const BuiltTemplate& built) {

@@ -6,11 +6,15 @@
 
 #include "engine/core/data.h"
 #include "engine/core/object.h"
+#include "tools/content/sources.h"
 
 namespace ww {
 
 // Every character of every text in the data is in some font.
 void CheckGlyphs(const Data& data);
+
+// Every game of the game data has its template.
+void CheckGamesHaveStages(Sources& sources);
 
 // A template as it is about to be written, and as the engine built it.
 struct BuiltTemplate {

@@ -148,6 +148,8 @@ class Job {
       outcome_.outputs.insert(DBManager::kFileName);
     }
     std::ranges::copy(builder.errors(), std::back_inserter(outcome_.errors));
+    // A test's game may be a row that is never played.
+    if (folders_.sources.size() == 1) CheckGamesHaveStages(sources_);
   }
 
   // A folder's time tells of the files that come and go.

@@ -1,0 +1,17 @@
+// The answer tables as the makers of games meet them.
+#pragma once
+
+#include <string>
+
+#include "engine/core/data.h"
+#include "engine/core/object.h"
+
+namespace ww {
+
+// A game's rows, one to a line under their tables' titles.
+std::string DescribeRows(int gameId);
+
+// Throws one DataError that lists all that the rows need and the stage or its game data lacks.
+void CheckStage(int gameId, const Data& compiled, Object& root);
+
+}  // namespace ww
