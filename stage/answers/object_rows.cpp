@@ -98,7 +98,10 @@ constexpr Row kItemDrops[] = {
     {26, {"Key"}, Fail("DoorBlocked").After(0.5f), {"DoorArea"}},
     {{27, 10027}, {"FireExt"}, Nothing()},
     {{27, 10027}, {}, Run(kFeedsFire), {"FireArea1", "FireArea2", "FireArea3"}},
-    {28, {"Cabbage", "CandyBar", "Catfood", "Fish", "Icecream", "Tomato"}, Fail("NotHungry").After(0.5f), {"BowlArea"}},
+    {28,
+     {"Cabbage", "CandyBar", "Catfood", "Fish", "Icecream", "Tomato"},
+     Fail("NotHungry").After(0.5f),
+     {"BowlArea"}},
     {31, {"Fish", "Catfood"}, Fail("TryIt").After(0.5f).KeepingItem(), {"Cat"}},
     {31, {"Mouse"}, Fail("WhatDoyouWant").After(0.5f).KeepingItem(), {"Cat"}},
     {31, {"Rod"}, Fail("WhyyouAngry").After(0.5f).KeepingItem(), {"Cat"}},
@@ -106,7 +109,10 @@ constexpr Row kItemDrops[] = {
     {63, {"Candy"}, Fail("DontEatCandy").After(1), {"BearArea"}},
     {63, {"Pizza"}, Fail("DontEatPizza").After(1), {"BearArea"}},
     {63, {"MeatPizza"}, Fail("DontEatMeatPizza").After(1), {"BearArea"}},
-    {{88, 10088}, {"Teddybear", "Lollipop", "Phone"}, Fail("DontStopCry").After(0.75f), {"GirlArea"}},
+    {{88, 10088},
+     {"Teddybear", "Lollipop", "Phone"},
+     Fail("DontStopCry").After(0.75f),
+     {"GirlArea"}},
     {10088, {"Stethoscope", "Syringe", "Band"}, Fail("DontStopCry").After(0.75f), {"GirlArea"}},
     {10026, {"Key"}, Run(kKeyInDoor), {"DoorArea"}},
     {10026, {"Chair"}, Run(kChairAtDoor), {"DoorFrontArea"}},
@@ -125,9 +131,9 @@ constexpr Rule kAllInWaves{.does = "clears after 1.5 s if all are on",
                            .run = [](Report& report) { ClearIfAllReported(report, kWaves, 1.5f); }};
 constexpr Names kFriends = {"NickOn", "WendyOn", "EliceOn", "SimonOn"};
 constexpr Rule kAllFriends{
-    .does = "clears after 0.5 s if all are on",
-    .expects = kFriends,
-    .run = [](Report& report) { ClearIfAllReported(report, kFriends, 0.5f); }};
+    .does = "clears after 0.5 s if all are on", .expects = kFriends, .run = [](Report& report) {
+      ClearIfAllReported(report, kFriends, 0.5f);
+    }};
 
 // The last list holds what must be on.
 constexpr Row kObjectChecks[] = {
@@ -173,8 +179,10 @@ void ShakeRoot(Report& report) {
   report.ComponentOf<Shakeable>(Format("Game{0}", report.game.gameID))->OnShake();
 }
 constexpr Rule kDiceShaken{.does = "shakes ShakeDiceGame", .needs = {"Game48"}, .run = ShakeRoot};
-constexpr Rule kDieShaken{.does = "shakes ShakeDiceGame2", .needs = {"Game10048"}, .run = ShakeRoot};
-constexpr Rule kRoomShaken{.does = "shakes HideAndSeekGame", .needs = {"Game10095"}, .run = ShakeRoot};
+constexpr Rule kDieShaken{
+    .does = "shakes ShakeDiceGame2", .needs = {"Game10048"}, .run = ShakeRoot};
+constexpr Rule kRoomShaken{
+    .does = "shakes HideAndSeekGame", .needs = {"Game10095"}, .run = ShakeRoot};
 constexpr Rule kIceShaken{.does = "shakes IceTileGame", .needs = {"Game10099"}, .run = ShakeRoot};
 
 constexpr Row kShakes[] = {

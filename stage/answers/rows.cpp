@@ -45,8 +45,10 @@ void Report::Fail(std::string id, float delay) const { game.GameOver(delay, std:
 void Outcome::CarryOut(Report& report) const {
   const auto exists = [&](std::string_view name) { return report.Named(name).get() != nullptr; };
   switch (kind) {
-    case Kind::Nothing: return;
-    case Kind::Clear: return report.game.GameClear(delay, isEffect);
+    case Kind::Nothing:
+      return;
+    case Kind::Clear:
+      return report.game.GameClear(delay, isEffect);
     case Kind::Fail:
     case Kind::FailAsReported:
       report.isItemUsed = usesItem;
@@ -79,21 +81,36 @@ std::vector<Row> RowsOf(Table table, int gameId) {
     return rows;
   };
   switch (table) {
-    case Table::Animation: return select(kAnimationTable);
-    case Table::Selection: return select(kSelectionTable);
-    case Table::Slide: return select(kSlideTable);
-    case Table::Knock: return select(kKnockTable);
-    case Table::CutLine: return select(kCutLineTable);
-    case Table::Contact: return select(kContactTable);
-    case Table::ItemDrop: return select(kItemDropTable);
-    case Table::ObjectCheck: return select(kObjectCheckTable);
-    case Table::Shake: return select(kShakeTable);
-    case Table::RightAnswer: return {VerdictRow(gameId, true)};
-    case Table::WrongAnswer: return {VerdictRow(gameId, false)};
-    case Table::CustomFail: return select(kCustomFailTable);
-    case Table::WrongSum: return select(kWrongSumTable);
-    case Table::ObjectTimer: return select(kObjectTimerTable);
-    case Table::TimeOut: return select(kTimeOutTable);
+    case Table::Animation:
+      return select(kAnimationTable);
+    case Table::Selection:
+      return select(kSelectionTable);
+    case Table::Slide:
+      return select(kSlideTable);
+    case Table::Knock:
+      return select(kKnockTable);
+    case Table::CutLine:
+      return select(kCutLineTable);
+    case Table::Contact:
+      return select(kContactTable);
+    case Table::ItemDrop:
+      return select(kItemDropTable);
+    case Table::ObjectCheck:
+      return select(kObjectCheckTable);
+    case Table::Shake:
+      return select(kShakeTable);
+    case Table::RightAnswer:
+      return {VerdictRow(gameId, true)};
+    case Table::WrongAnswer:
+      return {VerdictRow(gameId, false)};
+    case Table::CustomFail:
+      return select(kCustomFailTable);
+    case Table::WrongSum:
+      return select(kWrongSumTable);
+    case Table::ObjectTimer:
+      return select(kObjectTimerTable);
+    case Table::TimeOut:
+      return select(kTimeOutTable);
   }
   return {};
 }

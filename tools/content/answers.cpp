@@ -69,11 +69,19 @@ std::string Describe(const answers::Rule& rule) {
 std::string Describe(const Outcome& outcome) {
   std::string text;
   switch (outcome.kind) {
-    case Outcome::Kind::Nothing: return "nothing";
-    case Outcome::Kind::Rule: return Describe(*outcome.rule);
-    case Outcome::Kind::Clear: text = "clear"; break;
-    case Outcome::Kind::Fail: text = fmt::format("fail \"{}\"", outcome.failID); break;
-    case Outcome::Kind::FailAsReported: text = "fail with that name as the id"; break;
+    case Outcome::Kind::Nothing:
+      return "nothing";
+    case Outcome::Kind::Rule:
+      return Describe(*outcome.rule);
+    case Outcome::Kind::Clear:
+      text = "clear";
+      break;
+    case Outcome::Kind::Fail:
+      text = fmt::format("fail \"{}\"", outcome.failID);
+      break;
+    case Outcome::Kind::FailAsReported:
+      text = "fail with that name as the id";
+      break;
   }
   if (outcome.delay > 0) text += fmt::format(" after {} s", outcome.delay);
   if (!outcome.isEffect) text += " (no effect)";
