@@ -23,7 +23,7 @@ std::string ChooseRescuedCat(const Stages& stage, const GameData& game) {
   BoxManager& box = BoxManager::Instance();
   const std::string& named = stage.Rescue == "o" ? game.IfCat : stage.Rescue;
   if (!IsNone(named) && !box.IsExistNewCats(named)) return named;
-  return DrawCat(box.GetNewCats_List_Fixed(), box.GetNewCats_SumDraw_Fixed());
+  return DrawFixedCat();
 }
 
 int ChallengeBonus(int gameId, const Performance& performance) {
@@ -78,8 +78,7 @@ ChancePrize DrawPrize(const std::vector<RPSResult>& rows, const char* fallback) 
   const auto row = std::ranges::find_if(rows, [&](const auto& it) { return roll < it.RateCode; });
   if (row == rows.end()) return {};
   if (row->Item != "SPCat") return {row->Item, row->EA};
-  BoxManager& box = BoxManager::Instance();
-  std::string cat = DrawCat(box.GetNewCats_List_SP(), box.GetNewCats_SumDraw_SP());
+  std::string cat = DrawSpecialCat();
   if (cat.empty()) return {fallback};
   return {row->Item, row->EA, std::move(cat)};
 }
@@ -87,6 +86,11 @@ ChancePrize DrawPrize(const std::vector<RPSResult>& rows, const char* fallback) 
 }  // namespace
 
 bool IsNone(std::string_view cell) { return cell.empty() || Trim(cell) == "x"; }
+
+std::string DrawFixedCat() {
+  BoxManager& box = BoxManager::Instance();
+  return DrawCat(box.GetNewCats_List_Fixed(), box.GetNewCats_SumDraw_Fixed());
+}
 
 ClearRewards PayClear(const GameData& game, const Performance& performance) {
   BoxManager& box = BoxManager::Instance();
@@ -104,6 +108,11 @@ void RecordHardLoss(int gameId) {
   BoxManager& box = BoxManager::Instance();
   const bool wasWon = box.GetGameModeWins_GameWin(gameId) > 0;
   box.SyncGameModeWins(gameId, Global.selectedGameMode, wasWon ? 2 : 0);
+}
+
+std::string DrawSpecialCat() {
+  BoxManager& box = BoxManager::Instance();
+  return DrawCat(box.GetNewCats_List_SP(), box.GetNewCats_SumDraw_SP());
 }
 
 ChancePrize DrawChancePrize() {

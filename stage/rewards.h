@@ -11,6 +11,9 @@ struct GameData;
 // The game data writes "x", or nothing, for none.
 bool IsNone(std::string_view cell);
 
+// An unowned "Fixed" cat by weight, or the empty text when none is left.
+std::string DrawFixedCat();
+
 // How the try went, for the challenges.
 struct Performance {
   float playTime = 0;
@@ -38,6 +41,8 @@ struct ChancePrize {
   std::string cat;
 };
 
+// An unowned special cat, or the empty text: the roll may fall on one whose needs are not met.
+std::string DrawSpecialCat();
 ChancePrize DrawChancePrize();
 ChancePrize DrawBoxPrize();
 

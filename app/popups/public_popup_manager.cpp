@@ -32,7 +32,7 @@ void PublicPopupManager::OpenShop() {
 
 void PublicPopupManager::OpenCatBox(const std::string& cat_id) {
   if (!catBox) return;
-  if (!cat_id.empty()) catBox->object().Send("Init", cat_id);
+  catBox->object().Send("Init", cat_id);
   catBox->OpenPopup();
 }
 

@@ -20,7 +20,7 @@ class PublicPopupManager final : public Singleton<PublicPopupManager> {
   static void Load();
 
   void OpenShop();
-  // The empty id shows the book as it was left.
+  // Reads the save anew, and scrolls to that cat. The empty id leaves the list where it was.
   void OpenCatBox(const std::string& cat_id);
   // Sets the popup up only at the first call after a CloseHint.
   void OpenHint(const GameData& data, bool isOnHint1, bool isOnHint2, bool isOnHint3,

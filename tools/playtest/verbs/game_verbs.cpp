@@ -1,6 +1,6 @@
 // The verbs that set a run up.
 #include "app/boot.h"
-#include "data/records/progress.h"
+#include "data/box_manager.h"
 #include "data/save/save_file.h"
 #include "engine/templates/scenes.h"
 #include "tools/playtest/player/pictures.h"
@@ -70,6 +70,30 @@ void DevicePermission(Player& player, Words& words) {
   player.device().microphone().isPermitted = words.TakeChoice(kAnswers);
 }
 
+void GivenCats(Player&, Words& words) {
+  BoxManager& box = BoxManager::Instance();
+  if (words.Take("all")) {
+    return box.Transaction([&] {
+      for (const NewCats& cat : box.GetNewCats_List()) box.SetNewCats_Home(cat.CatID);
+    });
+  }
+  for (const std::string& id : Split(words.TakeText(), ',')) {
+    if (!box.GetNewCats(id)) throw Error("the save has no cat {}", id);
+    box.SetNewCats_Home(id);
+  }
+}
+
+void GivenCoins(Player&, Words& words) { BoxManager::Instance().AddCoins(words.TakeText()); }
+
+void GivenAffection(Player&, Words& words) {
+  const std::string id = words.TakeText();
+  const int level = ParseInt(words.TakeText()).value();
+  BoxManager& box = BoxManager::Instance();
+  for (int now = box.GetNewCats(id).value().DearLv; now < level; ++now) {
+    box.SetNewCats_DearExp(id, now, 1, 0);
+  }
+}
+
 void ExpectScene(Player& player, Words& words) {
   const std::string wanted = words.TakeText();
   player.Await([&] {
@@ -118,6 +142,9 @@ constexpr Verb kVerbs[] = {
     {.name = "device ad", .perform = DeviceAd, .needsEngine = false},
     {.name = "device fallback", .perform = DeviceFallback, .needsEngine = false},
     {.name = "device permission", .perform = DevicePermission, .needsEngine = false},
+    {.name = "given cats", .perform = GivenCats},
+    {.name = "given coins", .perform = GivenCoins},
+    {.name = "given affection", .perform = GivenAffection},
     {.name = "expect scene", .perform = ExpectScene},
     {.name = "expect save", .perform = ExpectSave},
     {.name = "seed", .perform = Seed, .needsEngine = false},
