@@ -7,16 +7,12 @@
 
 namespace ww {
 
-void GrantCatfood(const Component& popup, int count, std::string_view source) {
-  ChangeCatfood(count);
-  OpenGotItemPop(popup, "Catfood", count);
-  FirebaseManager::Instance().AddCatfood(Format("{0}_{1}", source, count));
-}
-
 void GrantAdCatfood(const Component& popup, int count, std::string_view source,
                     const std::string& adPosition) {
   PlaySfx(SoundCode::SFX_8);
-  GrantCatfood(popup, count, source);
+  ChangeCatfood(count);
+  OpenGotItemPop(popup, "Catfood", count);
+  FirebaseManager::Instance().AddCatfood(Format("{0}_{1}", source, count));
   FirebaseManager::Instance().AdsRewarded(adPosition);
 }
 

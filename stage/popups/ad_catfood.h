@@ -4,10 +4,8 @@
 
 namespace ww {
 
-// Adds the cat food to the save, shows it in the top bar and in a popup beside this one, and tells
-// analytics of its source.
-void GrantCatfood(const Component& popup, int count, std::string_view source);
-// The same for a watched ad.
+// Pays for a watched ad, and shows that in the top bar and in a popup beside this one. Analytics
+// knows the cat food by its `source`, and the ad by its position.
 void GrantAdCatfood(const Component& popup, int count, std::string_view source,
                     const std::string& adPosition);
 
