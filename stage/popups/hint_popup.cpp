@@ -8,7 +8,6 @@
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "services/ads/watch_ad.h"
-#include "services/firebase_manager.h"
 #include "services/shop/goods.h"
 #include "stage/game_scene_manager.h"
 #include "stage/popups/ad_catfood.h"
@@ -212,9 +211,10 @@ void HintPopSetter::WatchAdAt(AdPlacement placement) {
 void HintPopSetter::CallbackSuccess(const std::string& rowId) {
   const auto row = DBManager::Instance().GetShopData(rowId);
   if (!row) throw Error("the shop has no row \"{}\"", rowId);
-  if (row->ID == "Ads") return WatchAdAt(AdPlacement::Shop);
-  FirebaseManager::Instance().InAppBuy(row->Code);
-  GrantCatfood(*this, row->Catfood, "Buy");
+  if (IsAdRow(*row)) return WatchAdAt(AdPlacement::Shop);
+  ChangeCatfood(row->Catfood);
+  ReportPurchase(*row);
+  OpenGotItemPop(*this, "Catfood", row->Catfood);
 }
 
 void HintPopSetter::ClickedClose() {

@@ -167,6 +167,14 @@ TEST_F(StagePopups, AHeldItemOpensItsHintForNothing) {
   EXPECT_TRUE(hints.levels[2].hint->IsActive());
 }
 
+TEST_F(StagePopups, TheShopsAdRowReloadsThePlacementThatWasShown) {
+  OpenHints().CallbackSuccess("Ads");
+  device.ads().loads.clear();
+  RunFor(1);
+  ASSERT_EQ(device.ads().shows.size(), 1u);
+  EXPECT_EQ(device.ads().loads, device.ads().shows);
+}
+
 TEST_F(StagePopups, APictureAnswerClosesTheHintsAndLeavesNothingBehind) {
   box().SetHavings(HaveID::Catfood, 1);
   HintPopSetter& hints = OpenHints();
