@@ -16,7 +16,8 @@ children:
   - {name: CushionAni}
   - {name: Key, components: [InventoryAction]}
   - {name: DoorArea, components: [InventoryItemTarget]})";
-constexpr const char* kEscapeData = "inventory: true\nfails: {Trapped: {all: a}, DoorBlocked: {all: b}}";
+constexpr const char* kEscapeData =
+    "inventory: true\nfails: {Trapped: {all: a}, DoorBlocked: {all: b}}";
 
 class StageChecks : public ScratchContent {
  protected:

@@ -22,9 +22,10 @@ std::string Noting(const std::string& key) {
 class Touch : public KitFixture {
  protected:
   void BuildToy(const std::string& fields, const std::string& others = "") {
-    Build(Format("  - {name: Toy, at: [400, 1000], size: 200, components: [ActionObj: {{0}}, {1}, "
-                 "{2}, {3}]}\n  - {name: Lamp, active: false}",
-                 fields, Noting("click"), Noting("drag"), others));
+    Build(
+        Format("  - {name: Toy, at: [400, 1000], size: 200, components: [ActionObj: {{0}}, {1}, "
+               "{2}, {3}]}\n  - {name: Lamp, active: false}",
+               fields, Noting("click"), Noting("drag"), others));
   }
 };
 
@@ -42,7 +43,10 @@ TEST_F(Touch, TellsClicksFromDrags) {
       {"clickKey: click, dragKey: drag", 60, {"click", "drag"}, 1},
       {"clickKey: click, dragKey: drag, dragDistance: 200", 150, {"click"}, 1},
       {"clickKey: click, dragKey: drag, dragDistance: 200", 300, {"drag"}, 0},
-      {"clickKey: click, dragKey: drag, dragDistance: 90, isdraggingAction: true", 300, {"drag"}, 0},
+      {"clickKey: click, dragKey: drag, dragDistance: 90, isdraggingAction: true",
+       300,
+       {"drag"},
+       0},
       {"isFixedObj: true, isCompactClickAction: true", 300, {}, 0},
       {"needObjects: Lamp, isGameObjActiveTarget: true, dragKey: drag", 300, {}, 0},
   };
@@ -92,9 +96,10 @@ TEST_F(Touch, ALongPressGrabsForOneGesture) {
 
 TEST_F(Touch, EveryDragEndRestoresWhatTheDragSwitchedOff) {
   for (const bool blocks : {false, true}) {
-    BuildToy("clickKey: x, dragKey: drag, isColliderEnabled: true, isButtonEnabled: true, "
-             "isReturnPosition: true",
-             "BoxCollider2D, Button, DragDirectionChecker: {direction: Up, needDistance: 100}");
+    BuildToy(
+        "clickKey: x, dragKey: drag, isColliderEnabled: true, isButtonEnabled: true, "
+        "isReturnPosition: true",
+        "BoxCollider2D, Button, DragDirectionChecker: {direction: Up, needDistance: 100}");
     const auto collider = At("Toy")->GetComponent<BoxCollider2D>();
     const auto button = At("Toy")->GetComponent<Button>();
     Press(kStart);
@@ -109,9 +114,10 @@ TEST_F(Touch, EveryDragEndRestoresWhatTheDragSwitchedOff) {
 
 TEST_F(Touch, AMatchDropGoesFrontFirstAsFarAsABreak) {
   const auto target = [](std::string name, std::string fields) {
-    return Format("\n  - {name: {0}, at: [900, 1000], size: 200, components: [MatchAction: {{1}}, "
-                  "ObjectAction: {keyID: Toy, target: Inbox, targetMethod: Note, methodValue: {0}}]}",
-                  name, fields);
+    return Format(
+        "\n  - {name: {0}, at: [900, 1000], size: 200, components: [MatchAction: {{1}}, "
+        "ObjectAction: {keyID: Toy, target: Inbox, targetMethod: Note, methodValue: {0}}]}",
+        name, fields);
   };
   Build(target("Back", "") + target("Shield", "isMatchBreak: true") +
         target("Once", "isEventEnd: true") + R"(
