@@ -188,6 +188,7 @@ TEST_F(StagePopups, APictureAnswerClosesTheHintsAndLeavesNothingBehind) {
   Tap(&level.btnImg->object());
   EXPECT_TRUE(level.imgSub->IsLive() && hints.popBlock->IsActive());
   RunFor(2);
+  EXPECT_EQ(game().ending(), Ending::Clear);
   EXPECT_FALSE(hints.IsLive());
   EXPECT_FALSE(Part(PublicPopupManager::Instance(), "ResultEffect"));
 
