@@ -32,6 +32,7 @@ void GameSceneManager::StartChanceGame(bool isAds) {
     if (!isAds) box.AddHavings(HaveID::Catfood, Global.MINIGAME_CATFOOD);
     box.AddUserAction(UserActionID::MiniPlays, 1);
   });
+  RefreshCatFood(box.GetHavings(HaveID::Catfood));
   OpenPopup<ChanceRoundPopup>("RPSGamePop", popupParent, [&](ChanceRoundPopup& round) {
     round.Init(isAds);
     round.SetCallback(&object(), "CallbackEndRPSGamePop");
@@ -66,7 +67,7 @@ void GameSceneManager::PayChancePrize() {
   if (prize.Item == "Coin") {
     box.AddCoins(ToText(prize.EA));
   } else if (prize.Item == "Catfood") {
-    box.AddHavings(HaveID::Catfood, prize.EA);
+    RefreshCatFood(box.AddHavings(HaveID::Catfood, prize.EA));
   } else {
     return;
   }
