@@ -195,6 +195,26 @@ TEST_F(Chance, TheGameScenePaysWhatTheOfferOrTheBoxShowed) {
   EXPECT_EQ(box().GetUserAction(UserActionID::MiniPlays), 60);
 }
 
+TEST_F(Chance, TheOfferedSpecialCatIsOwnedOnceItIsWon) {
+  box().SetHavings(HaveID::IQ, 1000);
+  box().SetHavings(HaveID::Catfood, 100);
+  const NewCats cat = box().GetNewCats_List_SP().at(0);
+  const Sprite picture = LoadSprite("Sprites/CatBig/" + data().GetCatImgData(cat.CatID)->Rescue);
+  for (int round = 0; round < 1000 && !box().IsExistNewCats(cat.CatID); ++round) {
+    Enter(kPlainGame);
+    game().object().Send("CallbackBtnMiniGame");
+    const auto offer = FindComponent<TryRPSGamePopSetter>();
+    if (offer->spCat->sprite != picture) continue;
+    RunFor(0.5f);
+    Tap(&*Part(*offer, "Pay"));
+    RunFor(0.5f);
+    const auto duel = FindComponent<RPSGamePopSetter>();
+    PlayTurns(*duel);
+    ASSERT_EQ(box().IsExistNewCats(cat.CatID), duel->priceOK->object().IsActive());
+  }
+  EXPECT_TRUE(Find("RescuePop_Nolla"));
+}
+
 TEST_F(Chance, TheWheelPaysAsItsRowSays) {
   constexpr int kRounds = 2000;
   box().SetHavings(HaveID::Catfood, kRounds);
