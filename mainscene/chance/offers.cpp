@@ -7,6 +7,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "mainscene/book/cat_pictures.h"
 #include "mainscene/chance/prize_popups.h"
 #include "services/ads/watch_ad.h"
 #include "services/firebase_manager.h"
@@ -102,8 +103,7 @@ void TryRPSGamePopSetter::ShowPrize(const std::string& item, int ea, const std::
   if (isAmount) ShowPrizeAmount(item == "Coin" ? *coin : *catfood, ea);
   if (item != "SPCat") return;
   if (const auto cat = DBManager::Instance().GetCatImgData(catId)) {
-    spCat->sprite = LoadSprite("Sprites/CatBig/" + cat->Rescue);
-    spCat->transform().SetSize(Vec2(cat->ThumbW, cat->ThumbH));
+    ShowCatPicture(*spCat, cat->Rescue, cat->ThumbW, cat->ThumbH);
   }
 }
 

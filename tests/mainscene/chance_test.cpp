@@ -123,6 +123,30 @@ TEST_F(Chance, DuelsAreWonAndPaidAsTheTablesSay) {
   }
 }
 
+TEST_F(Chance, PrizesAreDrawnAsTheirRowsSay) {
+  constexpr int kRounds = 4000;
+  const auto expectShares = [](ChancePrize (*draw)(), const std::vector<RPSResult>& rows,
+                               const std::string& inPlaceOfACat) {
+    const auto name = [&](const auto& prize) -> std::string {
+      if (prize.Item == "SPCat") return inPlaceOfACat;
+      return prize.Item == "x" || prize.Item == "RandomBox" ? prize.Item
+                                                            : prize.Item + ToText(prize.EA);
+    };
+    std::map<std::string, int> counts, percents;
+    for (int round = 0; round < kRounds; ++round) ++counts[name(draw())];
+    int below = 0;
+    for (const RPSResult& row : rows) {
+      percents[name(row)] += row.RateCode - std::exchange(below, row.RateCode);
+    }
+    for (const auto& [prize, percent] : percents) {
+      ExpectShare(counts[prize], kRounds, percent / 100.0, prize);
+    }
+  };
+  // A new player meets no special cat's needs.
+  expectShares(DrawChancePrize, data().GetRPSResultList(), "RandomBox");
+  expectShares(DrawBoxPrize, data().GetRandomBoxResultList(), "x");
+}
+
 TEST_F(Chance, AHandCountsNeitherDuringATurnNorAfterTheLast) {
   const auto duel = Open<RPSGamePopSetter>("RPSGamePop", true);
   for (int turn = 0; turn < 5; ++turn) {
