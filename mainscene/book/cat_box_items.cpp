@@ -15,7 +15,7 @@ constexpr float kRowGap = 40, kGroupFrame = 190;
 
 constexpr std::array kBonusItems{"Catfood", "Coin", "Cat", "SPCat"};
 
-constexpr Color kNotOwnedTint = Color::Rgb(0xD8D2DE);
+constexpr Color kNotOwnedTint = Color::Rgb(0xE2E0EA);
 constexpr float kHeartStep = 27, kHeartGap = 35;
 
 void SetHeight(Object& object, float height) {

@@ -83,6 +83,11 @@ void GivenCats(Player&, Words& words) {
   }
 }
 
+void GivenRescue(Player&, Words& words) {
+  if (!Global.currentStageData) throw Error("no stage is being played");
+  Global.currentStageData->Rescue = words.TakeText();
+}
+
 void GivenCoins(Player&, Words& words) { BoxManager::Instance().AddCoins(words.TakeText()); }
 
 void GivenAffection(Player&, Words& words) {
@@ -143,6 +148,7 @@ constexpr Verb kVerbs[] = {
     {.name = "device fallback", .perform = DeviceFallback, .needsEngine = false},
     {.name = "device permission", .perform = DevicePermission, .needsEngine = false},
     {.name = "given cats", .perform = GivenCats},
+    {.name = "given rescue", .perform = GivenRescue},
     {.name = "given coins", .perform = GivenCoins},
     {.name = "given affection", .perform = GivenAffection},
     {.name = "expect scene", .perform = ExpectScene},
