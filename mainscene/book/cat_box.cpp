@@ -31,7 +31,7 @@ void CatBoxPopSetter::Describe(Type<CatBoxPopSetter>& type) {
   type.Field("prefObj", &Self::prefObj).Required();
   type.Field("prefInfo", &Self::prefInfo).Required();
   type.Field("prefClosed", &Self::prefClosed).Required();
-  type.Field("prefNollaBonus", &Self::prefNollaBonus);
+  type.Field("prefNollaBonus", &Self::prefNollaBonus).Required();
   type.Field("prefNoCat", &Self::prefNoCat).Required();
   type.Field("bar", &Self::bar).Required();
   type.Field("catCounter", &Self::catCounter).Required();
