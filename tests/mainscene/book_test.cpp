@@ -33,7 +33,9 @@ class CatBook : public GameFixture {
     RunFor(0.5f);
   }
 
-  Ref<Object> InBook(std::string_view name) { return Utility::FindGameObject(book->object(), name); }
+  Ref<Object> InBook(std::string_view name) {
+    return Utility::FindGameObject(book->object(), name);
+  }
 
   template <class Card>
   Ref<Card> OpenCard(std::string_view catId) {
