@@ -3,6 +3,7 @@
 
 #include "engine/physics/physics.h"
 #include "kit/wiring.h"
+#include "stage/answers/subjects.h"
 #include "stage/content.h"
 
 namespace ww {
@@ -11,7 +12,7 @@ class PlayAction;
 
 // A door that scrolls the strip of pages on to the next one. The stage is paused meanwhile, and no
 // other door opens.
-class MoveToPageAction final : public Component {
+class MoveToPageAction final : public Component, public PageDoor {
  public:
   Ref<Object> rootPage, currentPage;  // By default the door's grandparent and parent.
   Ref<Object> nextPage;
@@ -22,7 +23,7 @@ class MoveToPageAction final : public Component {
 
   static void Describe(Type<MoveToPageAction>& type);
 
-  void Paging(Object* obj);
+  void Paging(Object* obj) override;
 
   void OnStart() override;
   void OnDisable() override { EndPaging(); }
