@@ -11,7 +11,8 @@ class CheckersTest : public MotionFixture {
   // A spot that watches a nose, which can be dragged, as can a paw.
   void SpotWith(const std::string& fields, int rows = kPlainGame) {
     Stage(R"({name: Spot, at: [720, 1500], size: 200, components: [BoxCollider2D: {isTrigger: true},
-               ContactColiderChecker: {methodName: Hear, )" + fields + R"(}]},
+               ContactColiderChecker: {methodName: Hear, )" +
+              fields + R"(}]},
       {for: {part: [Nose, Paw]}, name: $part, at: [$(200 + 900 * index), 500], size: 150,
        drag: stay, components: [BoxCollider2D, Rigidbody2D]})",
           rows);
@@ -138,7 +139,8 @@ TEST_F(CheckersTest, TheContentCheckerRefusesWiringThatCannotWork) {
       {"MoveToPageAction: {nextPage: Ear}", "Slide"},
   };
   for (const auto& [components, complaint] : kCases) {
-    EXPECT_THAT(Complaint(Format("{components: [{0}]}", components)), testing::HasSubstr(complaint));
+    EXPECT_THAT(Complaint(Format("{components: [{0}]}", components)),
+                testing::HasSubstr(complaint));
   }
 }
 

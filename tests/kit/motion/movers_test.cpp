@@ -87,7 +87,8 @@ TEST_F(MoversTest, ObjectsAreDealtToDifferentPlacesInEveryWay) {
                                            offset: [5, 0]}]})");
     deals.emplace(Place("A").position().x, Place("B").position().x);
   }
-  EXPECT_EQ(deals, (decltype(deals){{5, 105}, {5, 205}, {105, 5}, {105, 205}, {205, 5}, {205, 105}}));
+  EXPECT_EQ(deals,
+            (decltype(deals){{5, 105}, {5, 205}, {105, 5}, {105, 205}, {205, 5}, {205, 105}}));
 }
 
 TEST_F(MoversTest, WalkersCrossFacingTheirWayInDepthOrderWithinBothLimits) {
@@ -133,7 +134,8 @@ TEST_F(MoversTest, CloudsWrapAndFollowABalloonUpToTheirLimit) {
 }
 
 TEST_F(MoversTest, RainFallsPastOtherThingsAndSplashesOnThePlayerBySide) {
-  Stage(R"({name: Roof, at: [720, 1500], size: [1400, 50], components: [BoxCollider2D, Rigidbody2D]},
+  Stage(
+      R"({name: Roof, at: [720, 1500], size: [1400, 50], components: [BoxCollider2D, Rigidbody2D]},
     {name: Box, tag: Player, at: [720, 1000], size: [600, 100],
      components: [BoxCollider2D, Rigidbody2D]},
     {at: [720, 1280], components: [CustomRainsController], children: [
@@ -160,7 +162,8 @@ TEST_F(MoversTest, AWallIsRebuiltAlongItsLineAndFollowsItsMeasures) {
   Stage(R"({name: Wall, components: [WallColliderGenerator,
                                      LineRenderer3D: {points: [[0, 0, 0], [4, 0, 0], [4, 0, 6]]}]})");
   const Ref<Object> wall = At("Wall");
-  for (const char* step : {"OnEnableCallback", "CreateCollider", "CreateCollider"}) wall->Send(step);
+  for (const char* step : {"OnEnableCallback", "CreateCollider", "CreateCollider"})
+    wall->Send(step);
   The<WallColliderGenerator>().radious = 1;
   wall->Send("UpdateHeightRadius");
   Step();

@@ -83,13 +83,16 @@ TEST_F(SensorsTest, TheStagePansByOneFingerAndGrowsFromItsMiddleByTwo) {
 TEST_F(SensorsTest, EachWayOfHoldingThePhoneFiresOnlyItsOwnKey) {
   std::string sensors;
   for (const char* way : EnumNames(DeviceDirection{})) {
-    sensors += Format("{components: [TELLS({0}), PitchAction: {direction: {0}, targetKeyID: {0}}]},",
-                      way);
+    sensors +=
+        Format("{components: [TELLS({0}), PitchAction: {direction: {0}, targetKeyID: {0}}]},", way);
   }
   Stage(sensors);
-  const std::pair<Attitude, std::string> kCases[] = {
-      {{}, "Up"},          {{.roll = 180}, "Down"}, {{.pitch = 90}, "Front"},
-      {{.pitch = -90}, "Back"}, {{.roll = -90}, "Left"}, {{.roll = 90}, "Right"}};
+  const std::pair<Attitude, std::string> kCases[] = {{{}, "Up"},
+                                                     {{.roll = 180}, "Down"},
+                                                     {{.pitch = 90}, "Front"},
+                                                     {{.pitch = -90}, "Back"},
+                                                     {{.roll = -90}, "Left"},
+                                                     {{.roll = 90}, "Right"}};
   for (const auto& [attitude, way] : kCases) {
     Hold(attitude);
     Listen();

@@ -32,7 +32,8 @@ TEST_F(TimersTest, ATimeLineIsWalkedFromItsGreaterEndThroughAPauseAndReportsAtZe
 }
 
 TEST_F(TimersTest, ARefreshedTimerCountsAfreshAndASleepingItemComesOnOnce) {
-  Stage(R"({name: Pan, components: [ObjectTimer: {startTime: 2, timeLines: Bell, isAwakeRefresh: true}]},
+  Stage(
+      R"({name: Pan, components: [ObjectTimer: {startTime: 2, timeLines: Bell, isAwakeRefresh: true}]},
     {name: Bell, active: false,
      components: [TELLS(ding), ObjectTimerItem: {time: 1, keyID: ding, isEndedSleep: true}]})");
   RunFor(0.8f);
