@@ -22,6 +22,7 @@ WW_COMPONENT(ObjectCheckAction);
 WW_COMPONENT(ActiveResultAnimation);
 WW_COMPONENT(CheckActiveObject);
 WW_COMPONENT(LinkedObj);
+WW_COMPONENT(ClearWatcher);
 
 void ClearTargetSetter::Describe(Type<ClearTargetSetter>& type) {
   type.Field("checkObjects", &ClearTargetSetter::checkObjects);
@@ -157,6 +158,17 @@ void LinkedObj::ReportDone() const {
     if (member && member->IsDone()) done.emplace(member->name(), member->name());
   }
   CurrentGame()->LinkedObjResult(done);
+}
+
+void ClearWatcher::Describe(Type<ClearWatcher>& type) {
+  type.Field("onObjects", &ClearWatcher::onObjects);
+  type.Check([](ClearWatcher& self) { CheckEntries("onObjects", self.onObjects); });
+}
+
+void ClearWatcher::OnUpdate() {
+  if (CurrentGame()->ending() != Ending::Clear) return;
+  SetEnabled(false);
+  SwitchAll(onObjects, true);
 }
 
 }  // namespace ww

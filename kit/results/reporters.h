@@ -104,4 +104,14 @@ class LinkedObj final : public Gated {
   bool isDone_ = false, isBlocked_ = false;
 };
 
+// Switches objects on once the try is won: the pay-off of a win that comes from outside the stage.
+class ClearWatcher final : public Component {
+ public:
+  Objects onObjects;
+
+  static void Describe(Type<ClearWatcher>& type);
+
+  void OnUpdate() override;
+};
+
 }  // namespace ww
