@@ -5,17 +5,6 @@
 #include "kit/keys/keyed_actions.h"
 
 namespace ww {
-namespace {
-
-void CheckMessage(const Object* target, const std::string& method, const Argument& argument) {
-  if (method.empty()) return;
-  if (!target) throw Error("the message {} has no target", method);
-  if (!target->Understands(method, argument)) {
-    throw Error("nothing on {} takes the message {} with that value", target->Path(), method);
-  }
-}
-
-}  // namespace
 
 bool AllAre(const Objects& objects, bool isOn) {
   return std::ranges::all_of(objects, [&](const Object* object) { return IsOn(object) == isOn; });
@@ -63,6 +52,14 @@ bool IsValidIndex(const Component& asker, int index, size_t size) {
   if (index >= 0 && static_cast<size_t>(index) < size) return true;
   LogError("{}: there is no entry {} in a list of {}", asker.Where(), index, size);
   return false;
+}
+
+void CheckMessage(const Object* target, const std::string& method, const Argument& argument) {
+  if (method.empty()) return;
+  if (!target) throw Error("the message {} has no target", method);
+  if (!target->Understands(method, argument)) {
+    throw Error("nothing on {} takes the message {} with that value", target->Path(), method);
+  }
 }
 
 void CheckValueMessage(const Object* target, const std::string& method, const std::string& value) {

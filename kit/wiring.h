@@ -42,6 +42,11 @@ void CheckEntries(std::string_view field, const std::vector<Ref<T>>& entries) {
     throw Error("{} has an empty entry", field);
   }
 }
+template <class T>
+void CheckBeside(const Component& self, std::string_view what) {
+  if (!self.GetComponent<T>()) throw Error("it needs {} on its object", what);
+}
+void CheckMessage(const Object* target, const std::string& method, const Argument& argument);
 void CheckValueMessage(const Object* target, const std::string& method, const std::string& value);
 void CheckObjectMessage(const Object* target, const std::string& method);
 

@@ -123,7 +123,7 @@ void ContactColiderChecker::OnContactExit(const Contact& contact) {
 
 void ContactColiderChecker::ContactCheck(Object* obj) {
   if (isEventEnd) return;
-  SwitchOffColliders();
+  SwitchOffBoxAndPolygon(object());
   for (size_t i = 0; i < std::min(checkTarget.size(), target.size()); ++i) {
     if (checkTarget[i] == obj) SendContact(target[i]);
   }
@@ -142,13 +142,13 @@ void ContactColiderChecker::ContactCheck(std::string name) {
 }
 
 void ContactColiderChecker::ContactCheckName() {
-  SwitchOffColliders();
+  SwitchOffBoxAndPolygon(object());
   for (Object* receiver : Objects(target)) SendContact(receiver);
 }
 
-void ContactColiderChecker::SwitchOffColliders() const {
-  SwitchOff<BoxCollider2D>(object());
-  SwitchOff<PolygonCollider2D>(object());
+void SwitchOffBoxAndPolygon(const Object& object) {
+  SwitchOff<BoxCollider2D>(object);
+  SwitchOff<PolygonCollider2D>(object);
 }
 
 void ContactColiderChecker::SendContact(Object* receiver) const {

@@ -9,6 +9,9 @@
 
 namespace ww {
 
+// The first of each. Other shapes stay on.
+void SwitchOffBoxAndPolygon(const Object& object);
+
 // Knows whether a watched object touches its own, and tells its receivers in two ways: the name of
 // whatever enters its trigger, and the contact message, which also switches off its box and polygon
 // colliders.
@@ -45,7 +48,6 @@ class ContactColiderChecker final : public Component, public ContactHandler {
  private:
   void Check() const;
   bool Watches(const Object& other) const;
-  void SwitchOffColliders() const;
   void SendContact(Object* receiver) const;
 
   std::string contactName_;

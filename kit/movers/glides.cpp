@@ -35,7 +35,7 @@ void Glider::SetCallback(Object* target, std::string stringCallback) {
 
 void Glider::Move() { glide_ = StartRoutine(MoveAni(moveTarget, toPos->transform().position())); }
 
-Routine Glider::MoveAni(Ref<Object> moved, Vec2 goal) {
+Routine GlideTo(Ref<Object> moved, Vec2 goal, float speed) {
   do {
     Transform& place = moved->transform();
     place.SetPosition(Approach(place.position(), goal, Time::Delta() * speed));
@@ -43,7 +43,11 @@ Routine Glider::MoveAni(Ref<Object> moved, Vec2 goal) {
     if (!moved) co_return;
   } while (glm::distance(moved->transform().position(), goal) >= 1);
   moved->transform().SetPosition(goal);
-  SendValue(target, stringCallback);
+}
+
+Routine Glider::MoveAni(Ref<Object> moved, Vec2 goal) {
+  co_await GlideTo(moved, goal, speed);
+  if (moved) SendValue(target, stringCallback);
 }
 
 void MoveHelper::Describe(Type<MoveHelper>& type) {

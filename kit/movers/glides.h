@@ -6,6 +6,9 @@
 
 namespace ww {
 
+// Covers `speed` times the remaining way in a second, and ends exactly on the goal.
+Routine GlideTo(Ref<Object> moved, Vec2 goal, float speed);
+
 // Glides an object to where another is at the call, slowing down, then sends a message.
 class Glider : public Component {
  public:

@@ -4,6 +4,13 @@ namespace ww {
 
 WW_COMPONENT(Inbox);
 
+std::string Noting(const std::string& key) {
+  return Format(
+      "EventTargetAction: {keyID: {0}}, "
+      "ObjectAction: {keyID: {0}, target: Inbox, targetMethod: Note, methodValue: {0}}",
+      key);
+}
+
 void KitFixture::Build(const std::string& children, int rowsOfGame) {
   Enter(kItemGame);
   Step(3);

@@ -19,6 +19,9 @@ class Inbox final : public Component {
   void Take(Object* object) { notes.push_back("@" + object->name()); }
 };
 
+// Components that note the key whenever it is fired.
+std::string Noting(const std::string& key);
+
 // The game scene with an empty stage, to be filled by the test.
 class KitFixture : public StageFixture {
  protected:

@@ -11,14 +11,6 @@ using Notes = std::vector<std::string>;
 
 constexpr Vec2 kStart{400, 1000};
 
-// Components that note the key whenever it is fired.
-std::string Noting(const std::string& key) {
-  return Format(
-      "EventTargetAction: {keyID: {0}}, "
-      "ObjectAction: {keyID: {0}, target: Inbox, targetMethod: Note, methodValue: {0}}",
-      key);
-}
-
 class Touch : public KitFixture {
  protected:
   void BuildToy(const std::string& fields, const std::string& others = "") {
