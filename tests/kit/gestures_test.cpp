@@ -18,9 +18,10 @@ class Gestures : public KitFixture {
  protected:
   // "Toy" has the components, and notes the key "done".
   void BuildToy(const std::string& components, const std::string& others = "", int size = 800) {
-    Build(Format("{3}\n  - {name: Toy, at: [700, 1000], image: Props/fish, size: {2}, "
-                 "components: [{0}, {1}]}",
-                 components, Noting("done"), size, others));
+    Build(
+        Format("{3}\n  - {name: Toy, at: [700, 1000], image: Props/fish, size: {2}, "
+               "components: [{0}, {1}]}",
+               components, Noting("done"), size, others));
   }
 
   // From the middle, to and fro by `reach`, and left pressed.
@@ -61,9 +62,10 @@ TEST_F(Gestures, ASwipeNeedsItsDirectionAndLength) {
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.direction);
-    BuildToy(Format("SlideObj: {direction: {0}, needDistance: 100, targetKey: done, saftyTime: 1, "
-                    "isSlidedResult: true}",
-                    test.direction));
+    BuildToy(
+        Format("SlideObj: {direction: {0}, needDistance: 100, targetKey: done, saftyTime: 1, "
+               "isSlidedResult: true}",
+               test.direction));
     Drag(kMiddle, kMiddle + test.miss);
     EXPECT_EQ(CountNotes(), 0);
     Drag(kMiddle, kMiddle + test.hit);
@@ -137,9 +139,10 @@ TEST_F(Gestures, ALongPressNeedsTimeAndAStillFinger) {
       {true, 1.2f, 0, 0, 1},   {true, 0.8f, 0, 0, 0},
   };
   for (const auto& test : cases) {
-    BuildToy(Format("{0}, LongPressAction: {triggerTime: 1, triggerRange: 50, eventKey: done, "
-                    "isReleaseEvent: {1}, isResult: true}",
-                    kTouchable, test.isReleaseEvent ? "true" : "false"));
+    BuildToy(
+        Format("{0}, LongPressAction: {triggerTime: 1, triggerRange: 50, eventKey: done, "
+               "isReleaseEvent: {1}, isResult: true}",
+               kTouchable, test.isReleaseEvent ? "true" : "false"));
     Wag(2, test.stray);
     RunFor(test.seconds);
     EXPECT_EQ(CountNotes(), test.whileHeld);
@@ -192,14 +195,15 @@ TEST_F(Gestures, ARubCountsTheWayOfOneDrag) {
 }
 
 TEST_F(Gestures, AContactRubSendsOnceForEachStretchAndTellsWhatTouches) {
-  BuildToy("ActionObj: {clickKey: none}, BoxCollider2D, Rigidbody2D", Format(R"(
+  BuildToy("ActionObj: {clickKey: none}, BoxCollider2D, Rigidbody2D",
+           Format(R"(
   - name: Stain
     at: [1100, 1000]
     size: 300
     components:
       - BoxCollider2D: {isTrigger: true}
       - ContactColiderRubAction: {checkTarget: Toy, needDistance: 250, isCompleteReset: true, {0}})",
-                                                                             kNote),
+                  kNote),
            100);
   Wag(8, 100);
   EXPECT_EQ(CountNotes(), 0);
