@@ -44,6 +44,8 @@ void AppSettings::Describe(Type<AppSettings>& type) {
   type.Field("adsID_Test", &AppSettings::adsID_Test).Required();
   type.Field("testDevices", &AppSettings::testDevices);
   for (const Link& link : kLinks) type.Field(link.name, link.setting);
+  type.Field("banner", &AppSettings::banner);
+  type.Field("koreanBanner", &AppSettings::koreanBanner);
   type.Field("crossPromotions", &AppSettings::crossPromotions);
 }
 

@@ -5,6 +5,7 @@
 
 #include "app/base/global.h"
 #include "engine/core/component.h"
+#include "engine/resources/sprite.h"
 
 namespace ww {
 
@@ -28,6 +29,7 @@ class AppSettings final : public Component {
 
   std::string MARKET_URL, REVIEW_URL, BANNER_LINK_URL;
   std::string INSTA_QUENWICK_GAMES_URL, LINK_INSTA_QUENWICKGAMES_URL, INSTA_NOLLA_URL;
+  Sprite banner, koreanBanner;
   std::string nollaGiftCode;
   std::vector<Promotion> crossPromotions;
 

@@ -38,7 +38,7 @@ class NoticePopSetter final : public PopSetter {
 };
 
 // Shows what the player has just received.
-class GotItemPopSetter final : public PopSetter {
+class GotItemPopSetter : public PopSetter {
  public:
   Ref<Image> giftIcon;
   Ref<Label> giftCount, comment;
@@ -47,7 +47,7 @@ class GotItemPopSetter final : public PopSetter {
 
   // "Catfood", "IQ", "SPCat" or "ShopItem".
   void Init(std::string_view item_code, int gift_ea);
-  void Close();
+  virtual void Close();
 };
 
 // A notice of one line: "Prefabs/Public/LowCoinNoticePop".

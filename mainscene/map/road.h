@@ -1,0 +1,17 @@
+// The course of the map's road. A place on it is counted in stages, from 0 for the first.
+#pragma once
+
+#include "engine/core/math.h"
+
+namespace ww::Road {
+
+inline constexpr int kStagesPerLand = 12;
+inline constexpr float kLandHeight = 3240;
+// The room below the first land, where the road begins.
+inline constexpr float kFootHeight = 760;
+
+// From the map's bottom left.
+Vec2 PointAt(float place);
+inline float BottomOfLand(int land) { return kFootHeight + land * kLandHeight; }
+
+}  // namespace ww::Road

@@ -1,0 +1,36 @@
+#include "mainscene/popups/stage_notices.h"
+
+#include "data/box_manager.h"
+#include "data/db_manager.h"
+#include "services/ads/watch_ad.h"
+#include "services/firebase_manager.h"
+
+namespace ww {
+
+WW_COMPONENT(BlockedStagePopSetter);
+WW_COMPONENT(BlockedHardModePopSetter);
+
+void BlockedStagePopSetter::Init(int stage_id) {
+  targetStage_ = stage_id;
+  Offer(Global.OPEN_STAGE_CATFOOD);
+}
+
+void BlockedStagePopSetter::Deliver() {
+  BoxManager::Instance().SetStages_AdsComplete(targetStage_);
+}
+
+void BlockedStagePopSetter::OnAdChosen() {
+  WatchAd(*this, {AdPlacement::UnLockStage}, [this] {
+    Conclude();
+    FirebaseManager::Instance().AdsRewarded("UnLockStage");
+  });
+}
+
+void BlockedHardModePopSetter::Describe(Type<BlockedHardModePopSetter>& type) {
+  type.Field("comment", &BlockedHardModePopSetter::comment).Required();
+  type.Message("ClickedClose", &BlockedHardModePopSetter::ClickedClose);
+}
+
+void BlockedHardModePopSetter::Init(std::string_view text_id) { comment->text = UiText(text_id); }
+
+}  // namespace ww

@@ -1,0 +1,104 @@
+#include "app/app_settings.h"
+#include "app/catfood.h"
+#include "app/popups/notices.h"
+#include "app/popups/public_popup_manager.h"
+#include "app/qw_scene_manager.h"
+#include "app/settings/setting_pops.h"
+#include "app/sound/sound_manager.h"
+#include "engine/input/input.h"
+#include "mainscene/main_scene_manager.h"
+#include "mainscene/popups/costumes.h"
+#include "mainscene/popups/small_pops.h"
+#include "services/ads/watch_ad.h"
+
+namespace ww {
+namespace {
+
+constexpr int kDeveloperCatfood = 30;
+
+}  // namespace
+
+void MainSceneManager::OnUpdate() {
+  if (lang_ != Global.LANGUAGE) RefreshBanner();
+  if (!isInit_ || !Input::WasPressed(Key::Escape) || IsWatchingAd()) return;
+  // A closed popup only hides.
+  if (quitPop_ && quitPop_->IsActive()) return;
+  if (quitPop_) quitPop_->Destroy();
+  quitPop_ = &OpenPop<QuitPopSetter>("QuitPop")->object();
+}
+
+void MainSceneManager::RefreshBanner() {
+  lang_ = Global.LANGUAGE;
+  const AppSettings& settings = AppSettings::Get();
+  TopBanner->sprite = lang_ == "ko" ? settings.koreanBanner : settings.banner;
+  TopBanner->object().SetActive(TopBanner->sprite && !Global.BANNER_LINK_URL.empty());
+}
+
+void MainSceneManager::RefreshMode() {
+  testModeText->text = Global.selectedGameMode != 0 ? "HARD" : "NORMAL";
+}
+
+void MainSceneManager::ClickedCatBox() {
+  PlaySfx(SoundCode::SFX_2);
+  PublicPopupManager::Instance().OpenCatBox("");
+}
+
+void MainSceneManager::ClickedCatFood() {
+  PlaySfx(SoundCode::SFX_2);
+  PublicPopupManager::Instance().OpenShop();
+}
+
+void MainSceneManager::ClickedSetting() {
+  PlaySfx(SoundCode::SFX_2);
+  OpenPop<SettingPopSetter>("SettingPop");
+}
+
+void MainSceneManager::ClickedHome() {
+  if (!Global.isDev) {
+    OpenPop<HomeComingPopSetter>("HomeComingPop");
+    return;
+  }
+  PlaySfx(SoundCode::SFX_2);
+  PlaySfx(SoundCode::SFX_10_1);
+  LoadHomeScene();
+}
+
+void MainSceneManager::ClickedNews() {
+  PlaySfx(SoundCode::SFX_2);
+  OpenPop<ChannelPopSetter>("ChannelPop");
+}
+
+void MainSceneManager::ClickNolla() {
+  PlaySfx(SoundCode::SFX_2);
+  OpenPop<NollaManagerPopSetter>("NollaManagerPop");
+}
+
+void MainSceneManager::ClickedOpenLinkBanner() {
+  PlaySfx(SoundCode::SFX_2);
+  CurrentDevice().OpenLink(Global.BANNER_LINK_URL);
+}
+
+void MainSceneManager::ClickedMode() {
+  PlaySfx(SoundCode::SFX_2);
+  Global.selectedGameMode = Global.selectedGameMode == 0 ? 1 : 0;
+  RefreshMode();
+}
+
+void MainSceneManager::ClickedLeaderboard() {
+  ChangeCatfood(kDeveloperCatfood);
+  PlaySfx(SoundCode::SFX_2);
+}
+
+void MainSceneManager::LoadHomeScene() {
+  ScreenBlock();
+  Global.scene = Scene::Home;
+  QW_SceneManager::Instance().LoadScene(Scene::Home, false);
+}
+
+Routine MainSceneManager::DelayLoadHomeScene(float sec) {
+  ScreenBlock();
+  co_await Seconds(sec);
+  LoadHomeScene();
+}
+
+}  // namespace ww
