@@ -25,7 +25,7 @@ Sandbox::~Sandbox() {
 
 Folders Sandbox::folders() const {
   const fs::path share = BuildFolder() / "share";
-  return {{share / "whisker-wits-tests", share / "whisker-wits", path_ / "resources"},
+  return {{path_ / "resources", share / "whisker-wits-tests", share / "whisker-wits"},
           path_ / "data",
           path_ / "state"};
 }

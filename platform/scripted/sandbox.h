@@ -18,7 +18,7 @@ class Sandbox {
   Sandbox& operator=(const Sandbox&) = delete;
 
   const std::filesystem::path& path() const { return path_; }
-  // Resources are looked for among the tests', then the game's, then in its own `resources` folder.
+  // Resources are looked for in its own `resources` folder, then among the tests', then the game's.
   Folders folders() const;
 
  private:

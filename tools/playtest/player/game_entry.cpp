@@ -47,6 +47,8 @@ void OpenStage(const StageData& stage, int gameId) {
   }
 }
 
+}  // namespace
+
 void StartUp(Engine& engine, const BuildFlags& flags) {
   Boot(engine, flags);
   // The start-up runs on without the title, which would lead to the map.
@@ -57,8 +59,6 @@ void StartUp(Engine& engine, const BuildFlags& flags) {
   }
   PublicPopupManager::Load();
 }
-
-}  // namespace
 
 void PrepareGame(Engine& engine, const GameSetUp& setUp) {
   if (!DBManager::Instance().GetGameData(setUp.gameId)) {

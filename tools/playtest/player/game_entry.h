@@ -4,9 +4,13 @@
 #include <optional>
 #include <string>
 
+#include "app/base/global.h"
 #include "engine/core/engine.h"
 
 namespace ww::playtest {
+
+// Boots, and runs the start-up to its end with no scene.
+void StartUp(Engine& engine, const BuildFlags& flags);
 
 struct GameSetUp {
   int gameId = 0;

@@ -3,6 +3,7 @@
 #include "data/box_manager.h"
 #include "data/save/save_file.h"
 #include "engine/templates/scenes.h"
+#include "tools/playtest/player/fixture_map.h"
 #include "tools/playtest/player/pictures.h"
 #include "tools/playtest/verbs/verbs.h"
 
@@ -42,6 +43,7 @@ void Start(Player& player, const BuildFlags& flags) {
 void BootAfresh(Player& player, Words& words) {
   player.Quit();
   std::filesystem::remove_all(player.device().folders().data);
+  UseShippedStages(player.device().folders());
   Start(player, words.Take("full") ? BuildFlags::Full() : BuildFlags::Shipped());
 }
 

@@ -1,6 +1,7 @@
 // The verbs that enter a game and tell how it went.
 #include "engine/input/pick.h"
 #include "stage/game_scene_manager.h"
+#include "tools/playtest/player/fixture_map.h"
 #include "tools/playtest/player/game_entry.h"
 #include "tools/playtest/verbs/verbs.h"
 
@@ -45,6 +46,7 @@ void Game(Player& player, Words& words) {
   setUp.isWon = words.Take("won");
   player.Quit();
   fs::remove_all(player.device().folders().data);
+  UseBuiltStages(player.device().folders());
   player.StartEngine();
   PrepareGame(Engine::Current(), setUp);
   EnterGame();

@@ -6,7 +6,7 @@ namespace {
 const Verb& TakeVerb(Words& words) {
   const Verb* best = nullptr;
   for (const std::span<const Verb> table :
-       {GameVerbs(), StageVerbs(), InputVerbs(), CheckVerbs()}) {
+       {GameVerbs(), StageVerbs(), MapVerbs(), InputVerbs(), CheckVerbs()}) {
     for (const Verb& verb : table) {
       if (best && best->name.size() >= verb.name.size()) continue;
       if (Words(words).Take(verb.name)) best = &verb;

@@ -17,6 +17,7 @@ struct Verb {
 
 std::span<const Verb> GameVerbs();
 std::span<const Verb> StageVerbs();
+std::span<const Verb> MapVerbs();
 std::span<const Verb> InputVerbs();
 std::span<const Verb> CheckVerbs();
 
