@@ -10,9 +10,13 @@ constexpr Vec2 kStops[kStagesPerLand] = {{560, 130},   {930, 330},  {1130, 640},
                                          {500, 1110},  {290, 1430}, {540, 1740}, {900, 1920},
                                          {1160, 2210}, {950, 2530}, {590, 2700}, {310, 3010}};
 
+// From the first stage back to the cottage's door.
+constexpr Vec2 kDrive[kDriveLength] = {{340, -170}, {520, -460}, {900, -420}};
+
 Vec2 Stop(int place) {
-  const int land = static_cast<int>(std::floor(place / static_cast<float>(kStagesPerLand)));
-  return kStops[place - land * kStagesPerLand] + Vec2(0, BottomOfLand(land));
+  if (place < 0) return kDrive[std::min(-place, kDriveLength) - 1] + Vec2(0, kFootHeight);
+  const int land = place / kStagesPerLand;
+  return kStops[place % kStagesPerLand] + Vec2(0, BottomOfLand(land));
 }
 
 }  // namespace

@@ -7,7 +7,8 @@ namespace ww::Road {
 
 inline constexpr int kStagesPerLand = 12;
 inline constexpr float kLandHeight = 3240;
-// The room below the first land, where the road begins.
+// The road begins this many places before the first stage, in the room below the first land.
+inline constexpr int kDriveLength = 3;
 inline constexpr float kFootHeight = 760;
 
 // From the map's bottom left.

@@ -81,10 +81,9 @@ void StageMap::OnLateUpdate() {
 void StageMap::AddLand(int land) {
   const Ref<Object> made = Instantiate(*lands[std::min<int>(land, lands.size() - 1)], landParent);
   made->transform().anchoredPosition = {0, Road::BottomOfLand(land)};
-  // The first land's road starts a stop early, at the cottage's door.
   const int first = land * Road::kStagesPerLand;
   made->GetComponent<MapLand>()->LayRoad(
-      land == 0 ? -1 : first, std::min<int>(first + Road::kStagesPerLand, std::ssize(nodes_) - 1));
+      land == 0 ? -Road::kDriveLength : first, std::min<int>(first + Road::kStagesPerLand, std::ssize(nodes_) - 1));
   landsInSight_[land] = made;
   // Nearer lands stand in front.
   for (const auto& [number, shown] : landsInSight_) shown->SetAsFirstSibling();
