@@ -44,7 +44,7 @@ class MapTest : public testing::Test {
 };
 
 TEST_F(MapTest, AnyLengthShowsTheNextStageAndKeepsFewLands) {
-  for (const auto [count, won] :
+  for (const auto& [count, won] :
        {std::pair(1, 0), {1, 1}, {2, 1}, {12, 11}, {13, 12}, {140, 0}, {140, 70}, {140, 140}}) {
     SCOPED_TRACE(fmt::format("{} of {}", won, count));
     Play(fmt::format("map {} won {}; wait 1; expect shown Nodes/{}", count, won, won + 1));
@@ -160,7 +160,8 @@ TEST_F(MapTest, TheDevelopersInputPutsAKnownGameOnAnyStage) {
   Global.isSelectableStage = true;
   Return();
   Play("tap GameInput; type \"90009\"; tap Nodes/3; wait 1; expect scene Main within 0");
-  Play("tap GameInput; key backspace; type \"4\"; tap Nodes/3; expect \"Take a walk.\"");
+  MainScene().inputStage->SetText("");
+  Play("tap GameInput; type \"90004\"; tap Nodes/3; expect \"Take a walk.\"");
   EXPECT_EQ(box().GetStages(3)->GameID, 90004);
 }
 

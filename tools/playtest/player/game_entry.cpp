@@ -71,6 +71,7 @@ void PrepareGame(Engine& engine, const GameSetUp& setUp) {
   const StageData stage = StageOf(normalGame);
   BoxManager& box = BoxManager::Instance();
   box.Transaction([&] {
+    box.AddPrologues(1);
     OpenStage(stage, normalGame);
     if (isHard || setUp.isWon) box.SetStages_Win(stage.StageID);
     if (isHard && setUp.isWon) box.SyncGameModeWins(setUp.gameId, kHardMode, 1);
