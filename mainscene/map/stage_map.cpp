@@ -83,7 +83,8 @@ void StageMap::AddLand(int land) {
   made->transform().anchoredPosition = {0, Road::BottomOfLand(land)};
   const int first = land * Road::kStagesPerLand;
   made->GetComponent<MapLand>()->LayRoad(
-      land == 0 ? -Road::kDriveLength : first, std::min<int>(first + Road::kStagesPerLand, std::ssize(nodes_) - 1));
+      land == 0 ? -Road::kDriveLength : first,
+      std::min<int>(first + Road::kStagesPerLand, std::ssize(nodes_) - 1));
   landsInSight_[land] = made;
   // Nearer lands stand in front.
   for (const auto& [number, shown] : landsInSight_) shown->SetAsFirstSibling();

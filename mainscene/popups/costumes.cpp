@@ -34,7 +34,8 @@ class NollaManagerPopItemSetter final : public Component {
   void SelecteCharacter() {
     if (cover->IsActive()) return;
     BoxManager::Instance().SetHavings(HaveID::WearingCostume, index);
-    for (const auto& item : object().parent()->GetComponentsInChildren<NollaManagerPopItemSetter>()) {
+    for (const auto& item :
+         object().parent()->GetComponentsInChildren<NollaManagerPopItemSetter>()) {
       item->selected->SetActive(item->index == index);
     }
     MainScene().SetNollaCostume(index);

@@ -29,7 +29,8 @@ Ref<Object> EngineFixture::Spawn(const std::string& yaml, Object* parent) {
   Data compiled = CompileTemplate(ParseYaml(yaml, "text"), "", sources);
   for (const Data& prop : PropsNamedIn(compiled)) {
     if (Service<Resources>().Find(prop.AsText(), ".svg")) continue;
-    WriteFile(device.folders().resources.front() / (prop.AsText() + ".svg"), CutProp(prop, sources));
+    WriteFile(device.folders().resources.front() / (prop.AsText() + ".svg"),
+              CutProp(prop, sources));
   }
   const Ref<Object> original = BuildTemplate(compiled, true);
   const Ref<Object> object = Instantiate(*original, &Service<World>().shelf());
