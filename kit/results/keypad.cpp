@@ -14,12 +14,14 @@ class Keypad final : public Component {
   std::string answer;
   // Switched on by a right or a wrong entry. Without them the entry is the custom result.
   Objects right, wrong;
+  Event onEnter;  // If set, it is offered the entry, and the pad judges nothing.
 
   static void Describe(Type<Keypad>& type) {
     type.Field("display", &Keypad::display).Required();
     type.Field("answer", &Keypad::answer);
     type.Field("right", &Keypad::right);
     type.Field("wrong", &Keypad::wrong);
+    type.Field("onEnter", &Keypad::onEnter);
     type.Message("Input", &Keypad::Append);
     type.Message("Back", &Keypad::Back);
     type.Message("Enter", &Keypad::Enter);
@@ -42,6 +44,7 @@ class Keypad final : public Component {
 
   void Enter() {
     if (display->text().empty() || CurrentGame()->IsScreenBlocked()) return;
+    if (!onEnter.IsEmpty()) return onEnter.Raise(display->text());
     const bool isRight = display->text() == answer;
     const Objects& outcome = isRight ? right : wrong;
     if (!isRight) display->SetText("");

@@ -162,13 +162,18 @@ void LinkedObj::ReportDone() const {
 
 void ClearWatcher::Describe(Type<ClearWatcher>& type) {
   type.Field("onObjects", &ClearWatcher::onObjects);
-  type.Check([](ClearWatcher& self) { CheckEntries("onObjects", self.onObjects); });
+  type.Field("onFailObjects", &ClearWatcher::onFailObjects);
+  type.Check([](ClearWatcher& self) {
+    CheckEntries("onObjects", self.onObjects);
+    CheckEntries("onFailObjects", self.onFailObjects);
+  });
 }
 
 void ClearWatcher::OnUpdate() {
-  if (CurrentGame()->ending() != Ending::Clear) return;
+  const Ending ending = CurrentGame()->ending();
+  if (ending == Ending::None) return;
   SetEnabled(false);
-  SwitchAll(onObjects, true);
+  SwitchAll(ending == Ending::Clear ? onObjects : onFailObjects, true);
 }
 
 }  // namespace ww

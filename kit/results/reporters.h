@@ -108,6 +108,7 @@ class LinkedObj final : public Gated {
 class ClearWatcher final : public Component {
  public:
   Objects onObjects;
+  Objects onFailObjects;  // The same for a try that is lost.
 
   static void Describe(Type<ClearWatcher>& type);
 
