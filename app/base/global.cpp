@@ -10,7 +10,8 @@ BuildFlags BuildFlags::Full() {
           .isUseBroadcast = true,
           .isUseExterior = true,
           .isNewHome = true,
-          .isDev = true};
+          .isDev = true,
+          .isSelectableStage = true};
 }
 
 void ResetGlobal(const BuildFlags& flags) { Global = GlobalState{flags}; }

@@ -156,9 +156,7 @@ TEST_F(MapTest, ADrawnGameStaysWithItsStageAndAnEmptyPoolDoesNothing) {
 }
 
 TEST_F(MapTest, TheDevelopersInputPutsAKnownGameOnAnyStage) {
-  Play("map 5; expect hidden GameInput");
-  Global.isSelectableStage = true;
-  Return();
+  Play("map 5; wait 1; expect hidden GameInput; map 5 full");
   Play("tap GameInput; type \"90009\"; tap Nodes/3; wait 1; expect scene Main within 0");
   MainScene().inputStage->SetText("");
   Play("tap GameInput; type \"90004\"; tap Nodes/3; expect \"Take a walk.\"");
