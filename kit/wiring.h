@@ -37,7 +37,8 @@ bool IsValidIndex(const Component& asker, int index, size_t size);
 
 // For a class's Check.
 template <class T>
-void CheckEntries(std::string_view field, const std::vector<Ref<T>>& entries) {
+void CheckEntries(std::string_view field, const std::vector<Ref<T>>& entries, size_t atLeast = 0) {
+  if (entries.size() < atLeast) throw Error("{} needs {} entries or more", field, atLeast);
   if (std::ranges::any_of(entries, [](const Ref<T>& entry) { return !entry; })) {
     throw Error("{} has an empty entry", field);
   }

@@ -44,6 +44,7 @@ void Scenes::Activate(const std::string& name) {
   World& world = Service<World>();
   world.DestroyScene();
   CurrentDevice().StandUpright();
+  CurrentDevice().SetTorch(false);
   current_ = name;
   const Ref<Object> holder = Instantiate(*LoadSceneTemplate(name), &world.shelf());
   world.MakeRootsOfChildren(*holder);
