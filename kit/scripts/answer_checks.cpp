@@ -57,7 +57,8 @@ void CheckDistance::OnUpdate() {
   for (size_t i = 0; i < timer_.size(); ++i) {
     Absence& absence = timer_[i];
     if (absence.hasFired || !objs[i]) continue;
-    const bool isAway = glm::distance(objs[i]->transform().anchoredPosition, orgPos[i]) > minDistance;
+    const bool isAway =
+        glm::distance(objs[i]->transform().anchoredPosition, orgPos[i]) > minDistance;
     absence.seconds = isAway ? absence.seconds + Time::Delta() : 0;
     absence.hasFired = absence.seconds > targetTime;
     if (absence.hasFired) FireKey(object(), targetKeys[i]);
@@ -83,7 +84,8 @@ void CheckLightAreaSetter::Describe(Type<CheckLightAreaSetter>& type) {
   type.Message("ContactPenChecker", &Self::ContactPenChecker);
   type.Message("CheckGrffitiFace", &Self::CheckGrffitiFace);
   // The checkers also send the name of whatever they enter.
-  type.Message("ContactPenChecker", +[](Self&, std::string) {});
+  type.Message(
+      "ContactPenChecker", +[](Self&, std::string) {});
 }
 
 void CheckLightAreaSetter::OnContactEnter(const Contact& contact) {

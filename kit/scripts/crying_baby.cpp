@@ -68,7 +68,8 @@ void BabyRaiderSetter::Describe(Type<BabyRaiderSetter>& type) {
   type.Field("babyArea", &Self::babyArea).Required();
   type.Message(kAnswer, &Self::CallbackContactCheck);
   // The checker also sends the name of whatever it enters.
-  type.Message(kAnswer, +[](Self&, std::string) {});
+  type.Message(
+      kAnswer, +[](Self&, std::string) {});
   type.Check(&Self::Check);
 }
 

@@ -41,7 +41,8 @@ void CustomExpandImage::Describe(Type<CustomExpandImage>& type) {
   type.Field("defaultPlugLine", &Self::defaultPlugLine);
   type.Field("isOnOffLine", &Self::isOnOffLine);
   type.Check([](Self& self) {
-    if (self.isOnOffLine && !self.defaultPlugLine) throw Error("isOnOffLine needs a defaultPlugLine");
+    if (self.isOnOffLine && !self.defaultPlugLine)
+      throw Error("isOnOffLine needs a defaultPlugLine");
   });
 }
 

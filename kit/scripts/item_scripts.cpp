@@ -128,6 +128,7 @@ void FallGame::OnStart() {
 
 void FallGame::ManLanding() {
   const Ref<Object> strip = inventoryList_->parent();
+  if (strip->IsWithin(object())) return;  // The handle calls at every step of the pull.
   strip->SetParent(object().Child(0));
   strip->SetSiblingIndex(man->siblingIndex());
   man->SetActive(false);

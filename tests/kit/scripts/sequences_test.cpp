@@ -182,7 +182,7 @@ TEST_F(Sequences, ClipCallsFadePulseAndReachTheCandles) {
 
 TEST_F(Sequences, TheTorchCatchesTheGhostForGood) {
   Build(R"(
-  - {name: Dark, components: [ObjectLimitTimeMover: {limitTime: 9, refreshGap: 0.1}]}
+  - {name: Dark, components: [ObjectLimitTimeMover: {limitTime: 9, targetPos: [0, 99]}]}
   - {name: Lit, active: false}
   - {name: Status, text: ""}
   - {name: Flag, text: "", components: [CustomCheckFlahLight: {checkOn: Status, checkOff: self}]}
