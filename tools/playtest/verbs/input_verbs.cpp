@@ -229,6 +229,22 @@ void TypeText(Player& player, Words& words) {
   }
 }
 
+void Copy(Player& player, Words& words) {
+  const Target source = words.TakeTarget();
+  std::vector<std::string> texts;
+  player.Await([&] {
+    const Spot spot = FindShown(source);
+    if (!spot) return spot.problem;
+    if (spot.object) texts = ReadTexts(*spot.object);
+    return texts.empty() ? source.ToString() + " shows no text" : "";
+  });
+  for (const char32_t character : DecodeUtf8(texts.front())) {
+    const Target key{.kind = Target::Kind::Text, .text = EncodeUtf8({&character, 1})};
+    player.Tap(player.Aim(key).point);
+    player.Step(2);
+  }
+}
+
 void Wait(Player& player, Words& words) { player.Wait(words.TakeNumber()); }
 
 constexpr Verb kVerbs[] = {
@@ -253,6 +269,7 @@ constexpr Verb kVerbs[] = {
     {"screenshot", Screenshot},
     {"key", NamedKey},
     {"type", TypeText},
+    {"copy", Copy},
     {"wait", Wait},
 };
 
