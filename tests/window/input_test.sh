@@ -79,7 +79,7 @@ try_size() {
   expect spread
 
   kill "$game"
-  wait "$game"
+  wait "$game" || { cat "$log" && exit 1; }
   game=''
 }
 
@@ -89,6 +89,9 @@ server=$!
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
 export DISPLAY SDL_AUDIODRIVER=dummy
+# SDL leaves a buffer of the message bus's library behind.
+echo 'leak:libdbus-1' >"$scratch/leaks"
+export LSAN_OPTIONS=suppressions=$scratch/leaks
 unset WAYLAND_DISPLAY SDL_VIDEODRIVER
 
 try_size 648 960
