@@ -90,14 +90,17 @@ void Win(Player& player, Words&) {
 
 // Which of the popups come after a clear depends on the game and the stage.
 void Finish(Player& player, Words&) {
-  constexpr std::pair<const char*, const char*> kButtons[] = {
-      {"ClearTalkPop", "Next"}, {"RescuePop", "Done"}, {"IQBonusPop", "Done"}, {"CorrectPop", "Next"}};
+  constexpr std::pair<const char*, const char*> kButtons[] = {{"ClearTalkPop", "Next"},
+                                                              {"RescuePop", "Done"},
+                                                              {"IQBonusPop", "Done"},
+                                                              {"CorrectPop", "Next"}};
   while (BuiltGame()) {
     std::string button;
     player.Await([&] {
       const Ref<Object> front = PickFront(kCorner);
       for (const auto& [popup, name] : kButtons) {
-        if (front && Find(popup) && front->IsWithin(*Find(popup))) button = Format("{0}/{1}", popup, name);
+        if (front && Find(popup) && front->IsWithin(*Find(popup)))
+          button = Format("{0}/{1}", popup, name);
       }
       return !button.empty() || !BuiltGame() ? "" : "no popup of a clear is open";
     });
