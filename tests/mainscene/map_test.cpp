@@ -8,6 +8,7 @@
 #include "mainscene/map/road.h"
 #include "mainscene/map/stage_map.h"
 #include "mainscene/popups/prologue.h"
+#include "mainscene/popups/stage_notices.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
@@ -55,6 +56,11 @@ TEST_F(MapTest, AnyLengthShowsTheNextStageAndKeepsFewLands) {
     }
     EXPECT_LE(MainScene().content->landParent->childCount(), 3);
   }
+  // One screen high, where the map cannot scroll at all.
+  Play("map 1");
+  EXPECT_EQ(MainScene().content->transform().size().y, kScreenSize.y);
+  EXPECT_EQ(MainScene().content->FocusOf(1), 0);
+  EXPECT_EQ(MainScene().content->FocusOf(2), 0);
 }
 
 TEST_F(MapTest, ANodeReadsItsRowWhenItComesIntoSightAndShowsNothingOutOfIt) {
@@ -97,6 +103,28 @@ TEST_F(MapTest, NollaKeepsToTheRoadAndArrivesOutOfSight) {
   Play("expect shown GiftEventPop");
   EXPECT_EQ(Global.currentStageID, 42);
   EXPECT_EQ(Board(42), "PlayBoard");
+}
+
+TEST_F(MapTest, AWalkWithNoWayToGoArrivesAtOnce) {
+  Play("map 5 won 1 gift 3; wait 1");
+  MainScene().MoveNolla(3, 3);
+  player.Wait(0.3f);
+  EXPECT_FALSE(MainScene().IsScreenBlocked());
+  EXPECT_EQ(NollaStage(), "3");
+  Play("expect shown GiftEventPop within 0");
+}
+
+TEST_F(MapTest, AnUnlockPaidByAnAdTakesNoCatfoodAsWell) {
+  Play("device ad reward-then-close; map 5 won 2 locked 3 catfood 5; tap Nodes/3; tap \"Free\"");
+  const Ref<BlockedStagePopSetter> offer = FindComponent<BlockedStagePopSetter>();
+  for (int frame = 0; frame < 6 * kStepsPerSecond && offer->object().IsActive(); ++frame) {
+    offer->ClickedBtnUseCatfood();
+    player.Step();
+  }
+  EXPECT_FALSE(offer->object().IsActive());
+  EXPECT_EQ(box().GetHavings(HaveID::Catfood), 5);
+  EXPECT_EQ(box().GetStages(3)->Ads, 0);
+  Play("expect shown Nodes/3/Nolla/Tap");
 }
 
 TEST_F(MapTest, NollaFretsBeforeALockedStage) {
