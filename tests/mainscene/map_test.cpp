@@ -2,6 +2,7 @@
 
 #include "app/app_settings.h"
 #include "data/box_manager.h"
+#include "data/db_manager.h"
 #include "engine/templates/scenes.h"
 #include "mainscene/main_scene_manager.h"
 #include "mainscene/map/nolla_setter.h"
@@ -244,6 +245,26 @@ TEST_F(MapTest, WhatLeadsToALinkShowsOnceThereIsOne) {
   EXPECT_THAT(player.device().openedLinks(),
               ElementsAre("https://example.org/banner", "https://example.org/news",
                           "https://example.org/snack"));
+}
+
+// The links ship empty, so nothing may lead only to one.
+TEST_F(MapTest, TheShippedMapLeadsToNothingOutside) {
+  Play("map shipped; expect hidden Banner");
+  for (const StageData& stage : DBManager::Instance().GetNewStageList()) {
+    if (stage.StageID >= 900) continue;
+    SCOPED_TRACE(stage.StageID);
+    EXPECT_EQ(stage.Review, 0);
+    EXPECT_TRUE(stage.Ads == 0 || stage.Ads == 1);
+  }
+  const AppSettings& settings = AppSettings::Get();
+  for (const std::string* link :
+       {&settings.MARKET_URL, &settings.REVIEW_URL, &settings.BANNER_LINK_URL,
+        &settings.INSTA_QUENWICK_GAMES_URL, &settings.LINK_INSTA_QUENWICKGAMES_URL,
+        &settings.INSTA_NOLLA_URL, &settings.nollaGiftCode}) {
+    EXPECT_EQ(*link, "");
+  }
+  EXPECT_FALSE(settings.banner || settings.koreanBanner);
+  EXPECT_TRUE(settings.crossPromotions.empty());
 }
 
 TEST_F(MapTest, TheMicrophoneIsAskedForAfterFortyStagesAndAgainAfterStage47) {
