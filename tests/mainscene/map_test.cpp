@@ -166,6 +166,40 @@ TEST_F(MapTest, OnlyAnOwnedCostumeIsWornAndItIsKept) {
   EXPECT_EQ(worn(), "shirt");
 }
 
+// Each costume's pictures are left in the build folder, under shots/map.
+TEST_F(MapTest, EachOfTheFourCostumesHasItsOwnLookAndMoves) {
+  const auto look = [] {
+    std::string names;
+    for (const Ref<Image>& part :
+         MainScene().nolla->puppet->object().GetComponentsInChildren<Image>()) {
+      names += std::string(part->sprite.name()) + " ";
+    }
+    return names;
+  };
+  Play("map 3; wait 1");
+  for (const HaveID item :
+       {HaveID::Costume_OnePiece, HaveID::Costume_Worrior, HaveID::Costume_WW}) {
+    box().SetHavings(item, 1);
+  }
+  std::set<std::string> looks;
+  for (int costume = 0; costume < 4; ++costume) {
+    SCOPED_TRACE(costume);
+    Play(fmt::format("tap Nolla/Tap; tap Costume{}; wait 0.5", costume));
+    Play("tap NollaManagerPop/OK; wait 0.5");
+    player.KeepPicture(BuildFolder() / "shots/map", fmt::format("costume {}", costume));
+    looks.insert(look());
+    for (const char* state : {"Normal1", "Normal2", "Normal3", "Embarrassed"}) {
+      EXPECT_TRUE(MainScene().nolla->anim->HasState(state)) << state;
+    }
+    MainScene().nolla->PlayRollFeet();
+    player.Wait(1);
+    EXPECT_EQ(NollaState(), "Embarrassed");
+    MainScene().nolla->PlayNormal();
+  }
+  EXPECT_EQ(looks.size(), 4u);
+  EXPECT_EQ(box().GetHavings(HaveID::WearingCostume), 3);
+}
+
 TEST_F(MapTest, ADrawnGameStaysWithItsStageAndAnEmptyPoolDoesNothing) {
   Play("map 3 won 3 drawn 1 drawn 2 drawn 3; wait 1");
   const std::vector<Games> free = box().GetGames_List_Frees(1);
