@@ -16,11 +16,23 @@ namespace {
 
 constexpr int kDeveloperCatfood = 30;
 
+// The shared popups stand above the scene's own, and would hide a quit popup out of reach.
+bool IsSharedPopupOpen() {
+  const Ref<PublicPopupManager> host = PublicPopupManager::Existing();
+  if (!host) return false;
+  for (const Ref<UI_PopupBehaviour>& popup : {host->shop, host->catBox, host->hint}) {
+    if (popup && popup->object().IsActive()) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void MainSceneManager::OnUpdate() {
   if (lang_ != Global.LANGUAGE) RefreshBanner();
-  if (!isInit_ || !Input::WasPressed(Key::Escape) || IsWatchingAd()) return;
+  if (!isInit_ || !Input::WasPressed(Key::Escape) || IsWatchingAd() || IsSharedPopupOpen()) {
+    return;
+  }
   // A closed popup only hides.
   if (quitPop_ && quitPop_->IsActive()) return;
   if (quitPop_) quitPop_->Destroy();

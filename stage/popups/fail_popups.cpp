@@ -139,6 +139,7 @@ void OfferPopSetter::Offer(int price) {
 }
 
 void OfferPopSetter::ClickedBtnUseCatfood() {
+  if (!CanChoose()) return;
   PlaySfx(SoundCode::SFX_2);
   BoxManager::Instance().Transaction([this] {
     Deliver();
@@ -148,6 +149,7 @@ void OfferPopSetter::ClickedBtnUseCatfood() {
 }
 
 void OfferPopSetter::ClickedBtnAdsFree() {
+  if (!CanChoose()) return;
   PlaySfx(SoundCode::SFX_2);
   OnAdChosen();
 }
@@ -157,7 +159,11 @@ void OfferPopSetter::NewPopup() {
   OpenChargePop(*this);
 }
 
+// The ad's cover stops new presses, but not a finger that was down already.
+bool OfferPopSetter::CanChoose() const { return !hasAnswered_ && !IsWatchingAd(); }
+
 void OfferPopSetter::Conclude(const char* answer) {
+  if (std::exchange(hasAnswered_, true)) return;
   Answer(answer);
   Finish();
 }

@@ -61,7 +61,11 @@ class OfferPopSetter : public PopSetter {
   virtual void OnAdChosen() = 0;
 
  private:
+  // An offer answers once, and not while its ad is on.
+  bool CanChoose() const;
+
   int price_ = 0;
+  bool hasAnswered_ = false;
 };
 
 // "GameSkipPop": passes the stage for cat food. Its ad only earns some.

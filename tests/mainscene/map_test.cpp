@@ -2,12 +2,14 @@
 
 #include "app/app_settings.h"
 #include "data/box_manager.h"
+#include "data/db_manager.h"
 #include "engine/templates/scenes.h"
 #include "mainscene/main_scene_manager.h"
 #include "mainscene/map/nolla_setter.h"
 #include "mainscene/map/road.h"
 #include "mainscene/map/stage_map.h"
 #include "mainscene/popups/prologue.h"
+#include "mainscene/popups/stage_notices.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
@@ -55,6 +57,11 @@ TEST_F(MapTest, AnyLengthShowsTheNextStageAndKeepsFewLands) {
     }
     EXPECT_LE(MainScene().content->landParent->childCount(), 3);
   }
+  // One screen high, where the map cannot scroll at all.
+  Play("map 1");
+  EXPECT_EQ(MainScene().content->transform().size().y, kScreenSize.y);
+  EXPECT_EQ(MainScene().content->FocusOf(1), 0);
+  EXPECT_EQ(MainScene().content->FocusOf(2), 0);
 }
 
 TEST_F(MapTest, ANodeReadsItsRowWhenItComesIntoSightAndShowsNothingOutOfIt) {
@@ -99,6 +106,28 @@ TEST_F(MapTest, NollaKeepsToTheRoadAndArrivesOutOfSight) {
   EXPECT_EQ(Board(42), "PlayBoard");
 }
 
+TEST_F(MapTest, AWalkWithNoWayToGoArrivesAtOnce) {
+  Play("map 5 won 1 gift 3; wait 1");
+  MainScene().MoveNolla(3, 3);
+  player.Wait(0.3f);
+  EXPECT_FALSE(MainScene().IsScreenBlocked());
+  EXPECT_EQ(NollaStage(), "3");
+  Play("expect shown GiftEventPop within 0");
+}
+
+TEST_F(MapTest, AnUnlockPaidByAnAdTakesNoCatfoodAsWell) {
+  Play("device ad reward-then-close; map 5 won 2 locked 3 catfood 5; tap Nodes/3; tap \"Free\"");
+  const Ref<BlockedStagePopSetter> offer = FindComponent<BlockedStagePopSetter>();
+  for (int frame = 0; frame < 6 * kStepsPerSecond && offer->object().IsActive(); ++frame) {
+    offer->ClickedBtnUseCatfood();
+    player.Step();
+  }
+  EXPECT_FALSE(offer->object().IsActive());
+  EXPECT_EQ(box().GetHavings(HaveID::Catfood), 5);
+  EXPECT_EQ(box().GetStages(3)->Ads, 0);
+  Play("expect shown Nodes/3/Nolla/Tap");
+}
+
 TEST_F(MapTest, NollaFretsBeforeALockedStage) {
   Play("map 5 won 1 locked 3; wait 1");
   box().SetStages_Win(2);
@@ -135,6 +164,40 @@ TEST_F(MapTest, OnlyAnOwnedCostumeIsWornAndItIsKept) {
   box().SetHavings(HaveID::WearingCostume, 17);
   Return();
   EXPECT_EQ(worn(), "shirt");
+}
+
+// Each costume's pictures are left in the build folder, under shots/map.
+TEST_F(MapTest, EachOfTheFourCostumesHasItsOwnLookAndMoves) {
+  const auto look = [] {
+    std::string names;
+    for (const Ref<Image>& part :
+         MainScene().nolla->puppet->object().GetComponentsInChildren<Image>()) {
+      names += std::string(part->sprite.name()) + " ";
+    }
+    return names;
+  };
+  Play("map 3; wait 1");
+  for (const HaveID item :
+       {HaveID::Costume_OnePiece, HaveID::Costume_Worrior, HaveID::Costume_WW}) {
+    box().SetHavings(item, 1);
+  }
+  std::set<std::string> looks;
+  for (int costume = 0; costume < 4; ++costume) {
+    SCOPED_TRACE(costume);
+    Play(fmt::format("tap Nolla/Tap; tap Costume{}; wait 0.5", costume));
+    Play("tap NollaManagerPop/OK; wait 0.5");
+    player.KeepPicture(BuildFolder() / "shots/map", fmt::format("costume {}", costume));
+    looks.insert(look());
+    for (const char* state : {"Normal1", "Normal2", "Normal3", "Embarrassed"}) {
+      EXPECT_TRUE(MainScene().nolla->anim->HasState(state)) << state;
+    }
+    MainScene().nolla->PlayRollFeet();
+    player.Wait(1);
+    EXPECT_EQ(NollaState(), "Embarrassed");
+    MainScene().nolla->PlayNormal();
+  }
+  EXPECT_EQ(looks.size(), 4u);
+  EXPECT_EQ(box().GetHavings(HaveID::WearingCostume), 3);
 }
 
 TEST_F(MapTest, ADrawnGameStaysWithItsStageAndAnEmptyPoolDoesNothing) {
@@ -216,6 +279,26 @@ TEST_F(MapTest, WhatLeadsToALinkShowsOnceThereIsOne) {
   EXPECT_THAT(player.device().openedLinks(),
               ElementsAre("https://example.org/banner", "https://example.org/news",
                           "https://example.org/snack"));
+}
+
+// The links ship empty, so nothing may lead only to one.
+TEST_F(MapTest, TheShippedMapLeadsToNothingOutside) {
+  Play("map shipped; expect hidden Banner");
+  for (const StageData& stage : DBManager::Instance().GetNewStageList()) {
+    if (stage.StageID >= 900) continue;
+    SCOPED_TRACE(stage.StageID);
+    EXPECT_EQ(stage.Review, 0);
+    EXPECT_TRUE(stage.Ads == 0 || stage.Ads == 1);
+  }
+  const AppSettings& settings = AppSettings::Get();
+  for (const std::string* link :
+       {&settings.MARKET_URL, &settings.REVIEW_URL, &settings.BANNER_LINK_URL,
+        &settings.INSTA_QUENWICK_GAMES_URL, &settings.LINK_INSTA_QUENWICKGAMES_URL,
+        &settings.INSTA_NOLLA_URL, &settings.nollaGiftCode}) {
+    EXPECT_EQ(*link, "");
+  }
+  EXPECT_FALSE(settings.banner || settings.koreanBanner);
+  EXPECT_TRUE(settings.crossPromotions.empty());
 }
 
 TEST_F(MapTest, TheMicrophoneIsAskedForAfterFortyStagesAndAgainAfterStage47) {
