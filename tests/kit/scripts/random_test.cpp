@@ -1,7 +1,10 @@
+#include <numeric>
 #include <set>
 
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
+#include "engine/ui/input_field.h"
+#include "kit/results/typed_answers.h"
 #include "kit/scripts/random_layouts.h"
 #include "tests/kit/kit_fixture.h"
 
@@ -110,6 +113,78 @@ TEST_F(RandomScripts, TheDoughnutReplacesItsOwnTwin) {
   At("Dog")->Send("RandomAnimation");
   EXPECT_THAT(OnAmong({"Win0", "Win1", "Fail0", "Fail1"}),
               testing::AnyOf(ElementsAre("Win0", "Fail1"), ElementsAre("Win1", "Fail0")));
+}
+
+TEST_F(RandomScripts, OnlyTheChosenSpotAnswersTheTesterAndStaysFound) {
+  std::set<float> found;
+  for (int run = 0; run < 12; ++run) {
+    Build(R"(
+  - name: Spots
+    components:
+      - Rigidbody2D
+      - CustomTutorial5:
+          {airconCollider: [Spot0, Spot1, Spot2], correctObj: Right,
+           incorretObjs: [Wrong0, Wrong1, Wrong2], anim: Tester, enterAnim: Ring, exitAnim: Still}
+    children:
+      - {name: Spot$i, for: {i: 3}, at: [$(300 + 400 * i), 1500], size: 200,
+         components: [CapsuleCollider2D: {isTrigger: true, enabled: false}]}
+  - {name: Wrong$i, for: {i: 3}}
+  - {name: Right, active: false}
+  - name: Tester
+    tag: ActObj
+    at: [700, 500]
+    components: [CircleCollider2D: {radius: 40, isTrigger: true}]
+    clips: {Still: {length: 1}, Ring: {length: 1}})");
+    Step();
+    const Ref<Animator> chime = At("Tester")->GetComponent<Animator>();
+    for (int spot = 0; spot < 3; ++spot) {
+      At("Tester")->transform().SetPosition({300 + 400 * spot, 1500});
+      Step(2);
+      At("Tester")->transform().SetPosition({700, 500});
+      Step(2);
+    }
+    EXPECT_THAT(OnAmong({"Wrong0", "Wrong1", "Wrong2"}), SizeIs(2));
+    EXPECT_THAT(OnAmong({"Right"}), ElementsAre("Right"));
+    EXPECT_TRUE(chime->IsPlaying("Still"));
+    EXPECT_EQ(PlaceOf("Right").y, 1500);
+    found.insert(PlaceOf("Right").x);
+  }
+  EXPECT_THAT(found, SizeIs(3));
+}
+
+// The total must reach the checker as well as the field, or the right count would fail.
+TEST_F(RandomScripts, TheNutsInTheBurrsAddUpToTheAnswerThatIsChecked) {
+  std::set<int> totals;
+  for (int run = 0; run < 40; ++run) {
+    Build(R"(
+  - name: Nuts
+    components:
+      - CustomTutorial10:
+          {chestnutSprites: [Props/chestnut, Props/peanuts, Props/coconut],
+           chestNuts: [Burr0, Burr1, Burr2, Burr3, Burr4, Burr5], correct: Answer}
+  - {name: Burr$i, for: {i: 6}, image: ""}
+  - {name: Typed, components: [InputField: {label: Typed}], text: ""}
+  - {name: Answer, components: [InputField: {label: Answer}, InputChecker: {inputer: Typed}], text: ""})",
+          50010);
+    Step();
+    const std::map<std::string, int> worth{{"chestnut", 1}, {"peanuts", 2}, {"coconut", 3}};
+    std::vector<int> nuts;
+    for (int i = 0; i < 6; ++i) {
+      nuts.push_back(worth.at(At(fmt::format("Burr{}", i))->GetComponent<Image>()->sprite.name()));
+    }
+    const int total = std::reduce(nuts.begin(), nuts.end());
+    totals.insert(total);
+    // One or three nuts come in fixed numbers: two singles and a triple, or three and two.
+    const auto singles = std::ranges::count(nuts, 1), triples = std::ranges::count(nuts, 3);
+    EXPECT_TRUE(singles == 2 ? triples >= 1 : singles == 3 && triples >= 2) << total;
+
+    EXPECT_EQ(At("Answer")->GetComponent<InputChecker>()->correctState, ToText(total));
+    At("Typed")->GetComponent<InputField>()->SetText(ToText(total + run % 2));
+    At("Answer")->Send("CheckInput");
+    RunFor(0.6f);
+    EXPECT_EQ(Outcome(), run % 2 ? "fail " : "clear");
+  }
+  EXPECT_THAT(totals, ElementsAre(11, 12, 13, 14));
 }
 
 TEST_F(RandomScripts, TheCheckerRefusesTemplatesThatCouldNotBePlayed) {

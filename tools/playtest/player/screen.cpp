@@ -2,6 +2,7 @@
 
 #include "engine/engine.h"
 #include "engine/input/pick.h"
+#include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
 
@@ -268,6 +269,15 @@ std::vector<Object*> FindControls() {
   std::vector<Object*> controls = ActiveObjects();
   std::erase_if(controls, [](Object* object) { return !IsControl(*object) || !PlaceOf(*object); });
   return controls;
+}
+
+std::vector<std::string> SeenPictures() {
+  std::vector<std::string> names;
+  for (Object* object : ActiveObjects()) {
+    const Image* image = Live<Image>(*object);
+    if (image && image->sprite && IsSeen(*image)) names.push_back(image->sprite.name());
+  }
+  return names;
 }
 
 std::vector<std::string> ReadTexts(const Object& within) {

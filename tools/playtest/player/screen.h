@@ -38,6 +38,8 @@ Rect BoxOf(const Object& object);
 // The objects on the screen that have a component which wants hits. They may be covered.
 std::vector<Object*> FindControls();
 
+// The names of the pictures that can be seen, one for each image that shows one.
+std::vector<std::string> SeenPictures();
 // What the shown labels read, without markup and with each run of white space as one space.
 std::vector<std::string> ReadTexts(const Object& within);
 // A line for each label that overflows, has shrunk too far or lies off the screen.

@@ -245,6 +245,28 @@ void Copy(Player& player, Words& words) {
   }
 }
 
+// Counts what the pictures on the screen show, each named picture being worth its number, and
+// enters the total on the number pad: for a count drawn at random. The pad's own display may show a
+// digit too, so the keys are found by name.
+void Tally(Player& player, Words& words) {
+  std::map<std::string, int> worth;
+  while (!words.IsEmpty()) {
+    const std::string picture = words.TakeText();
+    const std::optional<int> number = ParseInt(words.TakeText());
+    if (!number) throw Error("each picture to tally needs a whole number after it");
+    worth[picture] = *number;
+  }
+  if (worth.empty()) throw Error("tally needs pictures, each with a number");
+  int total = 0;
+  for (const std::string& name : SeenPictures()) {
+    if (const auto found = worth.find(name); found != worth.end()) total += found->second;
+  }
+  for (const char digit : ToText(total)) {
+    player.Tap(player.Aim(Target::Named(fmt::format("Key{}", digit))).point);
+    player.Step(2);
+  }
+}
+
 void Wait(Player& player, Words& words) { player.Wait(words.TakeNumber()); }
 
 constexpr Verb kVerbs[] = {
@@ -270,6 +292,7 @@ constexpr Verb kVerbs[] = {
     {"key", NamedKey},
     {"type", TypeText},
     {"copy", Copy},
+    {"tally", Tally},
     {"wait", Wait},
 };
 
