@@ -1,3 +1,6 @@
+#include <set>
+
+#include "app/app_settings.h"
 #include "app/base/utility.h"
 #include "app/qw_scene_manager.h"
 #include "app/scenes/fades.h"
@@ -170,6 +173,28 @@ TEST_F(AppManagerTest, ARefusedPermissionIsAskedOnceAndThenLeadsToTheSettings) {
   check();
   EXPECT_FALSE(Find("PermissionNoticePop"));
   EXPECT_THAT(heard, ElementsAre("no", "yes", "yes"));
+}
+
+TEST_F(AppManagerTest, TheSettingsHoldEveryIdAndShipNoLink) {
+  const AppSettings& settings = AppSettings::Get();
+  std::set<std::string> ids;
+  for (const AdUnit& unit : settings.adUnits) ids.insert({unit.adsID, unit.fallbackID});
+  EXPECT_EQ(settings.adUnits.size(), 6);
+  EXPECT_EQ(ids.size(), 12);
+  for (const std::string& id : {settings.adsID_Test, settings.gamesServiceAppId,
+                                settings.leaderboardId, settings.pluginClassName}) {
+    EXPECT_NE(id, "");
+  }
+
+  for (const std::string& link :
+       {settings.MARKET_URL, settings.REVIEW_URL, settings.BANNER_LINK_URL,
+        settings.INSTA_QUENWICK_GAMES_URL, settings.LINK_INSTA_QUENWICKGAMES_URL,
+        settings.INSTA_NOLLA_URL}) {
+    EXPECT_EQ(link, "");
+    device.OpenLink(link);
+  }
+  EXPECT_TRUE(settings.crossPromotions.empty());
+  EXPECT_THAT(device.openedLinks(), IsEmpty());
 }
 
 }  // namespace
