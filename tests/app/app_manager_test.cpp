@@ -4,6 +4,9 @@
 #include "app/base/utility.h"
 #include "app/qw_scene_manager.h"
 #include "app/scenes/fades.h"
+#include "data/db_manager.h"
+#include "data/sql/database.h"
+#include "engine/resources/resources.h"
 #include "engine/templates/scenes.h"
 #include "engine/ui/image.h"
 #include "tests/support/game_fixture.h"
@@ -142,6 +145,23 @@ TEST_F(AppManagerTest, NotificationsAreScheduledOnlyForTheTimeAway) {
   device.calendar().Set(Utility::ReturnDate("2024-12-31 17:10:00"));
   Reboot();
   EXPECT_THAT(Scheduled(), ElementsAre(Pair(3, kDay - 17700), Pair(4, kDay)));
+}
+
+TEST_F(AppManagerTest, ATimeWithoutTextsIsLeftOutOfTheSchedule) {
+  // A copy of the game's data, found before the shipped one, in which the evening has no texts.
+  const auto shipped = Service<Resources>().Find(DBManager::kFileName, "").value();
+  const auto copy = device.folders().resources.front() / DBManager::kFileName;
+  std::filesystem::create_directories(copy.parent_path());
+  std::filesystem::copy_file(shipped, copy);
+  Database(copy, Database::Mode::Write)
+      .Execute("UPDATE Push_En SET Usable = 0 WHERE MsgGroup = 'Time18'");
+  DBManager::Instance().Close();
+  ASSERT_EQ(Service<Resources>().Find(DBManager::kFileName, ""), copy);
+
+  device.calendar().Set(Utility::ReturnDate("2024-12-31 10:59:59"));
+  Announce(AppEvent::Resumed);
+  Announce(AppEvent::Paused);
+  EXPECT_THAT(Scheduled(), ElementsAre(Pair(1, 4500), Pair(3, 24 * 3600 + 4500)));
 }
 
 TEST_F(AppManagerTest, VibrationFollowsItsSetting) {
