@@ -6,6 +6,7 @@
 #include "app/scenes/fades.h"
 #include "data/db_manager.h"
 #include "data/sql/database.h"
+#include "engine/input/pick.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/scenes.h"
 #include "engine/ui/image.h"
@@ -74,6 +75,8 @@ TEST_F(AppManagerTest, OnlyATapLeavesAnEffectAndThatGoesByItself) {
   Drag({300, 300}, {309, 300});
   Step();
   EXPECT_EQ(Find("TouchEffect")->transform().position(), Vec2(309, 300));
+  // Whatever lies under it still takes the next tap.
+  for (const Ref<Object>& hit : Pick({309, 300})) EXPECT_NE(hit->name(), "Ripple");
   RunFor(1);
   EXPECT_FALSE(Find("TouchEffect"));
 }
