@@ -43,6 +43,9 @@ void AppSettings::Describe(Type<AppSettings>& type) {
   type.Field("adUnits", &AppSettings::adUnits).Required();
   type.Field("adsID_Test", &AppSettings::adsID_Test).Required();
   type.Field("testDevices", &AppSettings::testDevices);
+  type.Field("gamesServiceAppId", &AppSettings::gamesServiceAppId).Required();
+  type.Field("leaderboardId", &AppSettings::leaderboardId).Required();
+  type.Field("pluginClassName", &AppSettings::pluginClassName).Required();
   for (const Link& link : kLinks) type.Field(link.name, link.setting);
   type.Field("banner", &AppSettings::banner);
   type.Field("koreanBanner", &AppSettings::koreanBanner);

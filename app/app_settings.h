@@ -26,6 +26,7 @@ class AppSettings final : public Component {
   std::vector<AdUnit> adUnits;
   std::string adsID_Test;
   std::vector<std::string> testDevices;
+  std::string gamesServiceAppId, leaderboardId, pluginClassName;
 
   std::string MARKET_URL, REVIEW_URL, BANNER_LINK_URL;
   std::string INSTA_QUENWICK_GAMES_URL, LINK_INSTA_QUENWICKGAMES_URL, INSTA_NOLLA_URL;

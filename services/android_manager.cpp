@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "app/app_settings.h"
 #include "app/base/debug_log.h"
 #include "engine/input/input.h"
 
@@ -58,6 +59,10 @@ void AndroidManager::OffStatusLog(const std::string& status) {
 void AndroidManager::PrintMessage(const std::string& text) { DebugLog("{}", text); }
 
 void AndroidManager::OnUpdate() {
+  if (MainActivity.empty()) {
+    MainActivity = AppSettings::Get().pluginClassName;
+    DebugLog("AndroidManager: the plug-in is {}", MainActivity);
+  }
   if (Input::WasPressed(Key::VolumeUp)) PressedKey(kVolumeUp);
   if (Input::WasPressed(Key::VolumeDown)) PressedKey(kVolumeDown);
   if (Input::WasPressed(Key::Screenshot) && reportsScreenshots_) ScreenshotTaken();

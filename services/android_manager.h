@@ -13,6 +13,8 @@ class AndroidManager final : public Singleton<AndroidManager> {
  public:
   static constexpr const char* kObjectName = "AndroidManager";
 
+  // The plug-in's class, from the settings, taken at the first update.
+  std::string MainActivity;
   // The torch's last status text; the other of the two is empty.
   std::string onLightLog, offLightLog;
   bool isFlashLight = false;

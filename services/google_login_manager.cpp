@@ -1,5 +1,7 @@
 #include "services/google_login_manager.h"
 
+#include "app/app_settings.h"
+#include "app/base/debug_log.h"
 #include "platform/device.h"
 #include "platform/services/sign_in.h"
 
@@ -8,6 +10,8 @@ namespace ww {
 WW_COMPONENT(GoogleLoginManager);
 
 void GoogleLoginManager::InitGooglePlayGames() {
+  const AppSettings& settings = AppSettings::Get();
+  DebugLog("Games service {}, leaderboard {}", settings.gamesServiceAppId, settings.leaderboardId);
   CurrentDevice().signIn().isDebugLogOn = true;
   CurrentDevice().signIn().Activate();
 }

@@ -1,8 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
-#include "engine/core/component.h"
+#include "engine/engine.h"
 
 namespace ww {
 
@@ -15,6 +16,19 @@ struct BgmData {
   float bgmTimeOffset = 0;
 
   static void Describe(Type<BgmData>& type);
+};
+
+// Hands its scene's tracks to the music rotation, once the player's volume is known.
+class SoundHelper final : public Component {
+ public:
+  std::vector<BgmData> bgms;
+
+  static void Describe(Type<SoundHelper>& type) { type.Field("bgms", &SoundHelper::bgms); }
+
+  void OnStart() override;
+
+ private:
+  Routine HandOver();
 };
 
 }  // namespace ww

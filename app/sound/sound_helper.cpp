@@ -10,27 +10,18 @@ void BgmData::Describe(Type<BgmData>& type) {
   type.Field("bgmTimeOffset", &BgmData::bgmTimeOffset);
 }
 
-// Hands its scene's tracks to the music rotation, once the player's volume is known.
-class SoundHelper final : public Component {
- public:
-  std::vector<BgmData> bgms;
+void SoundHelper::OnStart() {
+  SoundManager::Instance().Init();
+  if (Global.isDebugSound) Log("===========SoundHelper c ={}", bgms.size());
+  StartRoutine(HandOver());
+}
 
-  static void Describe(Type<SoundHelper>& type) { type.Field("bgms", &SoundHelper::bgms); }
-
-  void OnStart() override {
-    SoundManager::Instance().Init();
-    if (Global.isDebugSound) Log("===========SoundHelper c ={}", bgms.size());
-    StartRoutine(HandOver());
-  }
-
- private:
-  Routine HandOver() {
-    do {
-      co_await Seconds(0.1f);
-    } while (!AppManager::Instance().isLoaded);
-    AppManager::Instance().SetBgmList(bgms);
-  }
-};
+Routine SoundHelper::HandOver() {
+  do {
+    co_await Seconds(0.1f);
+  } while (!AppManager::Instance().isLoaded);
+  AppManager::Instance().SetBgmList(bgms);
+}
 
 WW_COMPONENT(SoundHelper);
 

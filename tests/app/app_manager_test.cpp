@@ -1,6 +1,13 @@
+#include <set>
+
+#include "app/app_settings.h"
 #include "app/base/utility.h"
 #include "app/qw_scene_manager.h"
 #include "app/scenes/fades.h"
+#include "data/db_manager.h"
+#include "data/sql/database.h"
+#include "engine/input/pick.h"
+#include "engine/resources/resources.h"
 #include "engine/templates/scenes.h"
 #include "engine/ui/image.h"
 #include "tests/support/game_fixture.h"
@@ -68,6 +75,8 @@ TEST_F(AppManagerTest, OnlyATapLeavesAnEffectAndThatGoesByItself) {
   Drag({300, 300}, {309, 300});
   Step();
   EXPECT_EQ(Find("TouchEffect")->transform().position(), Vec2(309, 300));
+  // Whatever lies under it still takes the next tap.
+  for (const Ref<Object>& hit : Pick({309, 300})) EXPECT_NE(hit->name(), "Ripple");
   RunFor(1);
   EXPECT_FALSE(Find("TouchEffect"));
 }
@@ -141,6 +150,23 @@ TEST_F(AppManagerTest, NotificationsAreScheduledOnlyForTheTimeAway) {
   EXPECT_THAT(Scheduled(), ElementsAre(Pair(3, kDay - 17700), Pair(4, kDay)));
 }
 
+TEST_F(AppManagerTest, ATimeWithoutTextsIsLeftOutOfTheSchedule) {
+  // A copy of the game's data, found before the shipped one, in which the evening has no texts.
+  const auto shipped = Service<Resources>().Find(DBManager::kFileName, "").value();
+  const auto copy = device.folders().resources.front() / DBManager::kFileName;
+  std::filesystem::create_directories(copy.parent_path());
+  std::filesystem::copy_file(shipped, copy);
+  Database(copy, Database::Mode::Write)
+      .Execute("UPDATE Push_En SET Usable = 0 WHERE MsgGroup = 'Time18'");
+  DBManager::Instance().Close();
+  ASSERT_EQ(Service<Resources>().Find(DBManager::kFileName, ""), copy);
+
+  device.calendar().Set(Utility::ReturnDate("2024-12-31 10:59:59"));
+  Announce(AppEvent::Resumed);
+  Announce(AppEvent::Paused);
+  EXPECT_THAT(Scheduled(), ElementsAre(Pair(1, 4500), Pair(3, 24 * 3600 + 4500)));
+}
+
 TEST_F(AppManagerTest, VibrationFollowsItsSetting) {
   app().Vibration();
   Global.vibrationVal = 0;
@@ -170,6 +196,28 @@ TEST_F(AppManagerTest, ARefusedPermissionIsAskedOnceAndThenLeadsToTheSettings) {
   check();
   EXPECT_FALSE(Find("PermissionNoticePop"));
   EXPECT_THAT(heard, ElementsAre("no", "yes", "yes"));
+}
+
+TEST_F(AppManagerTest, TheSettingsHoldEveryIdAndShipNoLink) {
+  const AppSettings& settings = AppSettings::Get();
+  std::set<std::string> ids;
+  for (const AdUnit& unit : settings.adUnits) ids.insert({unit.adsID, unit.fallbackID});
+  EXPECT_EQ(settings.adUnits.size(), 6);
+  EXPECT_EQ(ids.size(), 12);
+  for (const std::string& id : {settings.adsID_Test, settings.gamesServiceAppId,
+                                settings.leaderboardId, settings.pluginClassName}) {
+    EXPECT_NE(id, "");
+  }
+
+  for (const std::string& link :
+       {settings.MARKET_URL, settings.REVIEW_URL, settings.BANNER_LINK_URL,
+        settings.INSTA_QUENWICK_GAMES_URL, settings.LINK_INSTA_QUENWICKGAMES_URL,
+        settings.INSTA_NOLLA_URL}) {
+    EXPECT_EQ(link, "");
+    device.OpenLink(link);
+  }
+  EXPECT_TRUE(settings.crossPromotions.empty());
+  EXPECT_THAT(device.openedLinks(), IsEmpty());
 }
 
 }  // namespace

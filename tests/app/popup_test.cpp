@@ -1,7 +1,13 @@
 #include "app/popups/popup.h"
 
+#include <cmath>
+#include <set>
+
 #include "app/base/global.h"
+#include "app/sound/bgm_data.h"
+#include "app/sound/sound_code.h"
 #include "app/sound/sound_manager.h"
+#include "engine/audio/audio_clip.h"
 #include "tests/support/engine_fixture.h"
 
 namespace ww {
@@ -83,6 +89,33 @@ TEST_F(PopupTest, AnEffectReplacesItsCodeAndMusicCrossFades) {
   EXPECT_THAT(Volumes(SoundType::BGM), ElementsAre(0, 0));
   RunFor(1);
   EXPECT_EQ(sounds.object().childCount(), 1);
+}
+
+TEST_F(PopupTest, EveryEffectThatTheCodeNamesAndEveryListedTuneIsThere) {
+  std::set<std::string> effects;
+#define WW_COLLECT_SOUND_CODE(member, clip) effects.insert(clip);
+  WW_SOUND_CODES(WW_COLLECT_SOUND_CODE)
+#undef WW_COLLECT_SOUND_CODE
+  EXPECT_EQ(effects.size(), 48);
+  for (const std::string& name : effects) {
+    EXPECT_GT(AudioClip::Load("Sounds/SFX/" + name).length, 0) << name;
+  }
+
+  for (const auto& [list, tag] : {std::pair{"Prefabs/Public/MainMusic", "Main"},
+                                  std::pair{"Prefabs/Public/HomeMusic", "Home"}}) {
+    const std::vector<BgmData>& tracks = LoadTemplate(list)->GetComponent<SoundHelper>()->bgms;
+    EXPECT_GE(tracks.size(), 2) << list;
+    for (const BgmData& track : tracks) {
+      SCOPED_TRACE(track.bgmName);
+      EXPECT_EQ(track.bgmTag, tag);
+      const AudioClip tune = AudioClip::Load("Sounds/BGM/" + track.bgmName);
+      ASSERT_GT(tune.length, 30);
+      // A tune changes at the end of one of its passes.
+      const float passes = (track.bgmTime + track.bgmTimeOffset) / tune.length;
+      EXPECT_GE(passes, 1);
+      EXPECT_NEAR(passes, std::round(passes), 0.01f);
+    }
+  }
 }
 
 }  // namespace

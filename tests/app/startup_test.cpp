@@ -9,6 +9,7 @@
 #include "engine/ui/label.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/full_disk.h"
+#include "tests/support/read_only_disk.h"
 #include "tools/content/files.h"
 
 namespace ww {
@@ -111,6 +112,61 @@ TEST_F(StartupTest, AWriteThatFailsInMidPlayIsShownAndLosesNothingEarlier) {
   EXPECT_FALSE(Find("SaveErrorPop"));
   EXPECT_EQ(scene(), "MainScene");
   EXPECT_EQ(BoxManager::Instance().AddHavings(HaveID::Catfood, 1), 26);
+}
+
+TEST_F(StartupTest, EachFailureOfTheSaveIsNamedInTheSystemsLanguage) {
+  struct Case {
+    StorageError::Kind kind;
+    const char* language;
+    const char* says;
+    const char* button;
+  };
+  using enum StorageError::Kind;
+  const Case cases[] = {
+      {Damaged, "Japanese", "壊れています", "最初から始める"},
+      {Locked, "Korean", "사용 중", "다시 시도"},
+      {ReadOnly, "ChineseTraditional", "唯讀", "再試一次"},
+      {DiskFull, "English", "disk is full", "Try again"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    fs::remove_all(folder);
+    Start();
+    device.SetSystemLanguage(c.language);
+    Reboot();
+    std::optional<SaveFile> otherCopy;
+    std::optional<ReadOnlyDisk> readOnly;
+    std::optional<FullDisk> full;
+    switch (c.kind) {
+      case Damaged:
+        std::ofstream(save, std::ios::trunc) << std::string(5000, 'x');
+        break;
+      case Locked:
+        otherCopy.emplace(folder);
+        break;
+      case ReadOnly:
+        readOnly.emplace();
+        break;
+      case DiskFull:
+        fs::remove_all(folder);
+        full.emplace();
+        break;
+      case Other:
+        break;
+    }
+    Start();
+    ASSERT_TRUE(Find("SaveErrorPop"));
+    EXPECT_THAT(Shown("Comment"), HasSubstr(c.says));
+    EXPECT_EQ(Shown("File"), save.string());
+    EXPECT_EQ(Shown("GoOn/Face/Label"), c.button);
+
+    otherCopy.reset();
+    readOnly.reset();
+    full.reset();
+    Choose("GoOn");
+    EXPECT_EQ(scene(), "MainScene");
+    EXPECT_FALSE(Find("SaveErrorPop"));
+  }
 }
 
 }  // namespace

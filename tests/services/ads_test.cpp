@@ -176,6 +176,56 @@ TEST_F(AdsTest, AButtonExplainsAFailureOnceAndPaysNothing) {
   EXPECT_EQ(requester->rewards, 0);
 }
 
+TEST_F(AdsTest, AfterEveryOrderOfEventsTheButtonPaysOnceAndThenWorksAgain) {
+  struct Case {
+    const char* name;
+    AdOutcome outcome;
+    int rewards;
+    const char* notice = nullptr;
+    bool loads = true;
+    bool fallbackLoads = true;
+  };
+  using enum AdOutcome;
+  const Case cases[] = {
+      {"reward, close", RewardThenClose, 1},
+      {"close, reward", CloseThenReward, 1},
+      {"close alone", CloseOnly, 0},
+      {"the fallback instead", ShowFailure, 1},
+      {"no fallback", ShowFailure, 0, "AdsLoadFail", true, false},
+      {"a failed load", RewardThenClose, 0, "AdsNotYet", false},
+  };
+  const auto press = [&](const char* notice) {
+    const int before = requester->rewards;
+    Tap(popup->Child("Ads"));
+    RunFor(3);
+    EXPECT_FALSE(IsWatchingAd());
+    EXPECT_FALSE(Global.isAdsOn);
+    EXPECT_EQ(device.speaker().sounds.at(0).volume, 1);
+    EXPECT_EQ(Notice(), notice ? DBManager::Instance().GetUIText(notice) : "");
+    if (notice) Tap(Find("OK"));
+    RunFor(1);
+    return requester->rewards - before;
+  };
+  device.speaker().sounds.clear();
+  app().PlayBGM("BGM", "Main1");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    device.ads().outcome = c.outcome;
+    device.ads().failsToLoad = !c.loads;
+    device.fallbackAds().failsToLoad = !c.fallbackLoads;
+    Reload();
+    EXPECT_EQ(press(c.notice), c.rewards);
+
+    device.ads().outcome = RewardThenClose;
+    device.ads().failsToLoad = device.fallbackAds().failsToLoad = false;
+    // That request found the failed load, and tried again.
+    if (!c.loads) {
+      EXPECT_EQ(press("AdsNotYet"), 0);
+    }
+    EXPECT_EQ(press(nullptr), 1);
+  }
+}
+
 TEST_F(AdsTest, ARequesterThatIsGoneLeavesThePlacementReady) {
   Tap(popup->Child("Ads"));
   popup->Destroy();

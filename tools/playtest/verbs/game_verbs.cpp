@@ -1,4 +1,6 @@
 // The verbs that set a run up.
+#include <fstream>
+
 #include "app/boot.h"
 #include "data/box_manager.h"
 #include "data/save/save_file.h"
@@ -48,6 +50,18 @@ void BootAfresh(Player& player, Words& words) {
 }
 
 void Restart(Player& player, Words&) { Start(player, BuildFlags(Global)); }
+
+// Quits, spoils the save, and starts again on it.
+void DeviceSave(Player& player, Words& words) {
+  static constexpr std::pair<std::string_view, bool> kStates[] = {{"damaged", true}};
+  words.TakeChoice(kStates);
+  const BuildFlags flags(Global);
+  player.Quit();
+  const std::filesystem::path save = player.device().folders().data / SaveFile::kName;
+  std::filesystem::create_directories(save.parent_path());
+  std::ofstream(save, std::ios::trunc) << std::string(5000, 'x');
+  Start(player, flags);
+}
 
 void SetAdEvents(ScriptedAdNetwork& network, Words& words) {
   static constexpr std::pair<std::string_view, AdOutcome> kOutcomes[] = {
@@ -149,6 +163,7 @@ constexpr Verb kVerbs[] = {
     {.name = "device ad", .perform = DeviceAd, .needsEngine = false},
     {.name = "device fallback", .perform = DeviceFallback, .needsEngine = false},
     {.name = "device permission", .perform = DevicePermission, .needsEngine = false},
+    {.name = "device save", .perform = DeviceSave},
     {.name = "given cats", .perform = GivenCats},
     {.name = "given rescue", .perform = GivenRescue},
     {.name = "given coins", .perform = GivenCoins},
