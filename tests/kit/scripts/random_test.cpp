@@ -244,6 +244,17 @@ TEST_F(RandomScripts, TheCheckerRefusesTemplatesThatCouldNotBePlayed) {
         component);
     EXPECT_THAT([&] { Spawn(yaml); }, testing::ThrowsMessage<std::exception>(HasSubstr(complaint)));
   }
+  // The tester and the numbers that these look for must be in the template.
+  for (const char* component :
+       {"Rigidbody2D, CustomTutorial5: {airconCollider: A, correctObj: A, incorretObjs: A}",
+        "SliceEffect: {target: A, lineRect: A, plugLine: A}"}) {
+    const std::string yaml = fmt::format(
+        "components: [{}]\nchildren: [{{name: A, components: [CapsuleCollider2D: {{enabled: "
+        "false}}, Polyline: {{points: [[0, 0], [0, 0]]}}]}}]",
+        component);
+    EXPECT_THAT([&] { Spawn(yaml); },
+                testing::ThrowsMessage<std::exception>(HasSubstr("needs an object tagged")));
+  }
 }
 
 }  // namespace
