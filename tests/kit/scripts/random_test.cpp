@@ -244,6 +244,16 @@ TEST_F(RandomScripts, TheCheckerRefusesTemplatesThatCouldNotBePlayed) {
         component);
     EXPECT_THAT([&] { Spawn(yaml); }, testing::ThrowsMessage<std::exception>(HasSubstr(complaint)));
   }
+  // Only the blinking dog's bridge may work.
+  EXPECT_THAT(
+      [&] {
+        Spawn(R"(
+components: [CustomFoundDog: {dogList: [D0, D1, D2], ball: D0, spottedSprite: Props/dog}]
+children:
+  - {name: D$i, for: {i: 3}, image: Props/dog, clips: {ShakeHand: {length: 1}},
+     components: [Animator: {enabled: false}, ObjectAction: {enabled: $(i != 1)}]})");
+      },
+      testing::ThrowsMessage<std::exception>(HasSubstr("ObjectAction of D0 must be stored")));
   // The tester and the numbers that these look for must be in the template.
   for (const char* component :
        {"Rigidbody2D, CustomTutorial5: {airconCollider: A, correctObj: A, incorretObjs: A}",
