@@ -83,6 +83,7 @@ void RainHitTheObject::Check() const {
     }
   }
   if (!GetComponent<CanvasGroup>()) throw Error("it needs an alpha");
+  CheckTagged(*this, "Player");
   if (fadeOutPos < kFloor || fadeOutPos >= StartPosY) {
     throw Error("fadeOutPos must lie between the floor at {} and StartPosY", kFloor);
   }

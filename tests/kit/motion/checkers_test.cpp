@@ -146,6 +146,10 @@ TEST_F(CheckersTest, TheContentCheckerRefusesWiringThatCannotWork) {
                         "Rain_Left: {0.2: {call: Init}}, Rain_Middle: {0.2: {turn: 9}}, "
                         "Rain_Right: {0.2: {call: Init}}}}"),
               testing::HasSubstr("Rain_Middle must end with call: Init"));
+  EXPECT_THAT(Complaint("{alpha: 1, components: [RainHitTheObject], clips: {Rain_Idle: {turn: 0}, "
+                        "Rain_Left: {0.2: {call: Init}}, Rain_Middle: {0.2: {call: Init}}, "
+                        "Rain_Right: {0.2: {call: Init}}}}"),
+              testing::HasSubstr("tagged Player"));
 }
 
 }  // namespace
