@@ -86,4 +86,13 @@ void Switcher::Describe(Type<Switcher>& type) {
   });
 }
 
+void CheckTagged(const Component& self, std::string_view tag) {
+  const auto holds = [tag](const auto& holds, const Object& object) -> bool {
+    if (object.tag == tag) return true;
+    return std::ranges::any_of(object.Children(),
+                               [&](const Ref<Object>& child) { return holds(holds, *child); });
+  };
+  if (!holds(holds, self.object().root())) throw Error("it needs an object tagged {}", tag);
+}
+
 }  // namespace ww

@@ -47,6 +47,8 @@ template <class T>
 void CheckBeside(const Component& self, std::string_view what) {
   if (!self.GetComponent<T>()) throw Error("it needs {} on its object", what);
 }
+// Some class looks for an object of that tag, which its template must hold.
+void CheckTagged(const Component& self, std::string_view tag);
 void CheckMessage(const Object* target, const std::string& method, const Argument& argument);
 void CheckValueMessage(const Object* target, const std::string& method, const std::string& value);
 void CheckObjectMessage(const Object* target, const std::string& method);

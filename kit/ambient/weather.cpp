@@ -1,6 +1,7 @@
 #include "kit/ambient/weather.h"
 
 #include "engine/animation/animator.h"
+#include "engine/animation/clip.h"
 #include "engine/ui/graphic.h"
 
 namespace ww {
@@ -67,7 +68,22 @@ void RainHitTheObject::Describe(Type<RainHitTheObject>& type) {
 
 void RainHitTheObject::Check() const {
   CheckStates(object(), {"Rain_Idle", "Rain_Left", "Rain_Middle", "Rain_Right"});
+  // A drop that has splashed stays where it hit until its clip starts the next fall.
+  const auto& states = GetComponent<Animator>()->controller();
+  for (const char* splash : {"Rain_Left", "Rain_Middle", "Rain_Right"}) {
+    const auto clip = states->Find(splash);
+    const auto callsInit = [](const Moment& moment) {
+      return std::ranges::any_of(moment.signals, [](const Signal& signal) {
+        return signal.kind == Signal::Kind::Call && signal.name.IsText() &&
+               signal.name.AsText() == "Init";
+      });
+    };
+    if (clip && std::ranges::none_of(clip->moments, callsInit)) {
+      throw Error("the clip {} must end with call: Init", splash);
+    }
+  }
   if (!GetComponent<CanvasGroup>()) throw Error("it needs an alpha");
+  CheckTagged(*this, "Player");
   if (fadeOutPos < kFloor || fadeOutPos >= StartPosY) {
     throw Error("fadeOutPos must lie between the floor at {} and StartPosY", kFloor);
   }

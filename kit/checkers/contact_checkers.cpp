@@ -69,6 +69,15 @@ void ContactColiderChecker::Check() const {
   }
 }
 
+void ContactColiderChecker::CheckPolledAbout(const Object& watched, std::string_view answer) const {
+  if (methodName != answer || !Watches(watched)) {
+    throw Error("{} must watch {} and answer with {}", name(), watched.name(), answer);
+  }
+  if (GetComponent<BoxCollider2D>() || GetComponent<PolygonCollider2D>()) {
+    throw Error("{} needs a circle or a capsule, since asking switches others off", name());
+  }
+}
+
 void ContactColiderChecker::OnStart() {
   if (!IsGame(kHardLadder)) return;
   const Objects& catNip = FindComponent<CatnipAreas>()->GetCatNip();

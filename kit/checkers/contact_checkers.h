@@ -39,6 +39,9 @@ class ContactColiderChecker final : public Component, public ContactHandler {
   // The contact message, to every receiver.
   void ContactCheckName();
   void DelayContact() { isContact = true; }
+  // For a script that asks it about `watched` again and again: it must watch that object, answer
+  // with `answer`, and have no box or polygon, since the first question switches those off.
+  void CheckPolledAbout(const Object& watched, std::string_view answer) const;
 
   void OnStart() override;
   void OnContactEnter(const Contact& contact) override;

@@ -86,6 +86,10 @@ void CheckLightAreaSetter::Describe(Type<CheckLightAreaSetter>& type) {
   // The checkers also send the name of whatever they enter.
   type.Message(
       "ContactPenChecker", +[](Self&, std::string) {});
+  type.Check([](Self& self) {
+    self.colliderRed->CheckPolledAbout(self.object(), "ContactPenChecker");
+    self.colliderBlack->CheckPolledAbout(self.object(), "ContactPenChecker");
+  });
 }
 
 void CheckLightAreaSetter::OnContactEnter(const Contact& contact) {

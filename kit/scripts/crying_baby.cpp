@@ -80,14 +80,7 @@ void BabyRaiderSetter::Check() const {
   }
   if (checkTimeGap <= 0) throw Error("checkTimeGap must be above 0");
   if (!babyAndMom->First<PlayAction>()) throw Error("babyAndMom needs a PlayAction");
-  if (coliderChecker->methodName != kAnswer ||
-      std::ranges::count(coliderChecker->checkTarget, &object(), &Ref<Object>::get) == 0) {
-    throw Error("coliderChecker must watch the baby and answer with {}", kAnswer);
-  }
-  if (coliderChecker->GetComponent<BoxCollider2D>() ||
-      coliderChecker->GetComponent<PolygonCollider2D>()) {
-    throw Error("coliderChecker needs a circle or a capsule, since asking switches others off");
-  }
+  coliderChecker->CheckPolledAbout(object(), kAnswer);
 }
 
 Routine BabyRaiderSetter::Watch() {

@@ -69,6 +69,7 @@ void CustomExpandImage::OnRelease(const PointerEvent&) {
 void SliceEffect::Describe(Type<SliceEffect>& type) {
   type.Base<LineDragger>();
   type.Field("lineRect", &SliceEffect::lineRect).Required();
+  type.Check([](SliceEffect& self) { CheckTagged(self, "Number"); });
 }
 
 void SliceEffect::OnContactEnter(const Contact& contact) {

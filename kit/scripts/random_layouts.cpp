@@ -83,8 +83,8 @@ void CustomFoundDog::Check() const {
     if (!dog->First<Image>() || !dog->First<ObjectAction>()) {
       throw Error("{} needs a picture and an ObjectAction", dog->name());
     }
-    if (dog->First<Animator>()->IsEnabled()) {
-      throw Error("the Animator of {} must be stored disabled", dog->name());
+    if (dog->First<Animator>()->IsEnabled() || dog->First<ObjectAction>()->IsEnabled()) {
+      throw Error("the Animator and ObjectAction of {} must be stored disabled", dog->name());
     }
     if (std::ranges::count(dogList, dog->name(), [](Object* other) { return other->name(); }) > 1) {
       throw Error("two dogs are called {}", dog->name());

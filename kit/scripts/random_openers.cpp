@@ -46,6 +46,7 @@ void CustomTutorial5::Check() const {
       throw Error("it needs a Rigidbody2D to hear of the contacts of {}", spot->name());
     }
   }
+  CheckTagged(*this, "ActObj");
 }
 
 void CustomTutorial5::OnStart() {

@@ -142,6 +142,14 @@ TEST_F(CheckersTest, TheContentCheckerRefusesWiringThatCannotWork) {
     EXPECT_THAT(Complaint(Format("{components: [{0}]}", components)),
                 testing::HasSubstr(complaint));
   }
+  EXPECT_THAT(Complaint("{components: [RainHitTheObject], clips: {Rain_Idle: {turn: 0}, "
+                        "Rain_Left: {0.2: {call: Init}}, Rain_Middle: {0.2: {turn: 9}}, "
+                        "Rain_Right: {0.2: {call: Init}}}}"),
+              testing::HasSubstr("Rain_Middle must end with call: Init"));
+  EXPECT_THAT(Complaint("{alpha: 1, components: [RainHitTheObject], clips: {Rain_Idle: {turn: 0}, "
+                        "Rain_Left: {0.2: {call: Init}}, Rain_Middle: {0.2: {call: Init}}, "
+                        "Rain_Right: {0.2: {call: Init}}}}"),
+              testing::HasSubstr("tagged Player"));
 }
 
 }  // namespace

@@ -84,6 +84,16 @@ TEST_F(TimersTest, ASyncedGaugeAndATriggerFireWhenTheCountdownStepsPastZero) {
   EXPECT_TRUE(Find("A") && Find("B"));
 }
 
+TEST_F(TimersTest, ATriggerFiresAtTheFirstPollWhereNothingCountsDown) {
+  Stage("{components: [TELLS(late), TimeTrigger: {targetKey: late}]}");
+  RunFor(0.05f);
+  EXPECT_EQ(Listen(), Heard{});
+  RunFor(0.1f);
+  EXPECT_EQ(Listen(), Heard{"late"});
+  RunFor(1);
+  EXPECT_EQ(Listen(), Heard{});
+}
+
 TEST_F(TimersTest, TheFirstTurnRefillsASandglassAndLaterOnesSwapItsHalves) {
   Stage(R"({name: Glass, at: [720, 900], size: 300, onClick: ReverseTime,
     components: [SandglassTimer: {startTime: 10, timeTxt: Seconds, isCustomResult: true},

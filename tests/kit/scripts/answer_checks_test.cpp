@@ -42,9 +42,8 @@ TEST_F(AnswerScripts, ThreeIsRightOnlyAfterEverythingWasKeptAway) {
   }
 }
 
-TEST_F(AnswerScripts, APenHeldInTheLightLightsItsLampAndBlackGoesFirst) {
-  for (const bool hasBlack : {false, true}) {
-    Build(R"(
+// Two pens, whose checkers watch the light; `{0}` is their collider, `{1}` what they watch.
+constexpr const char* kPens = R"(
   - name: Light
     at: [700, 1500]
     size: 400
@@ -59,11 +58,15 @@ TEST_F(AnswerScripts, APenHeldInTheLightLightsItsLampAndBlackGoesFirst) {
     image: Props/key
     drag: stay
     components:
-      - CircleCollider2D
+      - {0}
       - Rigidbody2D
       - ContactColiderChecker:
-          {checkTarget: Light, target: Light, methodName: ContactPenChecker, isDelay: true, delaySeconds: 0.5}
-  - {name: $part, for: {part: [Red, Black, Face]}, active: false})");
+          {checkTarget: {1}, target: Light, methodName: ContactPenChecker, isDelay: true, delaySeconds: 0.5}
+  - {name: $part, for: {part: [Red, Black, Face]}, active: false})";
+
+TEST_F(AnswerScripts, APenHeldInTheLightLightsItsLampAndBlackGoesFirst) {
+  for (const bool hasBlack : {false, true}) {
+    Build(Format(kPens, "CircleCollider2D", "Light"));
     Drag(At("RedPen"), {600, 1500});
     if (hasBlack) Drag(At("BlackPen"), {820, 1500});
     RunFor(0.5f);
@@ -76,6 +79,14 @@ TEST_F(AnswerScripts, APenHeldInTheLightLightsItsLampAndBlackGoesFirst) {
   At("Face")->SetActive(true);
   At("Light")->Send("CheckGrffitiFace");
   EXPECT_THAT(Outcome(), StartsWith("fail"));
+}
+
+TEST_F(AnswerScripts, ThePensMustBeAskableAgainAndAgain) {
+  for (const auto& [collider, watched] :
+       {std::pair("BoxCollider2D", "Light"), {"CircleCollider2D", "Red"}}) {
+    EXPECT_THAT([&] { Build(Format(kPens, collider, watched)); },
+                testing::ThrowsMessage<std::exception>(testing::HasSubstr("RedPen")));
+  }
 }
 
 TEST_F(AnswerScripts, TheCloseButtonSticksOnlyOnItsSlot) {

@@ -4,8 +4,10 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"
+#include "kit/animation/play_action.h"
 #include "kit/results/typed_answers.h"
 #include "kit/scripts/random_layouts.h"
+#include "kit/scripts/random_openers.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace ww {
@@ -115,76 +117,117 @@ TEST_F(RandomScripts, TheDoughnutReplacesItsOwnTwin) {
               testing::AnyOf(ElementsAre("Win0", "Fail1"), ElementsAre("Win1", "Fail0")));
 }
 
-TEST_F(RandomScripts, OnlyTheChosenSpotAnswersTheTesterAndStaysFound) {
-  std::set<float> found;
-  for (int run = 0; run < 12; ++run) {
+constexpr const char* kChestnuts = R"(
+  - name: Tree
+    components:
+      - CustomTutorial10:
+          {chestNuts: [B0, B1, B2, B3, B4, B5], correct: Answer,
+           chestnutSprites: [Props/key, Props/bell, Props/fish]}
+  - {name: B$i, for: {i: 6}, image: ""}
+  - {name: Answer, components: [InputField: {label: Typed}, InputChecker: {inputer: self}],
+     children: [{name: Typed, text: ""}]})";
+
+// What a player counts: a key is one nut, a bell two, a fish three.
+int CountNuts(Object& tree) {
+  int total = 0;
+  for (int i = 0; i < 6; ++i) {
+    const std::string sprite =
+        FindNearest(tree, "B" + std::to_string(i)).at(0)->GetComponent<Image>()->sprite.name();
+    total += sprite == "key" ? 1 : sprite == "bell" ? 2 : sprite == "fish" ? 3 : 100;
+  }
+  return total;
+}
+
+TEST_F(RandomScripts, TheCountedChestnutsAreTheAnswer) {
+  Build(kChestnuts);
+  const std::string counted = ToText(CountNuts(*stage));
+  EXPECT_EQ(At("Answer")->GetComponent<InputField>()->text(), counted);
+  At("Answer")->GetComponent<InputField>()->SetText(counted);
+  At("Answer")->Send("CheckInput");
+  EXPECT_EQ(Outcome(), "clear");
+
+  std::set<int> totals;
+  for (int i = 0; i < 100; ++i) {
+    const auto tree = Spawn("children:\n" + std::string(kChestnuts));
+    Step();
+    const int total = CountNuts(*tree);
+    EXPECT_EQ(FindNearest(*tree, "Answer").at(0)->GetComponent<InputChecker>()->correctState,
+              ToText(total));
+    totals.insert(total);
+    tree->Destroy();
+  }
+  EXPECT_EQ(totals, (std::set<int>{11, 12, 13, 14}));
+}
+
+TEST_F(RandomScripts, TheTesterFindsTheOneSpotThatBlows) {
+  std::set<float> spots;
+  for (int i = 0; i < 30; ++i) {
     Build(R"(
-  - name: Spots
+  - name: Wall
     components:
       - Rigidbody2D
       - CustomTutorial5:
-          {airconCollider: [Spot0, Spot1, Spot2], correctObj: Right,
-           incorretObjs: [Wrong0, Wrong1, Wrong2], anim: Tester, enterAnim: Ring, exitAnim: Still}
+          {airconCollider: [S0, S1, S2], correctObj: Right, incorretObjs: [W0, W1, W2], anim: Fan,
+           enterAnim: Blow, exitAnim: Rest}
     children:
-      - {name: Spot$i, for: {i: 3}, at: [$(300 + 400 * i), 1500], size: 200,
+      - {name: S$i, for: {i: 3}, at: [$(300 + 400 * i), 1500], size: 200,
          components: [CapsuleCollider2D: {isTrigger: true, enabled: false}]}
-  - {name: Wrong$i, for: {i: 3}}
+  - {name: W$i, for: {i: 3}, at: [$(300 + 400 * i), 1500]}
   - {name: Right, active: false}
-  - name: Tester
-    tag: ActObj
-    at: [700, 500]
-    components: [CircleCollider2D: {radius: 40, isTrigger: true}]
-    clips: {Still: {length: 1}, Ring: {length: 1}})");
-    Step();
-    const Ref<Animator> chime = At("Tester")->GetComponent<Animator>();
+  - {name: Fan, clips: {Blow: {length: 1}, Rest: {length: 1}}}
+  - {name: Tester, tag: ActObj, at: [700, 300], size: 50, components: [CircleCollider2D]})");
+    const float x = PlaceOf("Right").x;
+    ASSERT_THAT(x, testing::AnyOf(300, 700, 1100));
+    const int chosen = static_cast<int>(x - 300) / 400;
+    spots.insert(x);
     for (int spot = 0; spot < 3; ++spot) {
       At("Tester")->transform().SetPosition({300 + 400 * spot, 1500});
       Step(2);
-      At("Tester")->transform().SetPosition({700, 500});
-      Step(2);
+      EXPECT_EQ(At("Right")->IsActive(), spot >= chosen) << spot;
+      EXPECT_EQ(OnAmong({"W0", "W1", "W2"}).size(), spot >= chosen ? 2 : 3);
+      EXPECT_EQ(At("Fan")->GetComponent<Animator>()->IsPlaying("Blow"), spot == chosen);
     }
-    EXPECT_THAT(OnAmong({"Wrong0", "Wrong1", "Wrong2"}), SizeIs(2));
-    EXPECT_THAT(OnAmong({"Right"}), ElementsAre("Right"));
-    EXPECT_TRUE(chime->IsPlaying("Still"));
-    EXPECT_EQ(PlaceOf("Right").y, 1500);
-    found.insert(PlaceOf("Right").x);
+    // Leaving plays the other state, and the wrong object stays away.
+    if (chosen == 2) {
+      At("Tester")->transform().SetPosition({700, 300});
+      Step(2);
+      EXPECT_TRUE(At("Fan")->GetComponent<Animator>()->IsPlaying("Rest"));
+      EXPECT_FALSE(At("W2")->IsActive());
+    }
   }
-  EXPECT_THAT(found, SizeIs(3));
+  EXPECT_EQ(spots.size(), 3);
 }
 
-// The total must reach the checker as well as the field, or the right count would fail.
-TEST_F(RandomScripts, TheNutsInTheBurrsAddUpToTheAnswerThatIsChecked) {
-  std::set<int> totals;
-  for (int run = 0; run < 40; ++run) {
-    Build(R"(
-  - name: Nuts
-    components:
-      - CustomTutorial10:
-          {chestnutSprites: [Props/chestnut, Props/peanuts, Props/coconut],
-           chestNuts: [Burr0, Burr1, Burr2, Burr3, Burr4, Burr5], correct: Answer}
-  - {name: Burr$i, for: {i: 6}, image: ""}
-  - {name: Typed, components: [InputField: {label: Typed}], text: ""}
-  - {name: Answer, components: [InputField: {label: Answer}, InputChecker: {inputer: Typed}], text: ""})",
-          50010);
+TEST_F(RandomScripts, OneWindowStaysAndOneDriverSucceeds) {
+  std::set<std::string> windows, winners;
+  for (int i = 0; i < 40; ++i) {
+    stage = Spawn(R"(
+components:
+  - CustomTutorial7: {gamewindows: [G0, G1, G2], disCorrectObjects: [M0, M1, M2], correctObject: Cat}
+  - CustomTutorial8: {playActions: [P0, P1, P2], succeedName: Yes, failedName: No}
+children:
+  - {name: G$i, for: {i: 3}}
+  - {name: M$i, for: {i: 3}, at: [$(100 * i + 100), 50]}
+  - {name: Cat}
+  - {name: P$i, for: {i: 3}, clips: {Yes: {length: 1}, No: {length: 1}}, components: [PlayAction]})");
     Step();
-    const std::map<std::string, int> worth{{"chestnut", 1}, {"peanuts", 2}, {"coconut", 3}};
-    std::vector<int> nuts;
-    for (int i = 0; i < 6; ++i) {
-      nuts.push_back(worth.at(At(fmt::format("Burr{}", i))->GetComponent<Image>()->sprite.name()));
+    const std::vector<std::string> open = OnAmong({"G0", "G1", "G2"});
+    ASSERT_THAT(open, SizeIs(1));
+    EXPECT_EQ(PlaceOf("Cat"), PlaceOf("M" + open[0].substr(1)));
+    windows.insert(open[0]);
+    std::vector<std::string> yes;
+    for (const char* driver : {"P0", "P1", "P2"}) {
+      const std::string& state = At(driver)->GetComponent<PlayAction>()->playName;
+      EXPECT_THAT(state, testing::AnyOf("Yes", "No"));
+      if (state == "Yes") yes.push_back(driver);
     }
-    const int total = std::reduce(nuts.begin(), nuts.end());
-    totals.insert(total);
-    // One or three nuts come in fixed numbers: two singles and a triple, or three and two.
-    const auto singles = std::ranges::count(nuts, 1), triples = std::ranges::count(nuts, 3);
-    EXPECT_TRUE(singles == 2 ? triples >= 1 : singles == 3 && triples >= 2) << total;
-
-    EXPECT_EQ(At("Answer")->GetComponent<InputChecker>()->correctState, ToText(total));
-    At("Typed")->GetComponent<InputField>()->SetText(ToText(total + run % 2));
-    At("Answer")->Send("CheckInput");
-    RunFor(0.6f);
-    EXPECT_EQ(Outcome(), run % 2 ? "fail " : "clear");
+    ASSERT_THAT(yes, SizeIs(1));
+    winners.insert(yes[0]);
+    stage->Destroy();
+    Step();
   }
-  EXPECT_THAT(totals, ElementsAre(11, 12, 13, 14));
+  EXPECT_THAT(windows, SizeIs(3));
+  EXPECT_THAT(winners, SizeIs(3));
 }
 
 TEST_F(RandomScripts, TheCheckerRefusesTemplatesThatCouldNotBePlayed) {
@@ -201,6 +244,27 @@ TEST_F(RandomScripts, TheCheckerRefusesTemplatesThatCouldNotBePlayed) {
         "components: [{}]\nchildren: [{{name: A, components: [CapsuleCollider2D, PlayAction]}}]",
         component);
     EXPECT_THAT([&] { Spawn(yaml); }, testing::ThrowsMessage<std::exception>(HasSubstr(complaint)));
+  }
+  // Only the blinking dog's bridge may work.
+  EXPECT_THAT(
+      [&] {
+        Spawn(R"(
+components: [CustomFoundDog: {dogList: [D0, D1, D2], ball: D0, spottedSprite: Props/dog}]
+children:
+  - {name: D$i, for: {i: 3}, image: Props/dog, clips: {ShakeHand: {length: 1}},
+     components: [Animator: {enabled: false}, ObjectAction: {enabled: $(i != 1)}]})");
+      },
+      testing::ThrowsMessage<std::exception>(HasSubstr("ObjectAction of D0 must be stored")));
+  // The tester and the numbers that these look for must be in the template.
+  for (const char* component :
+       {"Rigidbody2D, CustomTutorial5: {airconCollider: A, correctObj: A, incorretObjs: A}",
+        "SliceEffect: {target: A, lineRect: A, plugLine: A}"}) {
+    const std::string yaml = fmt::format(
+        "components: [{}]\nchildren: [{{name: A, components: [CapsuleCollider2D: {{enabled: "
+        "false}}, Polyline: {{points: [[0, 0], [0, 0]]}}]}}]",
+        component);
+    EXPECT_THAT([&] { Spawn(yaml); },
+                testing::ThrowsMessage<std::exception>(HasSubstr("needs an object tagged")));
   }
 }
 
