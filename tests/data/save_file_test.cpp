@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/desktop/desktop_services.h"
 #include "tests/data/data_fixture.h"
 #include "tests/support/full_disk.h"
 #include "tools/content/files.h"
@@ -116,6 +117,22 @@ TEST_F(SaveFileTest, AWriteIsOnDiskWhenItsCallReturns) {
   box().AddHavings(HaveID::IQ, 1);
   fs::copy(saveFolder, scratch / "killed");
   EXPECT_EQ(SaveFile(scratch / "killed").db().Number("SELECT Haves FROM Havings WHERE ID = 0"), 56);
+}
+
+// An unset or relative XDG_DATA_HOME means the usual default.
+TEST_F(SaveFileTest, TheGameKeepsItsSaveWhereTheDesktopSays) {
+  setenv("XDG_DATA_HOME", (scratch / "xdg").c_str(), 1);
+  const fs::path folder = FindFolders().data;
+  EXPECT_EQ(folder, scratch / "xdg/whisker-wits");
+  const SaveFile save(folder);
+  EXPECT_TRUE(fs::exists(folder / "save.db"));
+
+  for (const char* chosen : {"", "xdg"}) {
+    setenv("XDG_DATA_HOME", chosen, 1);
+    EXPECT_TRUE(FindFolders().data.string().ends_with("/.local/share/whisker-wits")) << chosen;
+  }
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_TRUE(FindFolders().data.string().ends_with("/.local/share/whisker-wits"));
 }
 
 TEST_F(SaveFileTest, ADamagedSaveIsKeptUntilItIsSetAside) {
