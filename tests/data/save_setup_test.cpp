@@ -178,10 +178,14 @@ TEST_F(SaveSetupTest, AFillHealsFromACutAtAnyStatement) {
   ExpectEveryCutToHeal();
 }
 
+// From the oldest code every step runs; from 9 on, wins and IQ are kept.
 TEST_F(SaveSetupTest, AnUpgradeHealsFromACutAtAnyStatement) {
-  MakeOldSave(3);
-  ResetGlobal(BuildFlags::Full());
-  ExpectEveryCutToHeal();
+  for (const int code : {3, 9}) {
+    SCOPED_TRACE(code);
+    MakeOldSave(code);
+    ResetGlobal(BuildFlags::Full());
+    ExpectEveryCutToHeal();
+  }
 }
 
 }  // namespace
