@@ -96,7 +96,7 @@ TEST_F(SaveSetupTest, FillsANewSaveOnce) {
   EXPECT_EQ(std::tie(version.Code, version.Version, version.RecDate),
             std::tuple(13, ApplicationVersion(), DateText(Now())));
   EXPECT_EQ(box().GetHavings(HaveID::Catfood), 20);
-  EXPECT_EQ(box().GetGames_Count(), 4);
+  EXPECT_EQ(box().GetGames_Count(), 5);
   EXPECT_EQ(box().GetNewCats_List().size(), 3u);
   const Stages stage = *box().GetStages(2);
   EXPECT_EQ(std::tie(stage.GameID, stage.Win, stage.Retry, stage.Ads), std::tuple(0, 0, 3, 1));

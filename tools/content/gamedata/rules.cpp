@@ -14,6 +14,9 @@ constexpr RowRule kRules[] = {
     {"NewStage", "StageID = 1 AND (Ads OR Gift != 'x')",
      "the first stage can have no lock or gift"},
     {"NewStage", "Ads AND Gift != 'x'", "a stage cannot have both a lock and a gift"},
+    {"NewStage", "Usable AND FixedGame = 0",
+     "a stage needs its own game: without one it would draw any free game of its level, "
+     "hard versions and other stages' games included"},
     {"NewStage", "FixedGame != 0 AND FixedGame NOT IN (SELECT GameID FROM GameState WHERE Usable)",
      "its game has no file in games/, or is not usable"},
     {"NewStage", "Gift != 'x' AND Gift NOT IN (SELECT ID FROM UIText_En)",
