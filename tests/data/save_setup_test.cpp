@@ -42,12 +42,13 @@ class SaveSetupTest : public DataFixture {
     std::vector<std::string> edits = {
         fmt::format("UPDATE BoxVersion SET Code = {}", code),
         "UPDATE Stages SET Win = 1, Retry = 1, GameID = 77, Ads = 0, Review = 0, Gift = 'x'",
-        "DELETE FROM Stages WHERE StageID IN (3, 4)", "UPDATE Games SET StageID = 9, GameTry = 4",
+        "DELETE FROM Stages WHERE StageID IN (3, 4)",
+        "UPDATE Games SET StageID = 9, GameTry = 4",
         "DELETE FROM NewCats WHERE CatID = 'Ace'",
         "UPDATE NewCats SET Home = 1, Draw = 50 WHERE CatID = 'Bo'",
-        "INSERT INTO Havings (ID, Haves) VALUES (0, 90), (2, 150)",
-        // Saves of odd codes were begun on the old stage list.
-        fmt::format("UPDATE UserCheck SET OldUser = {}", code % 2)};
+        "INSERT INTO Havings (ID, Haves) VALUES (0, 90), (2, 150)"};
+    // Saves of odd codes were begun on the old stage list.
+    edits.push_back(fmt::format("UPDATE UserCheck SET OldUser = {}", code % 2));
     for (const auto& [table, since] : {std::pair{"UserCheck", 4},
                                        {"NewCats", 5},
                                        {"UserAction", 5},
