@@ -59,6 +59,13 @@ Factor WriteOut(float factor) {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Anything else would come out as a wrong number, and could be stored as one.
+void CheckDigits(std::string_view number) {
+  if (!std::ranges::all_of(number, IsDigit)) {
+    throw std::invalid_argument(fmt::format("'{}' is not a number of plain digits", number));
+  }
+}
+
 }  // namespace
 
 int CompareStringNumber(std::string_view a, std::string_view b) {
@@ -76,6 +83,8 @@ int CompareStringNumber(std::string_view a, std::string_view b) {
 std::string CombineStringNumber(std::string_view a, std::string_view b) {
   const bool isSubtraction = b.starts_with('-');
   if (isSubtraction) b.remove_prefix(1);
+  CheckDigits(a);
+  CheckDigits(b);
   Cells cells(std::max(a.size(), b.size()) + 1);
   AddTo(cells, a, 1);
   AddTo(cells, b, isSubtraction ? -1 : 1);
@@ -84,6 +93,7 @@ std::string CombineStringNumber(std::string_view a, std::string_view b) {
 
 std::string MultiplyStringNumber(std::string_view number, float factor) {
   DebugLog("---MultiplyStringNumber str_num = {}, f_num = {}", number, factor);
+  CheckDigits(number);
   const auto [digits, decimals] = WriteOut(std::isfinite(factor) && factor > 0 ? factor : 0);
 
   Cells cells(number.size() + digits.size());

@@ -11,7 +11,8 @@ namespace ww::Utility {
 // when it has to compare something that is not a digit.
 int CompareStringNumber(std::string_view a, std::string_view b);
 
-// The sum, or the difference if `b` starts with "-", but never less than "0".
+// The sum, or the difference if `b` starts with "-", but never less than "0". These two throw
+// std::invalid_argument for an operand that is not made of digits.
 std::string CombineStringNumber(std::string_view a, std::string_view b);
 
 // The factor counts with seven significant digits. Rounding goes digit by digit from the right,

@@ -148,7 +148,7 @@ Database::Statement& Database::Prepare(std::string_view sql) {
   return *statements_.emplace(sql, std::move(statement)).first->second;
 }
 
-StorageError Database::LastError() const {
+StorageError Database::LastError(int systemError) const {
   const std::string detail = sqlite3_errmsg(connection_.get());
   switch (sqlite3_errcode(connection_.get())) {
     case SQLITE_CORRUPT:
@@ -162,9 +162,11 @@ StorageError Database::LastError() const {
       return {Kind::DiskFull, file_, detail};
     case SQLITE_CANTOPEN:
     case SQLITE_IOERR:
-      if (const int cause = sqlite3_system_errno(connection_.get())) {
-        return {std::error_code(cause, std::generic_category()), file_};
+      // A failed write of the log is not always recorded, yet its cause is still at hand.
+      if (const int cause = sqlite3_system_errno(connection_.get()); cause || systemError) {
+        return {std::error_code(cause ? cause : systemError, std::generic_category()), file_};
       }
+      break;
   }
   return {Kind::Other, file_, detail};
 }
@@ -190,7 +192,7 @@ Database::Cursor::~Cursor() { sqlite3_reset(statement_.handle); }
 bool Database::Cursor::Next() {
   const int result = sqlite3_step(statement_.handle);
   if (result == SQLITE_ROW || result == SQLITE_DONE) return result == SQLITE_ROW;
-  const StorageError error = database_.LastError();
+  const StorageError error = database_.LastError(errno);
   sqlite3_reset(statement_.handle);  // The listener may run queries.
   database_.Fail(error);
 }

@@ -109,7 +109,8 @@ class Database {
   std::optional<T> Value(std::string_view sql, const SqlValues& values);
   Statement& Prepare(std::string_view sql);
   void RollBack();
-  StorageError LastError() const;
+  // `systemError` is the cause that the system gave last, if SQLite has not kept its own.
+  StorageError LastError(int systemError = 0) const;
   [[noreturn]] void Fail(const StorageError& error) const;
 
   std::filesystem::path file_;

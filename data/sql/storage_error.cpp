@@ -35,6 +35,7 @@ Kind KindOf(std::error_code code) {
       return Kind::ReadOnly;
     case ENOSPC:
     case EDQUOT:
+    case EFBIG:  // The file may grow no more, as under a size limit.
       return Kind::DiskFull;
     default:
       return Kind::Other;

@@ -58,9 +58,13 @@ TEST_F(DecimalTest, MultipliesByTheFactorAsWritten) {
   }
 }
 
-TEST_F(DecimalTest, ComparesOnlyNumbers) {
+TEST_F(DecimalTest, WorksOnlyOnNumbers) {
   EXPECT_EQ(CompareStringNumber("5", "-30"), 1);
   EXPECT_THROW(CompareStringNumber("1x", "12"), std::invalid_argument);
+  for (const auto& [a, b] : {std::pair{"1x", "2"}, {"-1", "2"}, {"1", "--2"}, {"1", "2 "}}) {
+    EXPECT_THROW(CombineStringNumber(a, b), std::invalid_argument) << a << " " << b;
+  }
+  EXPECT_THROW(MultiplyStringNumber("1.5", 2), std::invalid_argument);
 }
 
 TEST_F(DecimalTest, ShowsLetterUnitsOnlyWhenAsked) {

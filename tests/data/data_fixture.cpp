@@ -37,7 +37,7 @@ challenges:
 constexpr const char* kStages = R"(- 1
 - {game: 2, retry: 3, locked: true, review: true, dbCode: 12}
 - {game: 3, bonus: true, gift: Close, dbCode: 8}
-- {game: 0, level: 2, parent: 2, rescue: Tom, dbCode: 12}
+- {game: 6, parent: 2, rescue: Tom, dbCode: 12}
 )";
 
 constexpr const char* kCats = R"(Tom:
@@ -128,6 +128,7 @@ DataFixture::Files DataFixture::Sample() {
   return {{"games/1.yaml", plain},
           {"games/2.yaml", kRichGame},
           {"games/3.yaml", "dbCode: 8" + plain},
+          {"games/6.yaml", "level: 2" + plain},
           {"games/5.yaml", "usable: false\ndbCode: 12" + plain},
           {"games/10002.yaml", "level: 2" + plain},
           {"stages.yaml", kStages},

@@ -63,7 +63,8 @@ TEST_F(GameDataTest, AGameHasWhatItsFileSays) {
   EXPECT_THAT(Column(challenges, &GameChallenge::BestTime), ElementsAre(-1, 9));
 
   EXPECT_EQ(data().GetGameData(5)->Usable, 0);
-  EXPECT_THAT(Column(data().GetGameDataListAll(), &GameData::GameID), ElementsAre(1, 2, 3, 10002));
+  EXPECT_THAT(Column(data().GetGameDataListAll(), &GameData::GameID),
+              ElementsAre(1, 2, 3, 6, 10002));
   EXPECT_THAT(Column(data().GetGameDataList_UpdateTarget(8), &GameData::GameID), ElementsAre(2, 3));
 }
 
@@ -73,7 +74,7 @@ TEST_F(GameDataTest, TheStageListIsAChainWithAClosedEnd) {
   EXPECT_THAT(Column(stages, &StageData::Parent), ElementsAre(0, 1, 2, 2, 4));
   EXPECT_THAT(Column(stages, &StageData::Usable), ElementsAre(1, 1, 1, 1, 0));
   EXPECT_THAT(Column(stages, &StageData::Lv), ElementsAre(1, 2, 1, 2, 1));
-  EXPECT_THAT(Column(data().GetStageList(), &StageData::FixedGame), ElementsAre(1, 2, 3, 0, 0));
+  EXPECT_THAT(Column(data().GetStageList(), &StageData::FixedGame), ElementsAre(1, 2, 3, 6, 0));
   EXPECT_THAT(Column(data().GetStageList_UpdateTarget(9), &StageData::StageID), ElementsAre(2, 4));
 }
 
@@ -160,7 +161,13 @@ TEST_F(GameDataTest, AFaultIsBlamedOnItsLineAndNothingIsWritten) {
       {"stages.yaml", "game: 3", "game: 5", 3, "not usable"},
       {"stages.yaml", "gift: Close", "gift: Close, locked: true", 3, "both a lock and a gift"},
       {"stages.yaml", "rescue: Tom", "rescue: Tim", 4, "unknown cat"},
+      {"stages.yaml", "game: 6", "game: 0", 4, "needs its own game"},
       {"cats.yaml", "rare: 2", "rare: 5", 12, "Rare BETWEEN 1 AND 4"},
+      {"games/10002.yaml", "level: 2", "usable: false", 1, "hard version must be usable"},
+      {"more.yaml", "", "Cat: [{CatID: Zed, ThemeID: Street}]", 1, "needs its pictures"},
+      {"more.yaml", "", "CatIdleSlot: [{CatID: Zed, Idle1: 2, Color1: 1}]", 1, "action 1"},
+      {"more.yaml", "", "CatIdleSlot: [{CatID: Zed, Idle1: 1, Color1: 1, Idle3: 4}]", 1,
+       "does not have"},
       {"text/more.yaml", "", "Close: <shut>", 1, "defined twice"},
       {"topics.yaml", "[2, 15]", "[1, 15]", 1, "LvToIQ.Lv is defined twice"},
       {"topics.yaml", "TalkChar", "TalkChars", 3, "no table TalkChars"},

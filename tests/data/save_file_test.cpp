@@ -1,7 +1,9 @@
 #include "data/save/save_file.h"
 
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include "platform/desktop/desktop_services.h"
 #include "tests/data/data_fixture.h"
 #include "tests/support/full_disk.h"
 #include "tools/content/files.h"
@@ -33,6 +35,45 @@ class WriteBan {
 
   fs::path path_;
   bool isSuperuser_ = geteuid() == 0;
+};
+
+// Another program that holds the save's own lock, without knowing of the game's, until it dies.
+class OtherProgram {
+ public:
+  explicit OtherProgram(const fs::path& save) {
+    int ready[2];
+    if (pipe(ready) != 0 || pipe(stop_) != 0) throw std::runtime_error("no pipe");
+    child_ = fork();
+    if (child_ == 0) {
+      close(ready[0]);
+      close(stop_[1]);
+      char signal = 0;
+      std::optional<Database> db;
+      try {
+        db.emplace(save, Database::Mode::Write);
+        db->Execute("BEGIN EXCLUSIVE");
+        signal = 1;
+      } catch (...) {
+      }
+      std::ignore = write(ready[1], &signal, 1);
+      std::ignore = read(stop_[0], &signal, 1);
+      _exit(0);
+    }
+    close(ready[1]);
+    close(stop_[0]);
+    char signal = 0;
+    std::ignore = read(ready[0], &signal, 1);
+    close(ready[0]);
+    EXPECT_EQ(signal, 1) << "the other program got no lock";
+  }
+  ~OtherProgram() {
+    close(stop_[1]);
+    waitpid(child_, nullptr, 0);
+  }
+
+ private:
+  pid_t child_ = -1;
+  int stop_[2] = {-1, -1};
 };
 
 class SaveFileTest : public DataFixture {
@@ -78,6 +119,22 @@ TEST_F(SaveFileTest, AWriteIsOnDiskWhenItsCallReturns) {
   EXPECT_EQ(SaveFile(scratch / "killed").db().Number("SELECT Haves FROM Havings WHERE ID = 0"), 56);
 }
 
+// An unset or relative XDG_DATA_HOME means the usual default.
+TEST_F(SaveFileTest, TheGameKeepsItsSaveWhereTheDesktopSays) {
+  setenv("XDG_DATA_HOME", (scratch / "xdg").c_str(), 1);
+  const fs::path folder = FindFolders().data;
+  EXPECT_EQ(folder, scratch / "xdg/whisker-wits");
+  const SaveFile save(folder);
+  EXPECT_TRUE(fs::exists(folder / "save.db"));
+
+  for (const char* chosen : {"", "xdg"}) {
+    setenv("XDG_DATA_HOME", chosen, 1);
+    EXPECT_TRUE(FindFolders().data.string().ends_with("/.local/share/whisker-wits")) << chosen;
+  }
+  unsetenv("XDG_DATA_HOME");
+  EXPECT_TRUE(FindFolders().data.string().ends_with("/.local/share/whisker-wits"));
+}
+
 TEST_F(SaveFileTest, ADamagedSaveIsKeptUntilItIsSetAside) {
   const std::string good = ReadFile(saveFile);
   EditSave({"DELETE FROM BoxVersion"});
@@ -113,6 +170,14 @@ TEST_F(SaveFileTest, ASecondCopyOfTheGameCanTouchNothing) {
     const SaveFile firstCopy(saveFolder);
     ExpectRefusal(Kind::Locked);
     EXPECT_THROW(box().SetDamagedSaveAside(), StorageError);
+  }
+  EXPECT_EQ(box().GetHavings(HaveID::IQ), 55);
+}
+
+TEST_F(SaveFileTest, AnotherProgramThatHoldsTheSaveLocksItToo) {
+  {
+    const OtherProgram other(saveFile);
+    ExpectRefusal(Kind::Locked);
   }
   EXPECT_EQ(box().GetHavings(HaveID::IQ), 55);
 }

@@ -47,6 +47,8 @@ class SaveSetupTest : public DataFixture {
         "DELETE FROM NewCats WHERE CatID = 'Ace'",
         "UPDATE NewCats SET Home = 1, Draw = 50 WHERE CatID = 'Bo'",
         "INSERT INTO Havings (ID, Haves) VALUES (0, 90), (2, 150)"};
+    // Saves of odd codes were begun on the old stage list.
+    edits.push_back(fmt::format("UPDATE UserCheck SET OldUser = {}", code % 2));
     for (const auto& [table, since] : {std::pair{"UserCheck", 4},
                                        {"NewCats", 5},
                                        {"UserAction", 5},
@@ -96,7 +98,7 @@ TEST_F(SaveSetupTest, FillsANewSaveOnce) {
   EXPECT_EQ(std::tie(version.Code, version.Version, version.RecDate),
             std::tuple(13, ApplicationVersion(), DateText(Now())));
   EXPECT_EQ(box().GetHavings(HaveID::Catfood), 20);
-  EXPECT_EQ(box().GetGames_Count(), 4);
+  EXPECT_EQ(box().GetGames_Count(), 5);
   EXPECT_EQ(box().GetNewCats_List().size(), 3u);
   const Stages stage = *box().GetStages(2);
   EXPECT_EQ(std::tie(stage.GameID, stage.Win, stage.Retry, stage.Ads), std::tuple(0, 0, 3, 1));
@@ -138,9 +140,10 @@ TEST_F(SaveSetupTest, OldSavesKeepWhatTheirCodeAllows) {
       EXPECT_THAT(DumpSave(), HasSubstr(table));
     }
 
+    // The upgrade forgets the flag of a later code for its own run only.
     ResetGlobal();
     RunSetup();
-    EXPECT_EQ(Global.isOldUser, code == 3);
+    EXPECT_EQ(Global.isOldUser, code % 2 == 1);
   }
 }
 
@@ -178,10 +181,14 @@ TEST_F(SaveSetupTest, AFillHealsFromACutAtAnyStatement) {
   ExpectEveryCutToHeal();
 }
 
+// From the oldest code every step runs; from 9 on, wins and IQ are kept.
 TEST_F(SaveSetupTest, AnUpgradeHealsFromACutAtAnyStatement) {
-  MakeOldSave(3);
-  ResetGlobal(BuildFlags::Full());
-  ExpectEveryCutToHeal();
+  for (const int code : {3, 9}) {
+    SCOPED_TRACE(code);
+    MakeOldSave(code);
+    ResetGlobal(BuildFlags::Full());
+    ExpectEveryCutToHeal();
+  }
 }
 
 }  // namespace

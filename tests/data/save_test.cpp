@@ -108,7 +108,7 @@ TEST_F(SaveTest, RetriesAndOneTimeMarksAreUsedUp) {
 
 TEST_F(SaveTest, GamesAreBoundCountedAndWonPerMode) {
   box().SetGames_Stage(2, 4);
-  EXPECT_THAT(Column(box().GetGames_List_Frees(2), &Games::GameID), ElementsAre(10002));
+  EXPECT_THAT(Column(box().GetGames_List_Frees(2), &Games::GameID), ElementsAre(6, 10002));
   box().AddGames_GameTry(2);
   box().AddGames_GameTry(99);
   EXPECT_EQ(std::pair(box().GetGames_GameTry(2), box().GetGames_GameTry(99)), std::pair(1, 0));

@@ -1,31 +1,31 @@
 #pragma once
 
-#include <sqlite3.h>
-#include <unistd.h>
+#include <signal.h>
+#include <sys/resource.h>
 
-#include <cerrno>
-#include <initializer_list>
+#include <stdexcept>
 
 namespace ww {
 
-// While it lives, SQLite's writes find no room.
+// While it lives, no file of this process can grow by a byte: the kernel refuses each write past
+// a file's end, as on a full disk. It needs no privilege, and binds the superuser too.
 class FullDisk {
  public:
-  FullDisk() { Replace(reinterpret_cast<sqlite3_syscall_ptr>(&Refuse)); }
-  ~FullDisk() { Replace(nullptr); }
+  FullDisk() {
+    if (getrlimit(RLIMIT_FSIZE, &before_) != 0) throw std::runtime_error("no file size limit");
+    signal_ = signal(SIGXFSZ, SIG_IGN);  // Otherwise the refusal would end the process.
+    const rlimit none = {0, before_.rlim_max};
+    if (setrlimit(RLIMIT_FSIZE, &none) != 0) throw std::runtime_error("cannot limit file sizes");
+  }
+  FullDisk(const FullDisk&) = delete;
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    signal(SIGXFSZ, signal_);
+  }
 
  private:
-  static ssize_t Refuse(int, const void*, size_t, off_t) {
-    errno = ENOSPC;
-    return -1;
-  }
-
-  static void Replace(sqlite3_syscall_ptr call) {
-    sqlite3_vfs* system = sqlite3_vfs_find(nullptr);
-    for (const char* name : {"write", "pwrite", "pwrite64"}) {
-      if (system->xGetSystemCall(system, name)) system->xSetSystemCall(system, name, call);
-    }
-  }
+  rlimit before_{};
+  sighandler_t signal_ = SIG_DFL;
 };
 
 }  // namespace ww

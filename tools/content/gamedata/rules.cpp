@@ -14,6 +14,9 @@ constexpr RowRule kRules[] = {
     {"NewStage", "StageID = 1 AND (Ads OR Gift != 'x')",
      "the first stage can have no lock or gift"},
     {"NewStage", "Ads AND Gift != 'x'", "a stage cannot have both a lock and a gift"},
+    {"NewStage", "Usable AND FixedGame = 0",
+     "a stage needs its own game: without one it would draw any free game of its level, "
+     "hard versions and other stages' games included"},
     {"NewStage", "FixedGame != 0 AND FixedGame NOT IN (SELECT GameID FROM GameState WHERE Usable)",
      "its game has no file in games/, or is not usable"},
     {"NewStage", "Gift != 'x' AND Gift NOT IN (SELECT ID FROM UIText_En)",
@@ -34,10 +37,23 @@ constexpr RowRule kRules[] = {
      "this game reports a value, which a fail text must show as {0}"},
     {"GameModes", "ParentGameID NOT IN (SELECT GameID FROM GameState)",
      "it is the hard version of a game that has no file"},
+    {"GameModes", "GameID NOT IN (SELECT GameID FROM GameState WHERE Usable)",
+     "a hard version must be usable, or it gets no save row, try count or level"},
     {"GameChallenge", "max(BestTry, BestTime, BestAction) < 0", "a challenge needs a limit"},
 
     {"Cat", "ThemeID NOT IN (SELECT ThemeID FROM CatThemePrice JOIN CatTheme_Kr USING (ThemeID))",
      "its theme needs a row in CatThemePrice and in CatTheme_Kr"},
+    {"Cat",
+     "CatID NOT IN (SELECT CatID FROM CatImg) OR CatID NOT IN (SELECT CatID FROM CatText_En) "
+     "OR CatID NOT IN (SELECT CatID FROM CatIdleSlot)",
+     "every cat needs its pictures, its texts and its idle slots"},
+    {"CatIdleSlot", "Idle1 != 1 OR Color1 <= 0",
+     "the first slot must hold action 1, with a colour above 0"},
+    {"CatIdleSlot",
+     "EXISTS (SELECT 1 FROM (SELECT Idle2 AS id UNION ALL SELECT Idle3 UNION ALL SELECT Idle4 "
+     "UNION ALL SELECT Idle5) WHERE id != 0 AND id NOT IN "
+     "(SELECT IdleID FROM CatIdle WHERE CatID = this.CatID))",
+     "a slot names an action that the cat does not have"},
     {"CatThemePrice", "NeedCat > (SELECT count(*) FROM Cat WHERE ThemeID = this.ThemeID)",
      "the theme has fewer cats than it needs"},
     {"CatConvert", "ConvertID NOT IN (SELECT CatID FROM Cat)", "it leads to an unknown cat"},
