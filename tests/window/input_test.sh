@@ -48,6 +48,12 @@ try_size() {
   expect ready
   await "the window" xdotool search --onlyvisible --name "Whisker Wits"
   window=$(xdotool search --onlyvisible --name "Whisker Wits")
+  # It opens upright, and no taller than the screen.
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  if ((HEIGHT > screen_height || WIDTH >= HEIGHT)); then
+    echo "The window opened at ${WIDTH}x$HEIGHT on a screen $screen_height high."
+    exit 1
+  fi
   xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height" windowfocus "$window"
   await "the new size" tap_lands
 
@@ -84,7 +90,8 @@ try_size() {
 }
 
 touch "$log"
-Xvfb -displayfd 3 -screen 0 1280x1100x24 -nolisten tcp -noreset 3>"$scratch/display" 2>>"$log" &
+screen_height=1100
+Xvfb -displayfd 3 -screen 0 1280x${screen_height}x24 -nolisten tcp -noreset 3>"$scratch/display" 2>>"$log" &
 server=$!
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
