@@ -32,6 +32,26 @@ point() {
     $((height - $2 * 100 * height / 2560))
 }
 
+# Moves the pointer to a control of the bar beside the picture: its column, 0 or 1, and its height
+# from the top in the bar's units, of which the picture is 960 high.
+control() {
+  xdotool mousemove --window "$window" $(((571 + $1 * 46) * height / 960)) $(($2 * height / 960))
+}
+
+# Holds a control down until the probe notes what it did.
+hold_control() {
+  control "$1" "$2"
+  xdotool mousedown 1
+  expect "$3"
+  xdotool mouseup 1
+}
+
+click_control() {
+  control "$1" "$2"
+  xdotool click 1
+  [[ -z ${3-} ]] || expect "$3"
+}
+
 # A resize takes effect some time after it is asked for.
 tap_lands() {
   point 12 2
@@ -83,6 +103,31 @@ try_size() {
   point 6 13
   xdotool click --repeat 4 --delay 10 4
   expect spread
+
+  # The bar does by a click what the keys do.
+  : >"$log"
+  hold_control 0 222 "tilted left"
+  # Tilted aside, the phone could never lie flat.
+  click_control 0 384
+  hold_control 0 276 flat
+  hold_control 0 330 "turned about"
+  hold_control 0 564 blown
+  # Long after the shake by the key, which a new one would only have joined.
+  click_control 1 384 shaken
+  click_control 1 708 torch
+  click_control 0 654 quieter
+  click_control 1 654 louder
+  click_control 0 708 screenshot
+  click_control 1 830 later
+  click_control 0 830
+  click_control 0 830 earlier
+  click_control 0 474
+  point 4 10
+  xdotool click 1
+  point 10 10
+  xdotool mousedown 1
+  expect "two fingers"
+  xdotool mouseup 1
 
   kill "$game"
   wait "$game" || { cat "$log" && exit 1; }
