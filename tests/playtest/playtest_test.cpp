@@ -125,6 +125,9 @@ TEST_F(Playtest, TheMonkeysPlayRepeatsItsRun) {
   EXPECT_GT(std::ranges::count(out, '\n'), 15);
   ASSERT_EQ(Play(out, "--shots ."), 0) << err;
   EXPECT_TRUE(Read("a-02-end.png") == Read("monkey-scene-Probe-seed-5-01-end.png"));
+
+  ASSERT_EQ(Run("monkey --seconds 5"), 0) << err;
+  EXPECT_THAT(out, HasSubstr("\nboot\n"));
 }
 
 TEST_F(Playtest, TheMonkeyFindsFaultsAndLockUpsAndItsPlayFindsThemAgain) {
