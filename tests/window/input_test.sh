@@ -69,9 +69,12 @@ try_size() {
   await "the window" xdotool search --onlyvisible --name "Whisker Wits"
   window=$(xdotool search --onlyvisible --name "Whisker Wits")
   # It opens upright, and no taller than the screen.
-  eval "$(xdotool getwindowgeometry --shell "$window")"
-  if ((HEIGHT > screen_height || WIDTH >= HEIGHT)); then
-    echo "The window opened at ${WIDTH}x$HEIGHT on a screen $screen_height high."
+  local geometry opened_width opened_height
+  geometry=$(xdotool getwindowgeometry --shell "$window")
+  opened_width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+  opened_height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+  if ((opened_height > screen_height || opened_width >= opened_height)); then
+    echo "The window opened at ${opened_width}x$opened_height on a screen $screen_height high."
     exit 1
   fi
   xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height" windowfocus "$window"
