@@ -143,7 +143,8 @@ Xvfb -displayfd 3 -screen 0 1280x${screen_height}x24 -nolisten tcp -noreset 3>"$
 server=$!
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
-export DISPLAY SDL_AUDIODRIVER=dummy
+# No sound device at all, which the game plays through in silence.
+export DISPLAY SDL_AUDIODRIVER=none
 # SDL leaves a buffer of the message bus's library behind.
 echo 'leak:libdbus-1' >"$scratch/leaks"
 export LSAN_OPTIONS=suppressions=$scratch/leaks
