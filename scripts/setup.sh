@@ -7,7 +7,7 @@ GAME_PACKAGES=(
   libnotify-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsqlite3-dev libvorbis-dev
   libyaml-cpp-dev nlohmann-json3-dev
 )
-TEST_PACKAGES=(xauth xdotool xvfb)
+TEST_PACKAGES=(python3 xauth xdotool xvfb)
 
 fail() {
   echo "${0##*/}: $*" >&2

@@ -1,6 +1,7 @@
 #include "engine/draw/list_builder.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
@@ -33,9 +34,13 @@ Rect FitInside(const Rect& rect, Vec2 shape, Vec2 pivot) {
 }
 
 // The part of `outline` that the image's fill amount leaves.
-std::vector<Polygon> Filled(const Polygon& outline, const Rect& rect, const Image& image) {
+std::vector<Polygon> Filled(Polygon outline, const Rect& rect, const Image& image) {
   const float amount = image.fillAmount;
-  if (amount >= 1) return {outline};
+  if (amount >= 1) {
+    std::vector<Polygon> whole;
+    whole.push_back(std::move(outline));
+    return whole;
+  }
   if (image.fillMethod != FillMethod::Radial) {
     constexpr Vec2 kTowardsStart[] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     const Vec2 inward = kTowardsStart[static_cast<int>(image.fillMethod)];
@@ -182,17 +187,18 @@ class ListBuilder {
       for (Polygon& piece : item.area) piece = ClipToPolygon(piece, *context.turnedClip);
     }
     if (!item.area.empty()) {
+      const Rect within = ToRect(item.bounds);
+      std::optional<Rect> reach;
       std::erase_if(item.area, [&](const Polygon& piece) {
-        return piece.size() < 3 || !BoundsOf(piece).Overlaps(ToRect(item.bounds));
-      });
-      if (item.area.empty()) return;
-      Polygon extremes;
-      for (const Polygon& piece : item.area) {
         const Rect bounds = BoundsOf(piece);
-        extremes.insert(extremes.end(), {bounds.min, bounds.max});
-      }
+        if (piece.size() < 3 || !bounds.Overlaps(within)) return true;
+        reach = reach ? Rect{glm::min(reach->min, bounds.min), glm::max(reach->max, bounds.max)}
+                      : bounds;
+        return false;
+      });
+      if (!reach) return;
       // With room for the soft edge that a GPU adds.
-      item.bounds = Intersect(item.bounds, Enclose(Grown(BoundsOf(extremes), 1)));
+      item.bounds = Intersect(item.bounds, Enclose(Grown(*reach, 1)));
     }
     if (!IsEmpty(item.bounds)) list_.push_back(std::move(item));
   }

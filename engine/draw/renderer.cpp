@@ -1,5 +1,7 @@
 #include "engine/draw/renderer.h"
 
+#include <utility>
+
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
 #include "engine/draw/list_builder.h"
@@ -23,8 +25,7 @@ std::vector<PixelRect> Renderer::DrawInto(const Viewport& viewport) {
   const PixelRect screen{0, 0, viewport.width, viewport.height};
   if (IsEmpty(screen)) return {};
   const int rasterisedBefore = placer_.cache().rasterisedCount();
-  DrawList list;
-  list.reserve(shown_.size());
+  DrawList list = std::exchange(spare_, {});
   placer_.Begin(screen, Time::Frame());
   BuildDrawList(screen, placer_, list);
   placer_.End();
@@ -40,7 +41,8 @@ std::vector<PixelRect> Renderer::DrawInto(const Viewport& viewport) {
     if (viewport.gpu) gpu_.emplace(viewport.gpu);
   }
   viewport_ = viewport;
-  shown_ = std::move(list);
+  spare_ = std::exchange(shown_, std::move(list));
+  spare_.clear();
 
   if (gpu_ && !changed.empty()) {
     gpu_->Paint(shown_);

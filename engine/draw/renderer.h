@@ -32,6 +32,8 @@ class Renderer {
   std::optional<GpuPainter> gpu_;
   Viewport viewport_;
   DrawList shown_;
+  // Empty, but keeps the storage of the list before.
+  DrawList spare_;
   Stats stats_;
 };
 

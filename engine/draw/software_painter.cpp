@@ -7,7 +7,15 @@ namespace {
 
 void Fill(Pixel* target, int length, Pixel color) {
   if (color >= kOpaque) {
-    std::fill_n(target, length, color);
+    // Four at a time, which the compiler turns into one wide store: most of a frame is this.
+    int i = 0;
+    for (; i + 4 <= length; i += 4) {
+      target[i] = color;
+      target[i + 1] = color;
+      target[i + 2] = color;
+      target[i + 3] = color;
+    }
+    std::fill_n(target + i, length - i, color);
   } else {
     for (int i = 0; i < length; ++i) target[i] = Over(color, target[i]);
   }

@@ -7,6 +7,7 @@
 #include <ctime>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <thread>
 
 namespace ww {
@@ -41,7 +42,13 @@ void Display(const Notification& notification) {
 
 Folders FindFolders() {
   const fs::path prefix = fs::read_symlink("/proc/self/exe").parent_path().parent_path();
-  return {.resources = {prefix / "share" / kFolderName},
+  const fs::path resources = prefix / "share" / kFolderName;
+  // Else the first scene would be missing, which says less.
+  if (std::error_code error; !fs::is_directory(resources, error)) {
+    throw std::runtime_error(fmt::format(
+        "The game's pictures and scenes should be in {}, which is missing.", resources.string()));
+  }
+  return {.resources = {resources},
           .data = UserFolder("XDG_DATA_HOME", ".local/share"),
           .state = UserFolder("XDG_STATE_HOME", ".local/state")};
 }

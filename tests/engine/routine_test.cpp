@@ -81,6 +81,35 @@ TEST_F(RoutineTest, TheCaptureRateMovesGameTimeButNotRealTime) {
   EXPECT_EQ(Time::Ticks(), 1'666'660);
 }
 
+// Always three steps behind, as when drawing is slow. It asks to quit at the fourth wait.
+class LateDevice final : public ScriptedDevice {
+ public:
+  using ScriptedDevice::ScriptedDevice;
+
+  int WaitForSteps() override {
+    if (++waits == 4) Queue(AppEvent::Quit);
+    return 3;
+  }
+  std::vector<DeviceEvent> Step() override {
+    ++steps;
+    return ScriptedDevice::Step();
+  }
+  void Present(const std::vector<PixelRect>& changed) override {
+    ++pictures;
+    ScriptedDevice::Present(changed);
+  }
+
+  int waits = 0, steps = 0, pictures = 0;
+};
+
+TEST(RunTest, WhenDrawingIsLatePicturesAreDroppedButNoSteps) {
+  const Sandbox sandbox;
+  LateDevice device(sandbox.folders());
+  Engine(device).Run();
+  EXPECT_EQ(device.steps, 10) << "the quit ends the run in its own step";
+  EXPECT_EQ(device.pictures, 3);
+}
+
 TEST_F(RoutineTest, ARoutineWaitsForAnother) {
   runner->StartRoutine(runner->Outer());
   Step(5);

@@ -2,8 +2,12 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <thread>
+
 #include "platform/desktop/bar/bar_view.h"
 #include "platform/desktop/desktop_device.h"
+#include "platform/desktop/desktop_services.h"
 
 namespace ww {
 namespace {
@@ -33,6 +37,24 @@ TEST(LayoutTest, ThePictureKeepsItsShapeAndItsCornersAreTheScreens) {
     EXPECT_EQ(at(0.25f, 0.25f), Vec2(360, 1920));
     EXPECT_EQ(at(2, -1), kScreenSize);
   }
+}
+
+// On the wall clock, with room for a busy machine.
+TEST(StepClockTest, SixtyStepsASecondCaughtUpAfterAStallButNotAfterAPause) {
+  using namespace std::chrono_literals;
+  StepClock clock;
+  EXPECT_EQ(clock.WaitForSteps(), 1) << "the first is a start";
+  int steps = 0;
+  const auto end = std::chrono::steady_clock::now() + 500ms;
+  while (std::chrono::steady_clock::now() < end) steps += clock.WaitForSteps();
+  EXPECT_NEAR(steps, 30, 2);
+
+  // A slow picture is caught up with, step by step.
+  std::this_thread::sleep_for(100ms);
+  EXPECT_THAT(clock.WaitForSteps(), testing::AllOf(testing::Ge(6), testing::Le(12)));
+  // A suspended machine is not.
+  std::this_thread::sleep_for(700ms);
+  EXPECT_EQ(clock.WaitForSteps(), 1);
 }
 
 // The desktop device on SDL's invisible display, fed with the events that a real one would send.

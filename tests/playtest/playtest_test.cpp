@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -20,9 +21,13 @@ class Playtest : public testing::Test {
  protected:
   // Gives the exit status. Paths are relative to a throwaway folder.
   int Run(const std::string& arguments) {
+    return RunProgram(BuildFolder() / "bin/playtest", arguments);
+  }
+
+  int RunProgram(const std::filesystem::path& program, const std::string& arguments = "") {
     const std::string command = fmt::format(
         "cd '{}' && env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '{}' {} >out 2>err",
-        folder_.path().string(), (BuildFolder() / "bin/playtest").string(), arguments);
+        folder_.path().string(), program.string(), arguments);
     const int status = std::system(command.c_str());
     out = Read("out");
     err = Read("err");
@@ -41,6 +46,8 @@ class Playtest : public testing::Test {
     bytes << stream.rdbuf();
     return bytes.str();
   }
+
+  const std::filesystem::path& folder() const { return folder_.path(); }
 
   std::string out, err;
 
@@ -118,6 +125,9 @@ TEST_F(Playtest, TheMonkeysPlayRepeatsItsRun) {
   EXPECT_GT(std::ranges::count(out, '\n'), 15);
   ASSERT_EQ(Play(out, "--shots ."), 0) << err;
   EXPECT_TRUE(Read("a-02-end.png") == Read("monkey-scene-Probe-seed-5-01-end.png"));
+
+  ASSERT_EQ(Run("monkey --seconds 5"), 0) << err;
+  EXPECT_THAT(out, HasSubstr("\nboot\n"));
 }
 
 TEST_F(Playtest, TheMonkeyFindsFaultsAndLockUpsAndItsPlayFindsThemAgain) {
@@ -169,6 +179,22 @@ TEST_F(Playtest, AnEndingOtherThanTheExpectedOneFails) {
 TEST_F(Playtest, NoDisplayGivesOneClearLine) {
   EXPECT_EQ(Run("window --scene Probe"), 1);
   EXPECT_EQ(err, "playtest: There is no display to open a window on.\n");
+}
+
+TEST_F(Playtest, TheGameSaysWhyItCannotStart) {
+  const std::filesystem::path game = BuildFolder() / "bin/whisker-wits";
+  EXPECT_EQ(RunProgram(game), 1);
+  EXPECT_EQ(err, "Whisker Wits: There is no display to open a window on.\n");
+  EXPECT_EQ(RunProgram(game, "--help"), 2);
+  EXPECT_THAT(err, HasSubstr("it takes no arguments"));
+
+  // Resources are found beside the program, so a lone copy has none.
+  std::filesystem::create_directory(folder() / "bin");
+  std::filesystem::copy_file(game, folder() / "bin/whisker-wits");
+  EXPECT_EQ(RunProgram(folder() / "bin/whisker-wits"), 1);
+  EXPECT_EQ(err, fmt::format("Whisker Wits: The game's pictures and scenes should be in {}, which "
+                             "is missing.\n",
+                             (folder() / "share/whisker-wits").string()));
 }
 
 }  // namespace

@@ -32,6 +32,26 @@ point() {
     $((height - $2 * 100 * height / 2560))
 }
 
+# Moves the pointer to a control of the bar beside the picture: its column, 0 or 1, and its height
+# from the top in the bar's units, of which the picture is 960 high.
+control() {
+  xdotool mousemove --window "$window" $(((571 + $1 * 46) * height / 960)) $(($2 * height / 960))
+}
+
+# Holds a control down until the probe notes what it did.
+hold_control() {
+  control "$1" "$2"
+  xdotool mousedown 1
+  expect "$3"
+  xdotool mouseup 1
+}
+
+click_control() {
+  control "$1" "$2"
+  xdotool click 1
+  [[ -z ${3-} ]] || expect "$3"
+}
+
 # A resize takes effect some time after it is asked for.
 tap_lands() {
   point 12 2
@@ -48,6 +68,15 @@ try_size() {
   expect ready
   await "the window" xdotool search --onlyvisible --name "Whisker Wits"
   window=$(xdotool search --onlyvisible --name "Whisker Wits")
+  # It opens upright, and no taller than the screen.
+  local geometry opened_width opened_height
+  geometry=$(xdotool getwindowgeometry --shell "$window")
+  opened_width=$(sed -n 's/^WIDTH=//p' <<<"$geometry")
+  opened_height=$(sed -n 's/^HEIGHT=//p' <<<"$geometry")
+  if ((opened_height > screen_height || opened_width >= opened_height)); then
+    echo "The window opened at ${opened_width}x$opened_height on a screen $screen_height high."
+    exit 1
+  fi
   xdotool windowmove "$window" 0 0 windowsize "$window" "$width" "$height" windowfocus "$window"
   await "the new size" tap_lands
 
@@ -78,17 +107,44 @@ try_size() {
   xdotool click --repeat 4 --delay 10 4
   expect spread
 
+  # The bar does by a click what the keys do.
+  : >"$log"
+  hold_control 0 222 "tilted left"
+  # Tilted aside, the phone could never lie flat.
+  click_control 0 384
+  hold_control 0 276 flat
+  hold_control 0 330 "turned about"
+  hold_control 0 564 blown
+  # Long after the shake by the key, which a new one would only have joined.
+  click_control 1 384 shaken
+  click_control 1 708 torch
+  click_control 0 654 quieter
+  click_control 1 654 louder
+  click_control 0 708 screenshot
+  click_control 1 830 later
+  click_control 0 830
+  click_control 0 830 earlier
+  click_control 0 474
+  point 4 10
+  xdotool click 1
+  point 10 10
+  xdotool mousedown 1
+  expect "two fingers"
+  xdotool mouseup 1
+
   kill "$game"
   wait "$game" || { cat "$log" && exit 1; }
   game=''
 }
 
 touch "$log"
-Xvfb -displayfd 3 -screen 0 1280x1100x24 -nolisten tcp -noreset 3>"$scratch/display" 2>>"$log" &
+screen_height=1100
+Xvfb -displayfd 3 -screen 0 1280x${screen_height}x24 -nolisten tcp -noreset 3>"$scratch/display" 2>>"$log" &
 server=$!
 await "the display" test -s "$scratch/display"
 DISPLAY=:$(<"$scratch/display")
-export DISPLAY SDL_AUDIODRIVER=dummy
+# No sound device at all, which the game plays through in silence.
+export DISPLAY SDL_AUDIODRIVER=none
 # SDL leaves a buffer of the message bus's library behind.
 echo 'leak:libdbus-1' >"$scratch/leaks"
 export LSAN_OPTIONS=suppressions=$scratch/leaks

@@ -92,8 +92,9 @@ class CommandLine {
     AddJobOptions(monkey);
     monkey.add_option("--shots", options_.shots, "Keeps the last picture in this folder");
     monkey.add_option("--seconds", seconds_, "Of game time");
-    CLI::App& start = *monkey.add_option_group("start")->require_option(1);
-    start.add_option("--start", start_, "The line of a play that starts it");
+    // With none of these it plays the whole game from a fresh start.
+    CLI::App& start = *monkey.add_option_group("start")->require_option(0, 1);
+    start.add_option("--start", start_, "The line of a play that starts it; boot unless given");
     start.add_option_function<std::string>(
         "--scene", [this](const std::string& name) { start_ = "scene " + name; });
     start.add_option_function<int>("--game", [this](int id) { start_ = "game " + ToText(id); });
@@ -121,7 +122,7 @@ class CommandLine {
   Paths files_;
   std::filesystem::path out_;
   TemplateShot shot_;
-  std::string filter_, start_, scene_;
+  std::string filter_, start_ = "boot", scene_;
   std::optional<int> game_;
   float seconds_ = 60;
 };

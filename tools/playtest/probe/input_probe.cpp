@@ -59,10 +59,12 @@ class InputProbe final : public Component, public PressHandler, public DragHandl
     NoteRise("blown", CurrentDevice().microphone().Level() > 0.3f);
     NoteRise("torch", CurrentDevice().isTorchOn());
     NoteRise("louder", Input::WasPressed(Key::VolumeUp));
+    NoteRise("quieter", Input::WasPressed(Key::VolumeDown));
     NoteRise("screenshot", Input::WasPressed(Key::Screenshot));
     NoteRise("back", Input::WasPressed(Key::Escape));
     const Calendar& calendar = CurrentDevice().calendar();
     NoteRise("later", calendar.ShiftedNow() - calendar.Now() > std::chrono::minutes(30));
+    NoteRise("earlier", calendar.Now() - calendar.ShiftedNow() > std::chrono::minutes(30));
   }
 
  private:
