@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/core/world.h"
+#include "engine/ui/image.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
@@ -38,6 +39,28 @@ TEST_P(DrawnGame, TheBlinkingDogIsFoundByWatchingTheirEyes) {
   }
   ASSERT_GE(blinker, 0) << "no dog blinked";
   playtest::Perform(player, fmt::format("tap Dog{}", blinker));
+  Do({"expect clear"});
+}
+
+// The phone sees the street by night, where a devil's eyes glow red. Who shows no glow is human.
+TEST_P(DrawnGame, TheHumanIsFoundThroughTheNightCamera) {
+  Do({"game 105"});
+  const auto isGlowingInTheLens = [] {
+    const Rect lens = Find("Screen")->transform().WorldBounds();
+    for (const Ref<Image>& image : Find("NightFolk")->GetComponentsInChildren<Image>()) {
+      const Rect seen = image->transform().WorldBounds();
+      if (image->sprite.name() == "RedEyes" && lens.Contains(seen.centre())) return true;
+    }
+    return false;
+  };
+  std::vector<std::string> humans;
+  for (const char* person : {"DayMan01", "DayMan02", "Lady"}) {
+    playtest::Perform(player, fmt::format("drag Phone to {}", person));
+    if (!isGlowingInTheLens()) humans.emplace_back(person);
+  }
+  ASSERT_EQ(humans.size(), 1);
+  playtest::Perform(player, "drag Phone to 720,300");
+  playtest::Perform(player, "tap " + humans[0]);
   Do({"expect clear"});
 }
 
