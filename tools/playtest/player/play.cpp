@@ -40,6 +40,7 @@ std::optional<Vec2> ParsePoint(std::string_view text) {
 std::string Target::ToString() const {
   if (kind == Kind::Point) return fmt::format("{},{}", ToFixed(point.x), ToFixed(point.y));
   if (kind == Kind::Text) return fmt::format("\"{}\"", text);
+  if (kind == Kind::Picture) return "showing " + text;
   return ordinal > 0 ? fmt::format("{}#{}", text, ordinal) : text;
 }
 
@@ -102,6 +103,7 @@ Target Words::TakeTarget() {
   const Word& word = words_.front();
   if (word.quote == '"') return Target::Reading(TakeText());
   if (!word.quote && ParsePoint(word.text)) return Target::At(TakePoint());
+  if (Take("showing")) return Target::Showing(TakeText());
   Target target = Target::Named(TakeText());
   if (const size_t mark = target.text.rfind('#'); mark != std::string::npos) {
     target.ordinal = ParseInt(target.text.substr(mark + 1)).value_or(0);

@@ -13,11 +13,13 @@ namespace ww::playtest {
 
 // What a verb acts on.
 struct Target {
-  enum class Kind { Name, Text, Point };
+  enum class Kind { Name, Text, Point, Picture };
 
   static Target Named(std::string path) { return {Kind::Name, std::move(path)}; }
   static Target Reading(std::string text) { return {Kind::Text, std::move(text)}; }
   static Target At(Vec2 point) { return {Kind::Point, {}, point}; }
+  // Whatever shows that picture, for things that are drawn at random.
+  static Target Showing(std::string picture) { return {Kind::Picture, std::move(picture)}; }
 
   // As a play writes it.
   std::string ToString() const;

@@ -185,6 +185,25 @@ void List(std::string& out, std::string_view heading, const std::vector<Object*>
   }
 }
 
+// What shows a picture, or the nearest object above it that takes hits: an eye is tapped as its
+// dog.
+std::vector<Object*> ThingsShowing(std::string_view picture) {
+  std::vector<Object*> things;
+  for (Object* object : ActiveObjects()) {
+    const Image* image = Live<Image>(*object);
+    if (!image || !image->sprite || image->sprite.name() != picture || !IsSeen(*image)) continue;
+    Object* thing = object;
+    while (thing->parent()) {
+      const Graphic* graphic = Live<Graphic>(*thing);
+      if (graphic && graphic->takesHits) break;
+      thing = thing->parent();
+    }
+    if (!thing->parent()) thing = object;
+    if (std::ranges::find(things, thing) == things.end()) things.push_back(thing);
+  }
+  return things;
+}
+
 }  // namespace
 
 std::vector<Object*> FindMatches(const Target& target) {
@@ -195,6 +214,7 @@ std::vector<Object*> FindMatches(const Target& target) {
     const Label* label = Live<Label>(*object);
     return !label || Read(*label) != target.text;
   });
+  if (target.kind == Target::Kind::Picture) matches = ThingsShowing(target.text);
   if (target.ordinal == 0) return matches;
   if (target.ordinal > std::ssize(matches)) return {};
   return {matches[target.ordinal - 1]};
