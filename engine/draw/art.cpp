@@ -165,12 +165,13 @@ Bitmap Rasterise(const Art& art, ArtCache& cache) {
 }
 
 void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into) {
-  // Bands of a large picture are made side by side; each is a document of its own, so they pay
-  // for reading it again, which costs little beside the filling.
-  constexpr int kBandPixels = 120'000, kMostBands = 4, kMostThreads = 4;
+  // A large picture is cut into columns that are made side by side. Each is a document of its own,
+  // which costs little beside the filling. Columns, not rows: the rasteriser steps down each edge
+  // from where it enters the picture, so rows cut apart would not meet exactly.
+  constexpr int kBandPixels = 100'000, kMostBands = 6, kMostThreads = 6;
   struct Band {
     size_t picture;
-    int top, pixels;
+    int left, pixels;
     PictureJob job;
   };
   std::vector<Band> bands;
@@ -185,11 +186,11 @@ void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into)
     }
     *into[i] = Bitmap(art.window.width, art.window.height);
     for (int band = 0; band < count; ++band) {
-      const int top = art.window.height * band / count;
+      const int left = art.window.width * band / count;
       Art part = art;
-      part.window.y += top;
-      part.window.height = art.window.height * (band + 1) / count - top;
-      bands.push_back({i, top, part.window.width * part.window.height, PreparePicture(part)});
+      part.window.x += left;
+      part.window.width = art.window.width * (band + 1) / count - left;
+      bands.push_back({i, left, part.window.width * part.window.height, PreparePicture(part)});
     }
   }
   std::ranges::sort(bands, std::greater{}, &Band::pixels);
@@ -202,11 +203,11 @@ void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into)
       try {
         Bitmap bitmap = bands[band].job.Run();
         Bitmap& target = *into[bands[band].picture];
-        // Bands of one picture never share a row, so they are written side by side.
-        if (bands[band].top < 0) {
+        // Columns of one picture share no pixel, so they are written side by side.
+        if (bands[band].left < 0) {
           target = std::move(bitmap);
         } else {
-          target.Paste(bitmap, 0, bands[band].top);
+          target.Paste(bitmap, bands[band].left, 0);
         }
       } catch (...) {
         const std::lock_guard lock(failing);
