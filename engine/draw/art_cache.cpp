@@ -36,7 +36,12 @@ std::shared_ptr<const Bitmap> ArtCache::Get(const Art& art) {
 }
 
 std::shared_ptr<const Bitmap> ArtCache::Order(const Art& art) {
-  if (art.text || art.slice != Slice{} || entries_.contains(art)) return Get(art);
+  if (art.text || art.slice != Slice{}) return Get(art);
+  if (const auto entry = entries_.find(art); entry != entries_.end()) {
+    if (!entry->second.isOrdered) return Get(art);
+    entry->second.lastUse = now_;
+    return entry->second.bitmap;
+  }
   ++rasterisedCount_;
   ordered_.push_back(art);
   return entries_.emplace(art, Entry{std::make_shared<Bitmap>(0, 0), now_, true})
