@@ -215,10 +215,15 @@ void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into)
       }
     }
   };
+  // A few small pictures are made sooner than threads are started.
+  int pixels = 0;
+  for (const Band& band : bands) pixels += band.pixels;
   const int helpers =
-      std::min<int>({kMostThreads, static_cast<int>(std::thread::hardware_concurrency()),
-                     static_cast<int>(bands.size())}) -
-      1;
+      pixels < kBandPixels
+          ? 0
+          : std::min<int>({kMostThreads, static_cast<int>(std::thread::hardware_concurrency()),
+                           static_cast<int>(bands.size())}) -
+                1;
   {
     std::vector<std::jthread> threads;
     for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
