@@ -1,6 +1,11 @@
 #include "engine/draw/art.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <exception>
+#include <mutex>
+#include <thread>
 
 #include "engine/core/engine.h"
 #include "engine/draw/picture_files.h"
@@ -29,14 +34,27 @@ Bitmap Halved(const Bitmap& large) {
   return bitmap;
 }
 
-Bitmap RasterisePicture(const Art& art) {
+// A picture's document is made where the resources can be read; its pixels on any thread.
+struct PictureJob {
+  std::string document;
+  bool isHalved = false;
+  glm::ivec2 resized{0};  // None: the document's own size.
+
+  Bitmap Run() const {
+    if (isHalved) return Halved(RasteriseSvg(document));
+    const Bitmap bitmap = RasteriseSvg(document);
+    return resized.x > 0 ? bitmap.Resized(resized.x, resized.y) : bitmap;
+  }
+};
+
+PictureJob PreparePicture(const Art& art) {
   constexpr float kMostDoubledPixels = 128 * 128, kMostEvenPixels = 1 << 20;
   const Rect window = ToRect(art.window);
   const Rect part{window.min / Vec2(art.pixels), window.max / Vec2(art.pixels)};
   const Vec2 size = window.size();
   // The rasteriser's curves have corners half a pixel deep, which show in a small picture.
   const bool isDoubled = size.x * size.y <= kMostDoubledPixels;
-  const std::string document = art.sprite.Document(isDoubled ? size * 2.0f : size, part);
+  std::string document = art.sprite.Document(isDoubled ? size * 2.0f : size, part);
 
   // It also gives a stroke one width all round, so a stretched picture that has any is made in its
   // own shape and then squeezed.
@@ -44,12 +62,14 @@ Bitmap RasterisePicture(const Art& art) {
   Vec2 even = size * std::max(density.x, density.y) / density;
   const Vec2 excess = even - size * 1.05f;
   if (std::max(excess.x, excess.y) < 2 || document.find("stroke") == document.npos) {
-    return isDoubled ? Halved(RasteriseSvg(document)) : RasteriseSvg(document);
+    return {.document = std::move(document), .isHalved = isDoubled};
   }
   even *= std::min(1.0f, std::sqrt(std::max(kMostEvenPixels, size.x * size.y) / (even.x * even.y)));
-  return RasteriseSvg(art.sprite.Document(WholePixels(even), part))
-      .Resized(art.window.width, art.window.height);
+  return {.document = art.sprite.Document(WholePixels(even), part),
+          .resized = {art.window.width, art.window.height}};
 }
+
+Bitmap RasterisePicture(const Art& art) { return PreparePicture(art).Run(); }
 
 // One axis of a nine-slice picture.
 class SliceAxis {
@@ -142,6 +162,74 @@ Bitmap RasteriseText(const Art& art, ArtCache& cache) {
 Bitmap Rasterise(const Art& art, ArtCache& cache) {
   if (art.text) return RasteriseText(art, cache);
   return art.slice == Slice{} ? RasterisePicture(art) : RasteriseSliced(art, cache);
+}
+
+void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into) {
+  // A large picture is cut into columns that are made side by side. Each is a document of its own,
+  // which costs little beside the filling. Columns, not rows: the rasteriser steps down each edge
+  // from where it enters the picture, so rows cut apart would not meet exactly.
+  constexpr int kBandPixels = 100'000, kMostBands = 6, kMostThreads = 6;
+  struct Band {
+    size_t picture;
+    int left, pixels;
+    PictureJob job;
+  };
+  std::vector<Band> bands;
+  for (size_t i = 0; i < arts.size(); ++i) {
+    const Art& art = arts[i];
+    const int pixels = art.window.width * art.window.height;
+    PictureJob whole = PreparePicture(art);
+    const int count = std::clamp(pixels / kBandPixels, 1, kMostBands);
+    if (count == 1 || whole.isHalved || whole.resized.x > 0) {
+      bands.push_back({i, -1, pixels, std::move(whole)});
+      continue;
+    }
+    *into[i] = Bitmap(art.window.width, art.window.height);
+    for (int band = 0; band < count; ++band) {
+      const int left = art.window.width * band / count;
+      Art part = art;
+      part.window.x += left;
+      part.window.width = art.window.width * (band + 1) / count - left;
+      bands.push_back({i, left, part.window.width * part.window.height, PreparePicture(part)});
+    }
+  }
+  std::ranges::sort(bands, std::greater{}, &Band::pixels);
+
+  std::atomic<size_t> next = 0;
+  std::mutex failing;
+  std::exception_ptr failure;
+  const auto work = [&] {
+    for (size_t band = next++; band < bands.size(); band = next++) {
+      try {
+        Bitmap bitmap = bands[band].job.Run();
+        Bitmap& target = *into[bands[band].picture];
+        // Columns of one picture share no pixel, so they are written side by side.
+        if (bands[band].left < 0) {
+          target = std::move(bitmap);
+        } else {
+          target.Paste(bitmap, bands[band].left, 0);
+        }
+      } catch (...) {
+        const std::lock_guard lock(failing);
+        if (!failure) failure = std::current_exception();
+      }
+    }
+  };
+  // A few small pictures are made sooner than threads are started.
+  int pixels = 0;
+  for (const Band& band : bands) pixels += band.pixels;
+  const int helpers =
+      pixels < kBandPixels
+          ? 0
+          : std::min<int>({kMostThreads, static_cast<int>(std::thread::hardware_concurrency()),
+                           static_cast<int>(bands.size())}) -
+                1;
+  {
+    std::vector<std::jthread> threads;
+    for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
+    work();
+  }
+  if (failure) std::rethrow_exception(failure);
 }
 
 Bitmap RasteriseCaption(std::string_view text, int width, int height, const Color& color) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <unordered_map>
 
 #include "engine/draw/bitmap.h"
@@ -29,6 +30,10 @@ struct Art {
 class ArtCache {
  public:
   std::shared_ptr<const Bitmap> Get(const Art& art);
+  // The same, but a plain picture that is new is only ordered: it has no pixels until
+  // `MakeOrdered`, which makes all that were ordered at once.
+  std::shared_ptr<const Bitmap> Order(const Art& art);
+  void MakeOrdered();
   // Called after each picture. It never drops what that picture shows.
   void Trim();
 
@@ -40,18 +45,25 @@ class ArtCache {
     size_t operator()(const Art& art) const;
   };
   struct Entry {
-    std::shared_ptr<const Bitmap> bitmap;
+    std::shared_ptr<Bitmap> bitmap;
     long long lastUse = 0;
+    bool isOrdered = false;
   };
+
+  void Keep(Entry& entry);
 
   std::unordered_map<Art, Entry, Hash> entries_;
   size_t bytes_ = 0;
   long long now_ = 0;
   int rasterisedCount_ = 0;
+  std::vector<Art> ordered_;
 };
 
 // The art's window. Icons and the pictures that are sliced come from the cache.
 Bitmap Rasterise(const Art& art, ArtCache& cache);
+
+// Plain pictures (no text, no slices), each into its bitmap, on a few threads.
+void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into);
 
 // One plain line, shrunk to fit and centred, for tools that caption pictures.
 Bitmap RasteriseCaption(std::string_view text, int width, int height, const Color& color);

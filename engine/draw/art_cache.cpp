@@ -15,17 +15,59 @@ size_t ArtCache::Hash::operator()(const Art& art) const {
   return hash;
 }
 
+void ArtCache::Keep(Entry& entry) {
+  entry.bitmap->FindRuns();
+  bytes_ += entry.bitmap->bytes();
+  entry.isOrdered = false;
+}
+
 std::shared_ptr<const Bitmap> ArtCache::Get(const Art& art) {
   auto entry = entries_.find(art);
   if (entry == entries_.end()) {
-    const auto bitmap = std::make_shared<Bitmap>(Rasterise(art, *this));
-    bitmap->FindRuns();
-    bytes_ += bitmap->bytes();
     ++rasterisedCount_;
-    entry = entries_.emplace(art, Entry{bitmap}).first;
+    entry = entries_.emplace(art, Entry{std::make_shared<Bitmap>(Rasterise(art, *this))}).first;
+    Keep(entry->second);
+  } else if (entry->second.isOrdered) {
+    *entry->second.bitmap = Rasterise(art, *this);
+    Keep(entry->second);
   }
   entry->second.lastUse = now_;
   return entry->second.bitmap;
+}
+
+std::shared_ptr<const Bitmap> ArtCache::Order(const Art& art) {
+  if (art.text || art.slice != Slice{}) return Get(art);
+  if (const auto entry = entries_.find(art); entry != entries_.end()) {
+    if (!entry->second.isOrdered) return Get(art);
+    entry->second.lastUse = now_;
+    return entry->second.bitmap;
+  }
+  ++rasterisedCount_;
+  ordered_.push_back(art);
+  return entries_.emplace(art, Entry{std::make_shared<Bitmap>(0, 0), now_, true})
+      .first->second.bitmap;
+}
+
+void ArtCache::MakeOrdered() {
+  std::vector<Art> arts;
+  std::vector<Entry*> entries;
+  std::vector<Bitmap*> bitmaps;
+  for (const Art& art : ordered_) {
+    Entry& entry = entries_.at(art);
+    if (!entry.isOrdered) continue;
+    arts.push_back(art);
+    entries.push_back(&entry);
+    bitmaps.push_back(entry.bitmap.get());
+  }
+  ordered_.clear();
+  try {
+    RasterisePictures(arts, bitmaps);
+  } catch (...) {
+    // Nothing half made is kept, so the next picture tries again.
+    for (const Art& art : arts) entries_.erase(art);
+    throw;
+  }
+  for (Entry* entry : entries) Keep(*entry);
 }
 
 void ArtCache::Trim() {

@@ -49,6 +49,7 @@ void ArtPlacer::Begin(const PixelRect& screen, long long frame) {
 
 void ArtPlacer::End() {
   std::erase_if(tracks_, [&](const auto& entry) { return entry.second.seen != frame_; });
+  cache_.MakeOrdered();
   cache_.Trim();
 }
 
@@ -122,7 +123,7 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
       Intersect(item.bounds, Enclose(placement.Bounds({window.min - blur, window.max + blur})));
   if (IsEmpty(art.window) || IsEmpty(item.bounds)) return false;
   item.placement = placement * Affine{.origin = window.min};
-  item.bitmap = cache_.Get(art);
+  item.bitmap = cache_.Order(art);
   return true;
 }
 

@@ -14,7 +14,8 @@ class ArtPlacer {
  public:
   void Begin(const PixelRect& screen, long long frame);
   // Gives `item` its bitmap and placement, and narrows its bounds. `toPixels` starts from the units
-  // of `art.rect`; the art's pixels and window are chosen here. False if none of it shows.
+  // of `art.rect`; the art's pixels and window are chosen here. False if none of it shows. A new
+  // picture's pixels are made only by `End`, together with the others of the frame.
   bool Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item);
   void End();
 

@@ -1,5 +1,6 @@
 #include <SDL2/SDL.h>
 
+#include "engine/draw/art.h"
 #include "engine/ui/polyline.h"
 #include "tests/draw/draw_fixture.h"
 
@@ -193,6 +194,55 @@ TEST_F(PictureTest, PicturesAreSavedLoadedAndResized) {
   EXPECT_EQ(small.row(1)[2], kGreen);
   EXPECT_THROW(LoadPng(scratch / "missing.png"), Error);
   EXPECT_THROW(SavePng(small, scratch / "missing" / "shot.png"), Error);
+}
+
+// A large picture is made in columns, side by side with others, and no seam may show. Upright
+// edges come out exactly the same; a slanted one only differs in the rounding of where it meets a
+// column's edge.
+TEST_F(PictureTest, PicturesMadeTogetherMatchThoseMadeAlone) {
+  const Sprite stripes = MakeSprite(
+      "Sprites/8/Stripes",
+      "<svg viewBox='0 0 60 80'><path d='M0 0h60v80H0z' fill='#FFF0DE'/>"
+      "<path d='M14.96 0h.5v80h-.5zM30 0h7.32v80H30zM44.94 0h.1v80h-.1z' fill='#3B2A40'/>"
+      "<path d='M0 5h60v1.25H0z' fill='#FF7E6B' opacity='.6'/></svg>");
+  const Sprite cross =
+      MakeSprite("Sprites/8/Cross",
+                 "<svg viewBox='0 0 60 80'><circle cx='30' cy='40' r='27' fill='#4CC38A'/>"
+                 "<path d='M0 0L60 80M60 0L0 80' stroke='#3B2A40' stroke-width='3'/></svg>");
+  const auto art = [](const Sprite& sprite, glm::ivec2 pixels, PixelRect window) {
+    return Art{
+        .sprite = sprite, .rect = {Vec2(0), sprite.size()}, .pixels = pixels, .window = window};
+  };
+  const Art arts[] = {
+      art(stripes, {600, 800}, {0, 0, 600, 800}), art(stripes, {60, 80}, {0, 0, 60, 80}),
+      art(stripes, {1200, 1600}, {290, 390, 601, 800}), art(cross, {600, 800}, {0, 0, 600, 800})};
+  std::vector<Bitmap> together(std::size(arts), Bitmap(0, 0));
+  std::vector<Bitmap*> into;
+  for (Bitmap& bitmap : together) into.push_back(&bitmap);
+  RasterisePictures(arts, into);
+
+  ArtCache cache;
+  for (size_t i = 0; i < std::size(arts); ++i) {
+    const Bitmap alone = Rasterise(arts[i], cache);
+    ASSERT_EQ(together[i].width(), alone.width());
+    ASSERT_EQ(together[i].height(), alone.height());
+    int differing = 0, worst = 0;
+    for (int y = 0; y < alone.height(); ++y) {
+      for (int x = 0; x < alone.width(); ++x) {
+        const Pixel a = alone.row(y)[x], b = together[i].row(y)[x];
+        differing += a != b;
+        for (int shift = 0; shift < 32; shift += 8) {
+          worst = std::max(worst, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+        }
+      }
+    }
+    if (arts[i].sprite == stripes) {
+      EXPECT_EQ(differing, 0) << i;
+    } else {
+      EXPECT_LT(differing, 20);
+      EXPECT_LE(worst, 8);
+    }
+  }
 }
 
 }  // namespace

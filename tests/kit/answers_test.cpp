@@ -1,3 +1,4 @@
+#include "kit/results/reporters.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace ww {
@@ -122,6 +123,17 @@ TEST_F(Answers, TheGuardFindsAManWhoIsNotWellHidden) {
     game().TimeOutResult();
     EXPECT_THAT(OnAmong({"GuardSuccess", "GuardFail"}), ElementsAre(shown));
   }
+}
+
+// The rows then see the first of two objects with one name, and the stage goes on.
+TEST_F(Answers, ANameListedTwiceKeepsItsFirstObject) {
+  Stage(58, "OKCircle OKLine1 -OKLine2 OKLine2 OKLine3");
+  const auto setter = stage->AddComponent<ClearTargetSetter>();
+  for (const auto& child : stage->Children()) setter->checkObjects.push_back(child);
+  game().clearTargets = setter->GetClearTarget();
+  EXPECT_FALSE(game().clearTargets.at("OKLine2")->IsActive());
+  game().PlayActionResult("AngryMom");
+  EXPECT_EQ(Outcome(), "fail SorryJames");
 }
 
 }  // namespace
