@@ -2,7 +2,8 @@
 //
 //   OnCreate      once, inside the call that first makes the object active
 //   OnEnable      whenever the object is active and the component enabled, inside that call
-//   OnStart       once, at the start of a later frame, before the first update
+//   OnStart       once, after the call that made it live: at the start of the next frame, or
+//                 before drawing when it was made during a frame. Always before its first update
 //   OnFixedUpdate, OnUpdate, OnLateUpdate   every frame while enabled
 //   OnDisable
 //   OnDestroy     only after an OnCreate

@@ -70,6 +70,8 @@ void Engine::Step(bool isDrawn) {
   world.RunLateUpdates();
   Get<Animators>().Settle();
   world.RunDestruction();
+  // What was made in this frame sets itself up before it is first seen.
+  world.RunStarts();
   UpdateLayouts();
   if (isDrawn) Get<Renderer>().Draw();
 

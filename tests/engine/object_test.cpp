@@ -54,6 +54,22 @@ TEST_F(ObjectTest, CallbacksFollowTheSwitches) {
             "b.enable a.disable b.disable a.enable b.enable b.start a.update b.update");
 }
 
+// So that nothing made in a frame is drawn before it has set itself up.
+TEST_F(ObjectTest, WhatAFrameMakesStartsBeforeThatFrameIsDrawn) {
+  const Ref<LifeProbe> maker = LifeProbe::Make("maker");
+  Step();
+  LifeProbe::Take();
+  maker->hook = [&](std::string_view callback) {
+    if (callback == "update" && !maker->object().Child("made")) {
+      LifeProbe::Make("made", &maker->object());
+    }
+  };
+  Step();
+  EXPECT_EQ(LifeProbe::Take(), "maker.update made.create made.enable made.start");
+  Step();
+  EXPECT_EQ(LifeProbe::Take(), "maker.update made.update");
+}
+
 TEST_F(ObjectTest, DestructionIsDeferredAndClearsReferences) {
   const Ref<Object> parent = Object::Create("parent");
   const Ref<LifeProbe> now = LifeProbe::Make("now", parent);

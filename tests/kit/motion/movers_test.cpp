@@ -109,7 +109,8 @@ TEST_F(MoversTest, WalkersCrossFacingTheirWayInDepthOrderWithinBothLimits) {
       ASSERT_LE(place.position().y, std::exchange(behind, place.position().y));
       ASSERT_NEAR(place.size().y, 195, 5);
       if (lanes.insert(behind).second) {
-        EXPECT_EQ(place.position().x, place.scale.x < 0 ? 100 : 1300);
+        // First seen at the end of the frame that made it, one step in from its limit.
+        EXPECT_EQ(place.position().x, place.scale.x < 0 ? 110 : 1290);
         facings.insert(place.scale.x);
       }
     }
