@@ -110,20 +110,59 @@ bool PlaysEightyOne(std::uint64_t seed) {
   return late.IsCleared();
 }
 
+std::optional<Rect> MiddleTarget() {
+  const Ref<Object> target = Find("Target2");
+  if (!target) return std::nullopt;
+  return BoundsOf(*target);
+}
+
+int LoadedCorks() {
+  int loaded = 0;
+  for (int i = 0; i < 5; ++i) loaded += Find(fmt::format("Bullet{}", i)) != nullptr;
+  return loaded;
+}
+
+// Shakes the jar open, keeps the gun full from the spares, and fires only at the big target
+// between the heavy dolls, where a wobble cannot reach a doll.
+bool PlaysTheHardGame(std::uint64_t seed) {
+  LatePlayer late(seed);
+  late.Do("game 10081");
+  late.Do("shake");
+  late.Do("wait 0.5");
+  for (int turn = 0; turn < 20 && CurrentGame()->ending() == Ending::None; ++turn) {
+    for (int i = 0; i < 5 && LoadedCorks() < 5; ++i) {
+      const std::string cork = fmt::format("Cork{}", i);
+      if (Find(cork)) late.Do(fmt::format("drag {} to Magazine", cork));
+    }
+    if (LoadedCorks() == 0) break;
+    late.ShootAt(MiddleTarget);
+  }
+  late.player.Wait(1.5f);
+  return late.IsCleared();
+}
+
+TEST(LateGalleryPlayer, UsuallyScoresNineHundredFromTheSpares) {
+  int wins = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += PlaysTheHardGame(seed);
+  std::printf("The late player won game 10081 under %d seeds of 20.\n", wins);
+  EXPECT_GE(wins, 16);
+}
+
 TEST(LateGalleryPlayer, UsuallyFindsAndHitsTheBear) {
   int wins = 0;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += PlaysEightyOne(seed);
-  RecordProperty("wins of 20", wins);
   std::printf("The late player won game 81 under %d seeds of 20.\n", wins);
   EXPECT_GE(wins, 16);
 }
 
 TEST(LateGalleryPlayer, OneWhoDoesNothingWinsNothing) {
-  LatePlayer idle(1);
-  idle.Do("game 81");
-  idle.player.Wait(30);
-  EXPECT_EQ(CurrentGame()->ending(), Ending::None);
-  idle.Do("expect shown Cage");
+  for (const char* game : {"game 81", "game 10081"}) {
+    LatePlayer idle(1);
+    idle.Do(game);
+    idle.player.Wait(30);
+    EXPECT_EQ(CurrentGame()->ending(), Ending::None) << game;
+    idle.Do("expect shown Cage");
+  }
 }
 
 }  // namespace
