@@ -329,6 +329,9 @@ TEST_F(Gallery, AWinningLastBulletIsNotFollowedByTheScoreCheck) {
     RunFor(0.5f);
     EXPECT_EQ(Outcome(), "clear");
   }
+  // The scope lets go of the gallery, so that the ending can be seen.
+  EXPECT_EQ(At("Screen")->transform().scale, Vec2(1));
+  EXPECT_EQ(At("Screen")->transform().anchoredPosition, Vec2(0));
 }
 
 TEST_F(Gallery, TheScoreCheckReadsTheShownScoreOnceAllBulletsAreSpent) {

@@ -171,11 +171,19 @@ Routine DollShootingGame::ZoomScope() {
   for (bool isFirst = true;; isFirst = false) {
     if (!isFirst) {
       CheckScore();
-      if (IsStageFinished()) co_return;
+      if (IsStageFinished()) break;
     }
     StepZoom();
     co_await EndOfFrame();
   }
+  // A shot that ends the stage leaves the scope up; the ending is watched without it.
+  sight->SetActive(false);
+  while (glm::distance(screen->transform().scale, Vec2(1)) > 0.001f) {
+    StepZoom();
+    co_await EndOfFrame();
+  }
+  screen->transform().anchoredPosition = Vec2(0);
+  screen->transform().scale = Vec2(1);
 }
 
 void DollShootingGame::StepZoom() {
