@@ -1,4 +1,4 @@
-// The birthday cake of game 51, played through its own stage.
+// The birthday cakes of games 51 and 10051, played through their own stages.
 #include <gmock/gmock.h>
 
 #include "engine/core/world.h"
@@ -38,18 +38,21 @@ class Birthday : public testing::Test {
 
 TEST_F(Birthday, TheTypedAgeIsComparedAsItStandsAndAWrongOneIsQuoted) {
   struct Case {
+    int game;
     const char* typed;
     const char* outcome;
   };
-  for (const Case& c : {Case{"7", "expect clear"}, Case{" 7", "expect fail WrongAge"},
-                        Case{"07", "expect fail WrongAge"}, Case{"7 ", "expect fail WrongAge"},
-                        Case{"5", "expect fail WrongAge"}}) {
-    SCOPED_TRACE(fmt::format("\"{}\"", c.typed));
-    Do({"game 51"});
+  for (const Case& c :
+       {Case{51, "7", "expect clear"}, Case{51, " 7", "expect fail WrongAge"},
+        Case{51, "07", "expect fail WrongAge"}, Case{51, "7 ", "expect fail WrongAge"},
+        Case{51, "5", "expect fail WrongAge"}, Case{10051, "5", "expect clear"},
+        Case{10051, "7", "expect fail WrongAge"}}) {
+    SCOPED_TRACE(fmt::format("{}: \"{}\"", c.game, c.typed));
+    playtest::Perform(player, fmt::format("game {}", c.game));
     Find("Display")->GetComponent<InputField>()->SetText(c.typed);
-    Find("Game51")->Send("ClickInputButton");
+    Find(fmt::format("Game{}", c.game))->Send("ClickInputButton");
     playtest::Perform(player, c.outcome);
-    if (std::string_view(c.outcome) != "expect clear") {
+    if (c.game == 51 && std::string_view(c.outcome) != "expect clear") {
       Do({"expect shown Panel/Comment"});
       EXPECT_THAT(Find("Comment")->GetComponent<Label>()->text, StartsWith(c.typed + "?"s));
     }
@@ -76,6 +79,17 @@ TEST_F(Birthday, BlowsCountOnlyWhenTheRelightAllowsThem) {
   Do({"wait 3", "blow 1"});
   EXPECT_EQ(Relit("Candle4"), 0);
   Do({"expect playing", "tap Key7", "tap KeyEnter", "expect clear"});
+}
+
+TEST_F(Birthday, InTheHardGameTheFirstBlowSpoilsThePartyAndNothingMoreComes) {
+  Do({"game 10051", "blow 0.3"});
+  EXPECT_EQ(Lights(), ".....");
+  for (const char* friendsFace : {"Nolla", "Uncle"}) {
+    EXPECT_EQ(
+        Find(friendsFace)->Child("Figure/Head/Skull/Face")->GetComponent<Image>()->sprite.name(),
+        "sad");
+  }
+  Do({"expect hidden Boss within 0", "expect fail CenterCry"});
 }
 
 TEST_F(Birthday, WithoutTheMicrophoneOneShakeCountsForEachRelight) {
