@@ -5,6 +5,7 @@
 
 #include "engine/input/handlers.h"
 #include "engine/ui/image.h"
+#include "kit/scripts/crying_baby.h"
 #include "minigames/action/blowing/blow_or_shake.h"
 
 namespace ww {
@@ -40,7 +41,7 @@ class BirthdayGameCandleSetter final : public Component, public PressHandler, pu
 
 // Asks for the age that the candles tell. Blowing them out is never needed: in the normal game a
 // friend relights two of them, and in the hard one it only spoils the party.
-class BirthdayGame final : public BlowOrShakeGame {
+class BirthdayGame final : public BlowOrShakeGame, public BirthdayCandles {
  public:
   std::vector<Ref<BirthdayGameCandleSetter>> Candlessetter;  // Only the first five ever go out.
   Ref<Image> leftFriend, rightFriend;
@@ -57,8 +58,8 @@ class BirthdayGame final : public BlowOrShakeGame {
   void ClickInputButton();
   void ShakeResult() override;
   // Relights the fifth candle for 0, else the third. No blow counts until ResetCoroutine.
-  void ReturnOnFire(int count);
-  void ResetCoroutine();
+  void ReturnOnFire(int count) override;
+  void ResetCoroutine() override;
 
   void OnStart() override;
 
