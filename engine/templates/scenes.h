@@ -23,6 +23,9 @@ class Scenes {
   // Reaches 0.9 at the end of this frame, and is done at the end of a later one.
   std::shared_ptr<SceneLoad> LoadAsync(std::string_view name);
 
+  // Whether a load waits to be carried out.
+  bool IsLoading() const { return !queue_.empty(); }
+
   // Without "Scenes/"; empty before the first load.
   const std::string& current() const { return current_; }
 

@@ -1,5 +1,6 @@
 // The verbs that enter a game and tell how it went.
 #include "engine/input/pick.h"
+#include "engine/templates/scenes.h"
 #include "stage/game_scene_manager.h"
 #include "tools/playtest/player/fixture_map.h"
 #include "tools/playtest/player/game_entry.h"
@@ -53,7 +54,18 @@ void Game(Player& player, Words& words) {
   words.Take("briefing") ? AwaitStage(player) : PassBriefing(player);
 }
 
+// A try that has ended may still be on its way to another scene, as after giving up. A player
+// enters again once it has arrived, and so does this.
+void AwaitArrival(Player& player) {
+  constexpr int kQuietSteps = kStepsPerSecond / 2;
+  for (int quiet = 0, step = 0; quiet < kQuietSteps && step < 10 * kStepsPerSecond; ++step) {
+    player.Step();
+    quiet = Service<Scenes>().IsLoading() ? 0 : quiet + 1;
+  }
+}
+
 void GameAgain(Player& player, Words&) {
+  AwaitArrival(player);
   EnterGame();
   PassBriefing(player);
 }
