@@ -240,6 +240,16 @@ Rect BoxOf(const Object& object) {
   return around.value_or(own);
 }
 
+std::optional<Rect> SeenBoxOf(Object& object) {
+  std::optional<Rect> around;
+  for (const Ref<Graphic>& graphic : object.GetComponentsInChildren<Graphic>()) {
+    if (!IsSeen(*graphic)) continue;
+    const Rect box = PlaceOf(graphic->object()).box;
+    around = around ? Rect{glm::min(around->min, box.min), glm::max(around->max, box.max)} : box;
+  }
+  return around;
+}
+
 Spot PressSpotOf(Object& object) {
   Spot spot = PlaceOf(object);
   if (!spot) return spot;

@@ -1,6 +1,7 @@
 // What a player can see and reach right now. Nothing here changes the game.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ Spot PressSpotOf(Object& object);
 
 // The upright box around the object, or around its contents if it has no size.
 Rect BoxOf(const Object& object);
+// The upright box around those of its pictures that can be seen, or nothing if none can.
+std::optional<Rect> SeenBoxOf(Object& object);
 // The objects on the screen that have a component which wants hits. They may be covered.
 std::vector<Object*> FindControls();
 
