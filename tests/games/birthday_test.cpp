@@ -106,11 +106,12 @@ TEST_F(Birthday, WithoutTheMicrophoneOneShakeCountsForEachRelight) {
 TEST_F(Birthday, OnlyALitCandleCanBeDraggedAndItStaysWhereItIsLeft) {
   Do({"game 51"});
   const Vec2 home = Find("Candle1")->transform().position();
+  const Vec2 hidden = Find("Hidden1")->transform().position();
   Do({"drag Candle1 by -60,-400"});
   EXPECT_EQ(Find("Candle1")->transform().position(), home + Vec2(-60, -400));
   Do({"blow 0.3", "drag Candle3 by 0,-400", "drag Hidden1 by 200,-300"});
   EXPECT_EQ(Find("Candle3")->transform().position().y, 1320);
-  EXPECT_EQ(Find("Hidden1")->transform().position(), Vec2(1060, 1034));
+  EXPECT_EQ(Find("Hidden1")->transform().position(), hidden + Vec2(200, -300));
 }
 
 }  // namespace

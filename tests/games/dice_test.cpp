@@ -49,6 +49,10 @@ TEST_P(Dice, TheOneComesFromTheThirdShakeToTheFifthAndIsCalled) {
     faces.push_back(FaceOf("Die"));
   }
   EXPECT_GE(faces.size(), 4) << "a one before the third shake";
+  // Its spot on top is the big red one of the sides, not one more plain spot.
+  const auto& spots = Find("Die")->Child("Top")->Children();
+  ASSERT_EQ(spots.size(), 1u);
+  EXPECT_TRUE(spots[0]->name().starts_with("PipOne")) << spots[0]->name();
   EXPECT_EQ(std::set(faces.begin(), faces.end()).size(), faces.size()) << "a face came twice";
   Do({"tap Answer", "expect clear"});
 }

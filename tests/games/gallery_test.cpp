@@ -392,6 +392,8 @@ TEST_F(Gallery, ASpareBulletGoesInOnlyWhileTheGunRestsHasRoomAndMayBeReloaded) {
     EXPECT_EQ(LoadedIcons(), loaded + c.goesIn) << c.what;
     EXPECT_EQ(At("Spare0")->IsActive(), !c.goesIn) << c.what;
     EXPECT_EQ(Gun().reloadList.size(), c.goesIn ? 0u : 1u) << c.what;
+    const Ref<Animator> tray = At("Magazine")->GetComponent<Animator>();
+    EXPECT_EQ(tray && tray->IsPlaying("wiggle"), !c.goesIn) << c.what;
     if (c.isPressed) Release();
   }
 }

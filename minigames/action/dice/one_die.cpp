@@ -59,6 +59,7 @@ void ShakeDiceGame2::Describe(Type<ShakeDiceGame2>& type) {
   type.Field("diceImgs", &Self::diceImgs);
   type.Field("zoomObjs", &Self::zoomObjs).Required();
   type.Field("markPref", &Self::markPref).Required();
+  type.Field("markOnePref", &Self::markOnePref);
   type.Message("SetDice", &Self::SetDice);
   type.Message("CheckDice", &Self::CheckDice);
   type.Check([](Self& self) {
@@ -100,8 +101,9 @@ void ShakeDiceGame2::SetDiceZoomObj() {
   Utility::ClearChilds(zoomObjs->object());
   zoomObjs->transform().SetSize(startSize_);
   float maxRate = 0;
+  const Ref<ShakeDiceGameZoomObj>& pref = diceVal_ == 1 && markOnePref ? markOnePref : markPref;
   for (const Mark& mark : kMarks[diceVal_ - 1]) {
-    Instantiate(*markPref, &zoomObjs->object())->Init(mark.position, mark.pivot, mark.maxRate);
+    Instantiate(*pref, &zoomObjs->object())->Init(mark.position, mark.pivot, mark.maxRate);
     maxRate = std::max(maxRate, mark.maxRate);
   }
   zoomObjs->maxZoomRate = maxRate;

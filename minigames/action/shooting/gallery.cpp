@@ -356,6 +356,8 @@ void CustomReloadBullet::Describe(Type<CustomReloadBullet>& type) {
 void CustomReloadBullet::OnContactEnter(const Contact& contact) {
   if (contact.other.object().name() != "Magazine") return;
   if (game->GetStateIsShooting() || game->CurrentMagazineCount() > 4 || !game->GetStateIsReload()) {
+    // The tray shrugs it off, so that a cork that springs back is not a mystery.
+    PlayClip(contact.other.object(), "wiggle");
     return;
   }
   game->ReloadBullet(1);
