@@ -33,7 +33,8 @@ class ShakeDiceGame2 final : public Component, public Shakeable {
   std::vector<Sprite> diceImgs;
   Ref<ZoomAction> zoomObjs;  // Its children are the spots.
   Ref<ShakeDiceGameZoomObj> markPref;
-  Ref<ShakeDiceGameZoomObj> markOnePref;  // The lone spot of a one, if it looks other than the rest.
+  Ref<ShakeDiceGameZoomObj>
+      markOnePref;  // The lone spot of a one, if it looks other than the rest.
 
   static void Describe(Type<ShakeDiceGame2>& type);
 
