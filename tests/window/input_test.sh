@@ -8,6 +8,7 @@ scratch=$(mktemp -d)
 log=$scratch/log
 server='' game=''
 trap 'kill $game $server 2>/dev/null; wait; rm -rf "$scratch"' EXIT
+trap 'echo "Line $LINENO failed. The log:"; cat "$log"' ERR
 
 # await WHAT COMMAND...: repeats the command until it succeeds.
 await() {
@@ -21,6 +22,14 @@ await() {
     fi
     sleep 0.05
   done
+}
+
+# The game's window, once X answers for it: on a busy machine one can be found a moment before it is
+# ready, or the game may have gone, and either way it is looked for again.
+find_window() {
+  local found
+  found=$(xdotool search --onlyvisible --name "Whisker Wits" 2>/dev/null | head -n 1) || return 1
+  [[ $found ]] && xdotool getwindowgeometry "$found" >/dev/null 2>&1 && echo "$found"
 }
 
 expect() { await "\"$1\"" grep -qxF "probe: $1" "$log"; }
@@ -66,8 +75,8 @@ try_size() {
   "$playtest" window --scene Probe 2>>"$log" &
   game=$!
   expect ready
-  await "the window" xdotool search --onlyvisible --name "Whisker Wits"
-  window=$(xdotool search --onlyvisible --name "Whisker Wits")
+  await "the window" find_window
+  window=$(find_window)
   # It opens upright, and no taller than the screen.
   local geometry opened_width opened_height
   geometry=$(xdotool getwindowgeometry --shell "$window")
