@@ -104,8 +104,8 @@ class ClipReader {
     Ease ease = Ease::InOut;
     float arc = 0;
 
-    // A pose has no time to arrive at, so its moves take `over` from the start.
-    float end() const { return isUntimed ? over.value_or(0) : time; }
+    // A pose, or a key at 0, has no time to arrive at, so its moves take `over` from the start.
+    float end() const { return isUntimed || time == 0 ? over.value_or(time) : time; }
   };
 
   // `prefix` is what the enclosing maps have named: "", "Kitten." or "Kitten.ActionObj.".
@@ -182,7 +182,7 @@ class ClipReader {
       return Add(timing, {Setting::Kind::Field, target, value, field});
     }
     clip_.tracks.push_back({.target = target, .field = field, .source = value.source});
-    Extend(clip_.tracks.back(), value.AsFloat(), Segment::Kind::Absolute, timing);
+    Extend(clip_.tracks.back(), value.AsFloat(), Segment::Kind::Absolute, timing, value);
   }
 
   void ReadMove(int target, const MoveKey& key, const Data& value, const Timing& timing) {
@@ -191,8 +191,8 @@ class ClipReader {
       const Channel channel = key.channels[i];
       const bool keepsShape = channel == Channel::Height && i == 1 && !value.IsList();
       Track& track = TrackOf(target, channel, value);
-      Segment& segment =
-          Extend(track, numbers[i], keepsShape ? Segment::Kind::HeightForWidth : key.kind, timing);
+      Segment& segment = Extend(
+          track, numbers[i], keepsShape ? Segment::Kind::HeightForWidth : key.kind, timing, value);
       if (channel == Channel::Y) segment.arc = timing.arc;
     }
     if (key.name == "scaleX" || (key.name == "scale" && numbers[0] < 0)) signed_.push_back(target);
@@ -205,13 +205,18 @@ class ClipReader {
     Track& track = TrackOf(target, Channel::Y, where);
     const Segment last =
         track.segments.empty() ? Segment{.kind = Segment::Kind::Relative} : track.segments.back();
-    Extend(track, last.value, last.kind, timing).arc = timing.arc;
+    Extend(track, last.value, last.kind, timing, where).arc = timing.arc;
   }
 
-  Segment& Extend(Track& track, float value, Segment::Kind kind, const Timing& timing) {
+  Segment& Extend(Track& track, float value, Segment::Kind kind, const Timing& timing,
+                  const Data& where) {
     std::vector<Segment>& segments = track.segments;
+    if (!segments.empty() && segments.back().end > timing.end()) {
+      where.Fail("this key comes before the move begun at 0 has arrived, at {} s",
+                 segments.back().end);
+    }
     // Of two keys for one time, the later one holds.
-    if (!segments.empty() && segments.back().end >= timing.end()) segments.pop_back();
+    if (!segments.empty() && segments.back().end == timing.end()) segments.pop_back();
     const float earliest = segments.empty() ? 0 : segments.back().end;
     const float start = timing.over ? std::max(earliest, timing.end() - *timing.over) : earliest;
     clip_.length = std::max(clip_.length, timing.end());

@@ -141,7 +141,7 @@ void ActionObj::OnUpdate() {
 
 void ActionObj::OnPress(const PointerEvent& event) {
   isClicked = false;
-  clickedPos_ = transform().position();
+  clickedPos_ = event.position;
   const auto slidable = GetComponent<Slidable>();
   if (CurrentGame()->IsScreenBlocked() || (slidable && slidable->IsSlide())) return;
   isBlocked_ = !IsGateOpen();
@@ -186,8 +186,7 @@ void ActionObj::OnRelease(const PointerEvent& event) {
       FireFirstAction(object());
       return;
     }
-  } else if (clickDistance != 0 &&
-             glm::distance(clickedPos_, transform().position()) >= clickDistance) {
+  } else if (clickDistance != 0 && glm::distance(clickedPos_, event.position) >= clickDistance) {
     return EndRelease(false);
   } else if (!dragKey.empty() && HasTravelled()) {
     return;

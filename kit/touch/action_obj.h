@@ -95,7 +95,8 @@ class ActionObj final : public Component, public PressHandler, public DragHandle
   void LiftCatnip();
   void SetDown();
 
-  Vec2 offsetPos_{0}, clickedPos_{0}, startAnchorPos_{0}, memoPos_{0};
+  Vec2 offsetPos_{0}, startAnchorPos_{0}, memoPos_{0};
+  Vec2 clickedPos_{0};  // Where the finger came down: a fixed object is tapped or swiped in place.
   std::optional<Vec2> fixedDragPos_;
   int index_ = 0;  // Among its siblings, before it was lifted.
   bool isOnReturnInit_ = false;

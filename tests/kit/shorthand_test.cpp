@@ -45,5 +45,37 @@ TEST_F(ShorthandTest, AGagBlocksWhileItPlaysAndAnEndingReports) {
   EXPECT_EQ(Outcome(), "fail BirdSit");
 }
 
+// Written beside a shorthand, a keyed action of its own adds to that one's; one that would change
+// what the shorthand made it do is refused, and `new: true` adds another.
+TEST_F(ShorthandTest, AKeyedActionBesideATapAddsToItOrIsNew) {
+  Build(R"(
+  - name: Bell
+    at: [400, 900]
+    size: 300
+    tap: {show: Rang}
+    components:
+      - EventTargetAction: {isScreenBlock: true}
+      - EventTargetAction: {new: true, keyID: knock, onObjects: Knocked}
+      - KnockAction: {knockLimit: 2, targetKeyID: knock}
+  - {name: Rang, active: false}
+  - {name: Knocked, active: false}
+  )");
+  Tap(PlaceOf("Bell"));
+  RunFor(0.1f);
+  EXPECT_THAT(OnAmong({"Rang", "Knocked"}), ElementsAre("Rang"));
+  EXPECT_TRUE(game().IsScreenBlocked());
+
+  EXPECT_THAT(
+      [&] {
+        Spawn(R"(
+name: Bell
+tap: {show: Rang}
+components: [EventTargetAction: {keyID: knock}])");
+      },
+      testing::ThrowsMessage<DataError>(
+          testing::AllOf(testing::HasSubstr(":4: "), testing::HasSubstr("would change the keyID"),
+                         testing::HasSubstr("\"Bell\""), testing::HasSubstr("new: true"))));
+}
+
 }  // namespace
 }  // namespace ww

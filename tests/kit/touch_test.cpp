@@ -32,6 +32,7 @@ TEST_F(Touch, TellsClicksFromDrags) {
       {"isNotSelectable: true", 0, {"click"}, 0},
       {"clickKey: click, clickDistance: 100", 99, {"click"}, 1},
       {"clickKey: click, clickDistance: 100", 100, {}, 0},
+      {"isFixedObj: true, clickKey: click, clickDistance: 100", 100, {}, 0},
       {"clickKey: click, dragKey: drag", 60, {"click", "drag"}, 1},
       {"clickKey: click, dragKey: drag, dragDistance: 200", 150, {"click"}, 1},
       {"clickKey: click, dragKey: drag, dragDistance: 200", 300, {"drag"}, 0},

@@ -30,6 +30,21 @@ clip:
   EXPECT_EQ(At().x, 2);
 }
 
+// At 0 there is no time before the key, so its `over` runs from the start, as a pose's does.
+TEST_F(ClipTest, AKeyAtTheStartTakesItsOverFromThere) {
+  Make(R"(
+clip:
+  0: {x: 300, over: 1, ease: linear}
+  1: {y: 50, over: 0.5, ease: linear})");
+  RunFor(0.5f);
+  EXPECT_NEAR(At().x, 150, 0.01);
+  RunFor(0.5f);
+  EXPECT_EQ(At(), Vec2(300, 50));
+  EXPECT_THAT(
+      [&] { Spawn("clip: {0: {x: 300, over: 1}, 0.5: {x: 0}}"); },
+      testing::ThrowsMessage<DataError>(HasSubstr("before the move begun at 0 has arrived")));
+}
+
 TEST_F(ClipTest, RelativeKeysContinueAbsoluteOnesAndArcsRise) {
   Make(R"(
 at: [0, 50]

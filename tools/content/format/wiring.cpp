@@ -11,6 +11,7 @@ namespace {
 // An empty click key would fire the object's first keyed action after every drag.
 constexpr const char* kTapKey = "tap";
 constexpr const char* kGagState = "Gag";
+constexpr std::string_view kKeyedAction = "EventTargetAction";
 // A finger that moves further than this has dragged, not tapped.
 constexpr int kTapDistance = 24;
 
@@ -35,6 +36,7 @@ class Wiring {
     AddScene("gag", "ScreenBlock", "ScreenFree");
     AddScene("ending", "GameBreak", "Result");
     if (components_.AsList().empty()) return;
+    RefuseReplacedEffects(object["components"]);
     MergeComponents(components_, object["components"]);
     object.Set("components", std::move(components_));
   }
@@ -43,6 +45,31 @@ class Wiring {
   void Add(const char* name, const Data& origin, Data fields) {
     components_.AsList().push_back(
         From(origin, Data::Map{{"class", name}, {"fields", From(origin, std::move(fields))}}));
+  }
+
+  // An own keyed action is merged into the first that the shorthands made, as any component is. If
+  // it changes what that one was made to do, the shorthand's effect is lost, and that is never
+  // meant.
+  void RefuseReplacedEffects(const Data& own) const {
+    const Data::List& made = components_.AsList();
+    std::vector<bool> isTaken(made.size());
+    for (const Data& entry : own.AsList()) {
+      if (entry.Find("new") && entry["new"].AsBool()) continue;
+      const std::string& name = entry["class"].AsText();
+      size_t i = 0;
+      while (i < made.size() && (isTaken[i] || made[i]["class"].AsText() != name)) ++i;
+      if (i == made.size()) continue;
+      isTaken[i] = true;
+      if (name != kKeyedAction) continue;
+      for (const auto& [field, value] : entry["fields"].AsMap()) {
+        const Data* was = made[i]["fields"].Find(field);
+        if (!was || was->ToCbor() == value.ToCbor()) continue;
+        value.Fail(
+            "this {} would change the {} of the one that a shorthand made for \"{}\": give it "
+            "`new: true` to add another",
+            name, field, object_["name"].AsText());
+      }
+    }
   }
 
   void AddTouch() {
