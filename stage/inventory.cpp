@@ -93,7 +93,9 @@ void InvenListItem::Describe(Type<InvenListItem>& type) {
 
 void InvenListItem::Init(InventoryAction* data, int game_id, std::string_view sprite_name) {
   data_ = data;
-  thumb->sprite = data_->invenThumb ? data_->invenThumb : ItemPicture(game_id, sprite_name);
+  // An item's own picture is only for as long as it has not been combined into another.
+  const bool isOwn = data_->invenThumb && data_->GetObjID() == data_->name();
+  thumb->sprite = isOwn ? data_->invenThumb : ItemPicture(game_id, sprite_name);
   Rename();
 }
 

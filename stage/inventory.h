@@ -27,7 +27,7 @@ class InventoryAction final : public Component {
   bool isUsingDelete = false;
   bool isUsingInvenColor = false;
   Color invenColor;
-  Sprite invenThumb;  // By default Sprites/<game id>/<item id>.
+  Sprite invenThumb;  // By default Sprites/<game id>/<item id>, as always once it is combined.
   // Dropped on the cell of `combineTarget`, it turns that item into `combinedID`.
   std::string combineTarget, combinedID;
   bool isUnlimitCombine = false;  // Combining does not use it up.
