@@ -145,6 +145,10 @@ void Player::Move(Vec2 to, float seconds, int finger) {
 
 void Player::Release(int finger) { Touch(TouchEvent::Kind::Up, finger, FingerPosition(finger)); }
 
+void Player::ReleaseAll() {
+  while (!fingers_.empty()) Release(fingers_.begin()->first);
+}
+
 void Player::Tap(Vec2 at, int finger) {
   Press(at, finger);
   Step(kTapFrames - 1);

@@ -58,6 +58,8 @@ class Player {
   void Press(Vec2 at, int finger = 1);
   void Move(Vec2 to, float seconds, int finger = 1);
   void Release(int finger = 1);
+  // Lifts every finger that is still down, as a hand leaving the screen.
+  void ReleaseAll();
   void Tap(Vec2 at, int finger = 1);
   Vec2 FingerPosition(int finger) const;
 

@@ -100,6 +100,8 @@ void Win(Player& player, Words&) {
       throw Error("{}: {}: {}", line.where, line.text, error.what());
     }
   }
+  // A win may end with a finger still holding something; the player lets go before going on.
+  player.ReleaseAll();
 }
 
 // Which of the popups come after a clear depends on the game and the stage.
