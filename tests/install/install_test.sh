@@ -7,8 +7,9 @@ set -euo pipefail
 cmake=$1 build=$2
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-echo 'leak:libdbus-1' >"$scratch/leaks"
-export LSAN_OPTIONS=suppressions=$scratch/leaks
+# Leaks are for the plays to find: SDL's windowless driver leaves buffers of libraries that it has
+# unloaded, which no suppression can name.
+export ASAN_OPTIONS=detect_leaks=0
 
 fail() {
   echo "$*" >&2
