@@ -18,7 +18,7 @@ void SwitchAll(const Objects& objects, bool isOn) {
 
 bool FireKey(const Object& object, const std::string& key) {
   // A copy, since an action may rewrite the field that the key came from.
-  const std::string fired = key;
+  const std::string fired = key;  // NOLINT(performance-unnecessary-copy-initialization)
   bool hasFired = false;
   for (const auto& action : object.GetComponents<EventTargetAction>()) {
     hasFired |= action->SetAction(fired);

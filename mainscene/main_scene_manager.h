@@ -66,8 +66,6 @@ class MainSceneManager final : public Component {
   void ClickedStageAction(int stage);
   void LoadGameScene();
   void LoadHomeScene();
-  Routine DelayLoadGameScene(float sec);
-  Routine DelayLoadHomeScene(float sec);
 
   // The character.
   void SetNollaPosition(int stage);

@@ -130,7 +130,6 @@ class GameSceneManager final : public Component, public Pausable {
   // Fills the "{0}" of the fail texts that have one.
   void SetGameFailMemo(std::string fail_memo) { gameFailMemo_ = std::move(fail_memo); }
   // Marks a wrong move; the stage goes on.
-  void WrongEffect();
   void WrongEffectPos(Vec2 pos);
 
   // Reports, which the answer tables turn into endings.
@@ -142,7 +141,6 @@ class GameSceneManager final : public Component, public Pausable {
   void KnockingResult(Object* go);
   void CutLineResult(const std::string& go_name);
   void ShakeResult();
-  void PicthResult(Vec3 accel);
   void ContactResult(const std::string& go_name, const std::string& tgt_name);
   void CombineResult(const std::string& go_name, const NameMap& results);
   // Whether the item was used.

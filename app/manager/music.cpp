@@ -31,8 +31,9 @@ void AppManager::PlayBGM(std::string soundCode, std::string_view soundName) {
 Routine AppManager::StartBgmChanger() {
   const bool isHome = bgmScene_ == Scene::Home;
   const bool hasMusic = isHome || bgmScene_ == Scene::Main || bgmScene_ == Scene::Game;
+  if (!hasMusic) co_return;
   const std::vector<BgmData>& list = isHome ? homeBgms_ : mainBgms_;
-  while (hasMusic) {
+  while (true) {
     if (const int count = std::ssize(list); count > 0) {
       if (bgmIdx_ < 0 || bgmIdx_ > count) bgmIdx_ = Random::Int(0, count);
       if (++bgmIdx_ >= count) bgmIdx_ = 0;

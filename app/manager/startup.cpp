@@ -81,7 +81,6 @@ Routine AppManager::StartInit() {
 
 void AppManager::RunFrameBalancer() {
   Time::SetCaptureRate(kLowestFrameRate);
-  Log("---RunFrameBalancer = {}", Time::CaptureRate());
   coFrame_.Stop();
   coFrame_ = StartRoutine(StartFrameChecker());
 }

@@ -41,12 +41,6 @@ void EffectObj_AddCountSetter::Init(std::string text, float newSpeed, float dist
   GetComponent<Label>()->text = std::move(text);
 }
 
-void EffectObj_AddCountSetter::SetEffectScale(float scale) {
-  speed *= scale;
-  targetDist *= scale;
-  GetComponent<Label>()->fontSize *= scale;
-}
-
 Routine EffectObj_AddCountSetter::Drift() {
   co_await EndOfFrame();
   float& y = transform().anchoredPosition.y;

@@ -33,7 +33,6 @@ class EffectObj_AddCountSetter final : public Component {
   static void Describe(Type<EffectObj_AddCountSetter>& type);
 
   void Init(std::string text, float speed, float distance);
-  void SetEffectScale(float scale);
 
   void OnStart() override { StartRoutine(Drift()); }
 

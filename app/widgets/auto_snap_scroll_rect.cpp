@@ -65,7 +65,8 @@ Routine AutoSnapScrollRect::MoveTo(int page, float speed) {
 
 Routine AutoSnapScrollRect::AutoScroll() {
   const int pages = static_cast<int>(dots_.size());
-  while (pages > 1) {
+  if (pages <= 1) co_return;
+  while (true) {
     co_await Seconds(scrolltime);
     const int next = (PageInView() + 1) % pages;
     const bool wraps = isInfinityScroll && next == 0;

@@ -63,7 +63,15 @@ std::optional<ParameterValue> Animator::GetParameter(std::string_view name) cons
 void Animator::SetParameter(std::string_view name, double value) {
   std::optional<ParameterValue> parameter = GetParameter(name);
   if (!parameter) return;
-  std::visit([value]<class T>(T& typed) { typed = T(value); }, *parameter);
+  std::visit(
+      [value]<class T>(T& typed) {
+        if constexpr (std::is_same_v<T, Trigger>) {
+          typed.isSet = value != 0;
+        } else {
+          typed = static_cast<T>(value);
+        }
+      },
+      *parameter);
   parameters_.insert_or_assign(std::string(name), *parameter);
   Wake();
 }

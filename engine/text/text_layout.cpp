@@ -113,8 +113,8 @@ float ShrunkFontSize(const std::vector<Cell>& cells, const TextStyle& style, Vec
 
 void Place(const std::vector<Cell>& cells, const Block& block, const TextStyle& style,
            const Rect& rect, float scale, TextLayout& layout) {
-  const int align = static_cast<int>(style.align);
-  const Vec2 share(align % 3 / 2.0f, 1 - align / 3 / 2.0f);
+  const int align = static_cast<int>(style.align), row = align / 3, column = align % 3;
+  const Vec2 share(column / 2.0f, 1 - row / 2.0f);
   const Vec2 size = block.size * scale;
   const Vec2 corner = rect.min + (rect.size() - size) * share;
   layout.bounds = {corner, corner + size};

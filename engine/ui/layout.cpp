@@ -91,8 +91,8 @@ Rect LayoutGroup::InnerRect() const {
 }
 
 Rect LayoutGroup::Aligned(Vec2 size) const {
-  const int index = static_cast<int>(align);
-  const Vec2 share(index % 3 / 2.0f, (2 - index / 3) / 2.0f);
+  const int index = static_cast<int>(align), row = index / 3, column = index % 3;
+  const Vec2 share(column / 2.0f, (2 - row) / 2.0f);
   const Rect inner = InnerRect();
   const Vec2 corner = inner.min + (inner.size() - size) * share;
   return {corner, corner + size};

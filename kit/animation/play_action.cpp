@@ -23,7 +23,7 @@ void PlayAction::Describe(Type<PlayAction>& type) {
   type.Message(
       "Play", +[](PlayAction& self) { self.Play(); });
   type.Message(
-      "Play", +[](PlayAction& self, std::string key) { self.Play(key); });
+      "Play", +[](PlayAction& self, const std::string& key) { self.Play(key); });
   type.Message("Next", &PlayAction::Next);
   type.Message("EndNext", &PlayAction::EndNext);
   type.Message("Result", &PlayAction::Result);

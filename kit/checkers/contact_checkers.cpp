@@ -52,7 +52,7 @@ void ContactColiderChecker::Describe(Type<ContactColiderChecker>& type) {
   type.Message(
       "ContactCheck", +[](Self& self, Object* obj) { self.ContactCheck(obj); });
   type.Message(
-      "ContactCheck", +[](Self& self, std::string name) { self.ContactCheck(name); });
+      "ContactCheck", +[](Self& self, const std::string& name) { self.ContactCheck(name); });
   type.Message("ContactCheckName", &Self::ContactCheckName);
   type.Message(kDelayContact, &Self::DelayContact);
   type.Check(&Self::Check);
@@ -138,7 +138,7 @@ void ContactColiderChecker::ContactCheck(Object* obj) {
   }
 }
 
-void ContactColiderChecker::ContactCheck(std::string name) {
+void ContactColiderChecker::ContactCheck(const std::string& name) {
   if (isEventEnd) return;
   for (Object* receiver : Objects(target)) {
     if (contactName_.empty()) {

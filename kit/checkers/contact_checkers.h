@@ -35,7 +35,7 @@ class ContactColiderChecker final : public Component, public ContactHandler {
   // The contact message, to the receivers for that watched object.
   void ContactCheck(Object* obj);
   // The name messages.
-  void ContactCheck(std::string name);
+  void ContactCheck(const std::string& name);
   // The contact message, to every receiver.
   void ContactCheckName();
   void DelayContact() { isContact = true; }

@@ -18,7 +18,7 @@ std::vector<Ref<Target>> TargetsAt(Vec2 point) {
   return targets;
 }
 
-void SwitchUnlessCombined(Objects objects, bool isOn) {
+void SwitchUnlessCombined(const Objects& objects, bool isOn) {
   for (const auto& entry : objects) {
     if (!entry) continue;
     const auto* combiner = entry->First<CombineAction>();

@@ -27,8 +27,6 @@ class PageSetter final : public Component {
   bool IsPaging() const { return isPaging_; }
   float GetPageGap() const { return pageGap_; }
   void Paging(Object* pagingTgt, Vec2 targetPos, float distance);
-  // The same glide, but nobody is told.
-  void Focucing(Object* pagingTgt, Vec2 targetPos);
 
   void OnStart() override { StartRoutine(LayOut()); }
 

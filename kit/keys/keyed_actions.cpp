@@ -86,7 +86,7 @@ void ObjectAction::Describe(Type<ObjectAction>& type) {
   type.Message(
       "SetAction", +[](ObjectAction& self) { self.SetAction(); });
   type.Message(
-      "SetAction", +[](ObjectAction& self, std::string key) { self.SetAction(key); });
+      "SetAction", +[](ObjectAction& self, const std::string& key) { self.SetAction(key); });
   type.Message("SetAction_Match", &ObjectAction::SetAction_Match);
   type.Check(&ObjectAction::Check);
 }

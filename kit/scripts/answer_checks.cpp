@@ -85,7 +85,7 @@ void CheckLightAreaSetter::Describe(Type<CheckLightAreaSetter>& type) {
   type.Message("CheckGrffitiFace", &Self::CheckGrffitiFace);
   // The checkers also send the name of whatever they enter.
   type.Message(
-      "ContactPenChecker", +[](Self&, std::string) {});
+      "ContactPenChecker", +[](Self&, const std::string&) {});
   type.Check([](Self& self) {
     self.colliderRed->CheckPolledAbout(self.object(), "ContactPenChecker");
     self.colliderBlack->CheckPolledAbout(self.object(), "ContactPenChecker");

@@ -69,7 +69,7 @@ void BabyRaiderSetter::Describe(Type<BabyRaiderSetter>& type) {
   type.Message(kAnswer, &Self::CallbackContactCheck);
   // The checker also sends the name of whatever it enters.
   type.Message(
-      kAnswer, +[](Self&, std::string) {});
+      kAnswer, +[](Self&, const std::string&) {});
   type.Check(&Self::Check);
 }
 

@@ -45,7 +45,8 @@ void CatBoxPopItem_RareSetter::Init(int rare) {
 
   const float rowHeight = Global.isOnlyUseRareCatBox ? kRowHeightWithoutMarbles : kRowHeight;
   objRoot->GetComponent<Grid>()->cell.y = rowHeight;
-  const float height = rowHeight * ((total + kTilesInRow - 1) / kTilesInRow) - kRowGap;
+  const size_t rows = (total + kTilesInRow - 1) / kTilesInRow;
+  const float height = rowHeight * static_cast<float>(rows) - kRowGap;
   SetHeight(object(), height + kGroupFrame);
   SetHeight(*bg, height + kGroupFrame);
   SetHeight(*objRoot, height);

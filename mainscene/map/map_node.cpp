@@ -137,10 +137,6 @@ void MapStageSetter::RemoveMark(std::string_view id) {
   if (marks_.size() == 1) marks_.front().item->FadeIn();
 }
 
-void MapStageSetter::RemoveAllMarks() {
-  for (const Mark& mark : std::exchange(marks_, {})) mark.item->object().Destroy();
-}
-
 void MapStageSetter::RefreshMarks() {
   const bool isCurrent = stage() == Global.currentStageID;
   for (const Mark& mark : marks_) {

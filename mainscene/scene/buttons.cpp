@@ -107,10 +107,4 @@ void MainSceneManager::LoadHomeScene() {
   QW_SceneManager::Instance().LoadScene(Scene::Home, false);
 }
 
-Routine MainSceneManager::DelayLoadHomeScene(float sec) {
-  ScreenBlock();
-  co_await Seconds(sec);
-  LoadHomeScene();
-}
-
 }  // namespace ww

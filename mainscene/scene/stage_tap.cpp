@@ -140,12 +140,6 @@ void MainSceneManager::LoadGameScene() {
   QW_SceneManager::Instance().LoadScene(Scene::Game, true);
 }
 
-Routine MainSceneManager::DelayLoadGameScene(float sec) {
-  ScreenBlock();
-  co_await Seconds(sec);
-  LoadGameScene();
-}
-
 void MainSceneManager::CallbackBlockedStagePop() {
   BoxManager::Instance().SetStages_AdsComplete(selectedAdsStage_);
   StartRoutine(WalkOntoUnlockedStage(selectedAdsStage_));

@@ -53,7 +53,7 @@ DesktopSpeaker::DesktopSpeaker() {
   port_.Open(false, fill, this);
 }
 
-Speaker::Voice DesktopSpeaker::Play(const Playback& playback) {
+Speaker::Voice DesktopSpeaker::Play(const SoundPlayback& playback) {
   return port_.IsOpen() ? Mixer::Play(playback) : 0;
 }
 

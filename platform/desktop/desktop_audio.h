@@ -32,7 +32,7 @@ class DesktopSpeaker final : public Mixer {
  public:
   DesktopSpeaker();
 
-  Voice Play(const Playback& playback) override;
+  Voice Play(const SoundPlayback& playback) override;
   void SetMuted(bool isMuted) { isMuted_ = isMuted; }
 
  private:

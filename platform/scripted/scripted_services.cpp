@@ -4,7 +4,7 @@
 
 namespace ww {
 
-Speaker::Voice ScriptedSpeaker::Play(const Playback& playback) {
+Speaker::Voice ScriptedSpeaker::Play(const SoundPlayback& playback) {
   sounds.push_back({playback});
   return ++lastVoice_;
 }

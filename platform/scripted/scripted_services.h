@@ -18,11 +18,11 @@ namespace ww {
 
 class ScriptedSpeaker final : public Speaker {
  public:
-  struct Sound : Playback {
+  struct Sound : SoundPlayback {
     bool isStopped = false;
   };
 
-  Voice Play(const Playback& playback) override;
+  Voice Play(const SoundPlayback& playback) override;
   void Adjust(Voice voice, float volume, bool isLooping) override;
   void Stop(Voice voice) override;
 

@@ -8,7 +8,8 @@ RewardedAd::RewardedAd(AdNetwork& network, std::string unitId, AdListener listen
     : network_(network),
       unitId_(std::move(unitId)),
       state_(std::make_shared<State>(State{std::move(listener)})) {
-  report_ = [&mailbox = network.mailbox_, weak = std::weak_ptr(state_)](AdEvent event, int steps) {
+  report_ = [&mailbox = network.mailbox_, weak = std::weak_ptr(state_)](const AdEvent& event,
+                                                                        int steps) {
     const auto deliver = [weak, event] {
       const auto state = weak.lock();
       if (event.kind == AdEvent::Kind::Loaded) state->isLoaded = true;

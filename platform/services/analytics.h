@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "platform/services/mailbox.h"
 
@@ -33,7 +34,7 @@ class Analytics {
 
   // Answers with what stands in the way, which is empty when analytics is available.
   [[nodiscard]] Ticket CheckDependencies(std::function<void(const std::string& problem)> answer) {
-    return mailbox_.Post([this, answer] { answer(FindProblem()); });
+    return mailbox_.Post([this, answer = std::move(answer)] { answer(FindProblem()); });
   }
 
   void Log(const AnalyticsEvent& event) {

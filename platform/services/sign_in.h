@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/services/mailbox.h"
 
@@ -16,7 +17,7 @@ class SignIn {
   bool isActive() const { return isActive_; }
 
   [[nodiscard]] Ticket Authenticate(std::function<void(bool isSignedIn)> answer) {
-    return mailbox_.Post([this, answer] {
+    return mailbox_.Post([this, answer = std::move(answer)] {
       isSignedIn_ = isActive_ && isReachable;
       answer(isSignedIn_);
     });

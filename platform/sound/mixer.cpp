@@ -53,7 +53,7 @@ struct Mixer::Stream {
 Mixer::Mixer() = default;
 Mixer::~Mixer() = default;
 
-Speaker::Voice Mixer::Play(const Playback& playback) {
+Speaker::Voice Mixer::Play(const SoundPlayback& playback) {
   auto stream = std::make_unique<Stream>();
   stream->file = OggFile::Open(playback.file);
   if (!stream->file) return 0;

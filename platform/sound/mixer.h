@@ -18,7 +18,7 @@ class Mixer : public Speaker {
   Mixer();
   ~Mixer() override;
 
-  Voice Play(const Playback& playback) override;
+  Voice Play(const SoundPlayback& playback) override;
   void Adjust(Voice voice, float volume, bool isLooping) override;
   void Stop(Voice voice) override;
 

@@ -4,7 +4,7 @@
 
 namespace ww {
 
-struct Playback {
+struct SoundPlayback {
   std::filesystem::path file;  // Ogg Vorbis.
   float volume = 1;
   bool isLooping = false;
@@ -19,7 +19,7 @@ class Speaker {
 
   virtual ~Speaker() = default;
 
-  virtual Voice Play(const Playback& playback) = 0;
+  virtual Voice Play(const SoundPlayback& playback) = 0;
   virtual void Adjust(Voice voice, float volume, bool isLooping) = 0;
   virtual void Stop(Voice voice) = 0;
 };

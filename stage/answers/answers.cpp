@@ -76,7 +76,6 @@ void GameSceneManager::MathResult(bool isCorrect) {
 void GameSceneManager::TimeOutResult() { Answer(Table::TimeOut, {*this}); }
 
 // No game has a row for these.
-void GameSceneManager::PicthResult(Vec3) {}
 void GameSceneManager::CombineResult(const std::string&, const NameMap&) {}
 void GameSceneManager::LinkedObjResult(const NameMap&) {}
 

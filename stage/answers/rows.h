@@ -79,19 +79,21 @@ struct Outcome {
   bool isEffect = true;
   bool usesItem = true;  // Of a fail by a dropped item.
 
-  constexpr Outcome After(float seconds) const { return With(&Outcome::delay, seconds); }
-  constexpr Outcome WithoutEffect() const { return With(&Outcome::isEffect, false); }
-  constexpr Outcome KeepingItem() const { return With(&Outcome::usesItem, false); }
-
-  void CarryOut(Report& report) const;
-
  private:
+  // Before its callers, or clang would take it for undefined in a constant expression.
   template <class T>
   constexpr Outcome With(T Outcome::*field, T value) const {
     Outcome changed = *this;
     changed.*field = value;
     return changed;
   }
+
+ public:
+  constexpr Outcome After(float seconds) const { return With(&Outcome::delay, seconds); }
+  constexpr Outcome WithoutEffect() const { return With(&Outcome::isEffect, false); }
+  constexpr Outcome KeepingItem() const { return With(&Outcome::usesItem, false); }
+
+  void CarryOut(Report& report) const;
 };
 
 constexpr Outcome Nothing() { return {}; }

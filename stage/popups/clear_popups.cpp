@@ -70,7 +70,7 @@ void ClearPopSetter::Describe(Type<ClearPopSetter>& type) {
   type.Message("ClickedBtnRoulette", &ClearPopSetter::ClickedBtnRoulette);
 }
 
-void ClearPopSetter::SetCallback(Object* target, std::string callbackGoHome, std::string,
+void ClearPopSetter::SetCallback(Object* target, std::string callbackGoHome, const std::string&,
                                  std::string callbackNextLv) {
   callbackGoHome_ = {target, std::move(callbackGoHome)};
   callbackNextLv_ = {target, std::move(callbackNextLv)};

@@ -36,7 +36,7 @@ class ClearPopSetter : public PopSetter {
   static void Describe(Type<ClearPopSetter>& type);
 
   // No button sends `callbackRoulette`: the roulette button shows an ad.
-  void SetCallback(Object* target, std::string callbackGoHome, std::string callbackRoulette,
+  void SetCallback(Object* target, std::string callbackGoHome, const std::string& callbackRoulette,
                    std::string callbackNextLv);
   void ClickedBtnGoHome();
   void ClickedBtnNextLv();

@@ -128,8 +128,6 @@ std::string GameSceneManager::FailText() const {
   return quotesPlayer ? Format(text, gameFailMemo_) : text;
 }
 
-void GameSceneManager::WrongEffect() { WrongEffectPos(ContentCentre()); }
-
 void GameSceneManager::WrongEffectPos(Vec2 pos) { CreateResultEffect(false, true, pos); }
 
 // Of the part that is in view, since a stage may be zoomed and panned.

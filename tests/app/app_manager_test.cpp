@@ -20,7 +20,7 @@ class AnswerLog final : public Component {
 
   static void Describe(Type<AnswerLog>& type) {
     type.Message(
-        "Hear", +[](AnswerLog& self, std::string text) { self.heard.push_back(text); });
+        "Hear", +[](AnswerLog& self, const std::string& text) { self.heard.push_back(text); });
     type.Message(
         "Hear", +[](AnswerLog& self, bool is) { self.heard.push_back(is ? "yes" : "no"); });
   }

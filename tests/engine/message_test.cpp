@@ -47,7 +47,7 @@ class Inbox final : public Component {
     type.Message(
         "Take", +[](Inbox& self, Object*) { self.got = "object"; });
     type.Message(
-        "Take", +[](Inbox& self, Ref<Inbox>) { self.got = "inbox"; });
+        "Take", +[](Inbox& self, const Ref<Inbox>&) { self.got = "inbox"; });
     type.Message("Turn", &Inbox::Turn);
   }
 

@@ -106,7 +106,7 @@ TEST_F(Touch, EveryDragEndRestoresWhatTheDragSwitchedOff) {
 }
 
 TEST_F(Touch, AMatchDropGoesFrontFirstAsFarAsABreak) {
-  const auto target = [](std::string name, std::string fields) {
+  const auto target = [](const std::string& name, const std::string& fields) {
     return Format(
         "\n  - {name: {0}, at: [900, 1000], size: 200, components: [MatchAction: {{1}}, "
         "ObjectAction: {keyID: Toy, target: Inbox, targetMethod: Note, methodValue: {0}}]}",

@@ -32,7 +32,8 @@ class CommandLine {
 
  private:
   CLI::App& Add(std::string name, std::string about, std::function<bool()> command) {
-    return *app_.add_subcommand(name, about)->callback([=, this] { hasSucceeded_ = command(); });
+    return *app_.add_subcommand(std::move(name), std::move(about))
+                ->callback([this, command = std::move(command)] { hasSucceeded_ = command(); });
   }
 
   void AddLanguage(CLI::App& command) {

@@ -14,7 +14,7 @@ void BlowOrShakeGame::Describe(Type<BlowOrShakeGame>& type) {
 }
 
 void BlowOrShakeGame::ListenForBlows(Ref<MicrophoneListener> microphone, float threshold) {
-  poll_.Start(*this, Poll(microphone, threshold));
+  poll_.Start(*this, Poll(std::move(microphone), threshold));
 }
 
 void BlowOrShakeGame::ListenForShakes(GyroSensor& sensor) {

@@ -82,9 +82,9 @@ TEST_F(AnswerScripts, APenHeldInTheLightLightsItsLampAndBlackGoesFirst) {
 }
 
 TEST_F(AnswerScripts, ThePensMustBeAskableAgainAndAgain) {
-  for (const auto& [collider, watched] :
-       {std::pair("BoxCollider2D", "Light"), {"CircleCollider2D", "Red"}}) {
-    EXPECT_THAT([&] { Build(Format(kPens, collider, watched)); },
+  // Each pen's collider, and what it watches.
+  for (const auto& pen : {std::pair("BoxCollider2D", "Light"), {"CircleCollider2D", "Red"}}) {
+    EXPECT_THAT([&] { Build(Format(kPens, pen.first, pen.second)); },
                 testing::ThrowsMessage<std::exception>(testing::HasSubstr("RedPen")));
   }
 }

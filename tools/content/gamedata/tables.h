@@ -23,7 +23,7 @@ class GameDataTables {
 
   // A null cell leaves its column at the default. A translated table is named without suffix, and
   // takes {en, ko, ja, tw} in its translated columns.
-  void Add(std::string_view table, const Source& source, const Data::Map& row);
+  void Add(std::string_view name, const Source& source, const Data::Map& row);
   std::optional<int> LevelOfGame(int gameId);
 
   std::vector<DataError> CheckRules();

@@ -20,8 +20,8 @@ using LineRunner = std::function<void(const Line&)>;
 
 // A job in which `script` drives a fresh player. A failure is reported with its line, a list of
 // what was on the screen, and a picture.
-Job PlayerJob(std::string title, std::string pictureName, const PlayOptions& options,
-              std::function<void(Player&, const LineRunner&)> script);
+Job PlayerJob(std::string title, const std::string& pictureName, const PlayOptions& options,
+              const std::function<void(Player&, const LineRunner&)>& script);
 
 // Only the cases whose names contain `filter`.
 bool RunPlays(const Paths& plays, const std::string& filter, const PlayOptions& options,

@@ -46,8 +46,8 @@ Paths ListFiles(const Paths& filesAndFolders, std::string_view extension) {
   return files;
 }
 
-Job PlayerJob(std::string title, std::string pictureName, const PlayOptions& options,
-              std::function<void(Player&, const LineRunner&)> script) {
+Job PlayerJob(std::string title, const std::string& pictureName, const PlayOptions& options,
+              const std::function<void(Player&, const LineRunner&)>& script) {
   const auto work = [=](const Progress& progress) {
     Player player(options, pictureName);
     std::string place;
