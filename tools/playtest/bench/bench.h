@@ -3,6 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
 #include "engine/engine.h"
@@ -23,7 +24,13 @@ inline void SetGoal(benchmark::State& state, const std::string& goal) {
   state.SetLabel("goal: " + goal);
 }
 
-// Runs those whose names match the pattern, and gives how many did.
-int RunBenchmarks(const std::string& pattern);
+// Runs those whose names match the pattern, and gives how many did. The game is measured as
+// installed in `installed`, or as built if it is empty.
+int RunBenchmarks(const std::string& pattern, const std::filesystem::path& installed = {});
+
+// The installed game's folder, which holds bin/ and share/.
+const std::filesystem::path& InstallFolder();
+// The game's program in it.
+std::filesystem::path InstalledProgram();
 
 }  // namespace ww
