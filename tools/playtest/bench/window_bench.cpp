@@ -69,6 +69,12 @@ void Minimise(const Display& display, const std::string& title) {
   if (std::system(script.c_str()) != 0) throw std::runtime_error("cannot minimise " + title);
 }
 
+void Click(const Display& display, glm::ivec2 at) {
+  const std::string script =
+      fmt::format("DISPLAY={} xdotool mousemove {} {} click 1", display.name(), at.x, at.y);
+  if (std::system(script.c_str()) != 0) throw std::runtime_error("cannot click");
+}
+
 void BareWindow(benchmark::State& state) {
   for (auto _ : state) {
     const Display display(kScreenWidth, kScreenHeight);
@@ -78,6 +84,8 @@ void BareWindow(benchmark::State& state) {
     {
       Process still({program, "still"}, environment);
       state.counters["first_picture_ms"] = MillisecondsToFirstPicture(still);
+      // Of the processor, about when the picture came: less swayed by the machine's other work.
+      state.counters["first_picture_cpu_ms"] = still.CpuSeconds() * 1000;
       Settle(kSettleSeconds);
       state.counters["cpu_still_pct"] = CpuPercent(still, kMeasureSeconds);
       state.counters["peak_MiB"] = still.PeakMiB();
@@ -98,6 +106,7 @@ void GameFirstStart(benchmark::State& state) {
     const Home home;
     Process game({InstalledProgram().string()}, WindowEnvironment(display, home));
     state.counters["first_picture_ms"] = MillisecondsToFirstPicture(game);
+    state.counters["first_picture_cpu_ms"] = game.CpuSeconds() * 1000;
     Settle(kSettleSeconds);
     state.counters["peak_MiB"] = game.PeakMiB();
   }
@@ -124,6 +133,26 @@ void GameOnTheMap(benchmark::State& state) {
   SetGoal(state, "map at most 3 x the bare window moving, minimised at most 2 %, 64 MiB");
 }
 BENCHMARK(GameOnTheMap)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The map's first stage, entered by a click as a player would, where its briefing waits for the
+// player.
+void GameInAStage(benchmark::State& state) {
+  for (auto _ : state) {
+    const Display display(kScreenWidth, kScreenHeight);
+    Home home;
+    home.SeeThePrologue();
+    Process game({InstalledProgram().string()}, WindowEnvironment(display, home));
+    MillisecondsToFirstPicture(game);
+    Settle(4);
+    // On the screen; the window is in the middle of it, 648 x 960 from (316, 60).
+    Click(display, {526, 690});
+    Settle(2);
+    state.counters["cpu_briefing_pct"] = CpuPercent(game, kMeasureSeconds);
+    state.counters["peak_MiB"] = game.PeakMiB();
+  }
+  SetGoal(state, "at most 64 MiB");
+}
+BENCHMARK(GameInAStage)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace ww
