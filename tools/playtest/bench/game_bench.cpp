@@ -1,6 +1,7 @@
 // Every game as it is played: its steps with and without drawing, headless plays, and memory over
 // many entries into stages.
 #include <fmt/format.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 #include <random>
 
 #include "data/db_manager.h"
+#include "engine/draw/renderer.h"
 #include "engine/templates/scenes.h"
 #include "mainscene/main_scene_manager.h"
 #include "stage/game_scene_manager.h"
@@ -142,6 +144,9 @@ void HeadlessPlays(benchmark::State& state) {
 }
 BENCHMARK(HeadlessPlays)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// What the program holds of the heap, which unlike the resident memory leaves out freed pieces.
+double HeapInUseMiB() { return mallinfo2().uordblks / (1024.0 * 1024); }
+
 double ResidentMiB() {
   std::ifstream file("/proc/self/statm");
   double pages = 0, resident = 0;
@@ -153,7 +158,9 @@ double ResidentMiB() {
 void StageEntries(benchmark::State& state) {
   const std::vector<int> games = AllGameIds();
   constexpr int kEntries = 200;
-  double after20 = 0, after100 = 0, atEnd = 0;
+  double after20 = 0, after100 = 0, atEnd = 0, cache100 = 0, cacheAtEnd = 0, heap100 = 0,
+         heapAtEnd = 0;
+  const auto cacheMiB = [] { return Service<Renderer>().stats().cacheBytes / (1024.0 * 1024); };
   for (auto _ : state) {
     BenchRig rig;
     Fingers fingers(rig.device);
@@ -167,14 +174,30 @@ void StageEntries(benchmark::State& state) {
       Service<Scenes>().Load("MainScene");
       do rig.engine.Step(true);
       while (!MainScene().IsInit());
+      // What the scripted device records for tests is its own memory, not the game's.
+      rig.device.speaker().sounds.clear();
+      rig.device.analytics().events.clear();
+      rig.device.ads().loads.clear();
+      rig.device.ads().shows.clear();
       if (entry + 1 == 20) after20 = ResidentMiB();
-      if (entry + 1 == 100) after100 = ResidentMiB();
+      if (entry + 1 == 100) {
+        after100 = ResidentMiB();
+        cache100 = cacheMiB();
+        heap100 = HeapInUseMiB();
+      }
     }
     atEnd = ResidentMiB();
+    cacheAtEnd = cacheMiB();
+    heapAtEnd = HeapInUseMiB();
   }
   state.counters["MiB_after_20"] = after20;
   state.counters["MiB_after_100"] = after100;
   state.counters["MiB_after_200"] = atEnd;
+  // The pictures kept for reuse, which are bounded; of the resident memory above.
+  state.counters["picture_cache_MiB_after_100"] = cache100;
+  state.counters["picture_cache_MiB_after_200"] = cacheAtEnd;
+  state.counters["heap_MiB_after_100"] = heap100;
+  state.counters["heap_MiB_after_200"] = heapAtEnd;
   SetGoal(state, "no growth over 200 entries");
 }
 BENCHMARK(StageEntries)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
