@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "data/db_manager.h"
 #include "platform/scripted/sandbox.h"
 
 namespace ww {
@@ -15,6 +16,15 @@ std::filesystem::path installFolder;
 const std::filesystem::path& InstallFolder() { return installFolder; }
 
 std::filesystem::path InstalledProgram() { return installFolder / "bin" / "whisker-wits"; }
+
+std::vector<GameData> ShippedGames() {
+  const Sandbox sandbox;
+  Folders folders = sandbox.folders();
+  folders.resources = {folders.resources.back()};
+  ScriptedDevice device(folders);
+  const Engine engine(device);
+  return DBManager::Instance().GetGameDataListAll();
+}
 
 int RunBenchmarks(const std::string& pattern, const std::filesystem::path& installed) {
   installFolder = installed.empty() ? BuildFolder() : std::filesystem::absolute(installed);

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 
+#include "data/records/stage_definitions.h"
 #include "engine/engine.h"
 #include "platform/scripted/sandbox.h"
 #include "platform/scripted/scripted_device.h"
@@ -18,6 +19,9 @@ struct BenchRig {
   ScriptedDevice device{sandbox.folders()};
   Engine engine{device};
 };
+
+// The games of the game's own database, without the tests' fixtures.
+std::vector<GameData> ShippedGames();
 
 // Prints what is aimed at beside the figures.
 inline void SetGoal(benchmark::State& state, const std::string& goal) {

@@ -30,10 +30,8 @@ using Milliseconds = std::chrono::duration<double, std::milli>;
 constexpr int kDrawnSteps = 60, kLogicSteps = 60, kTapEvery = 12;
 
 std::vector<int> AllGameIds() {
-  BenchRig rig;
   std::vector<int> ids;
-  for (const GameData& game : DBManager::Instance().GetGameDataListAll())
-    ids.push_back(game.GameID);
+  for (const GameData& game : ShippedGames()) ids.push_back(game.GameID);
   return ids;
 }
 
