@@ -105,6 +105,9 @@ class Device {
   virtual Viewport viewport() = 0;
   // Shows the picture, of which only `changed` is new. That is empty when nothing was drawn.
   virtual void Present(const std::vector<PixelRect>& changed) = 0;
+  // False while nobody can see the picture, as when the window is minimised; steps are then not
+  // drawn.
+  virtual bool isShowing() const { return true; }
 
   // Plays a turn of the wheel that nothing scrolled with as two touches.
   virtual void Pinch(Vec2 centre, float notches) = 0;

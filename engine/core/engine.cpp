@@ -83,7 +83,9 @@ void Engine::Step(bool isDrawn) {
 
 void Engine::Run() {
   while (!isQuitting_) {
-    for (int due = device_.WaitForSteps(); due > 0 && !isQuitting_; --due) Step(due == 1);
+    for (int due = device_.WaitForSteps(); due > 0 && !isQuitting_; --due) {
+      Step(due == 1 && device_.isShowing());
+    }
   }
 }
 

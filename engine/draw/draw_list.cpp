@@ -1,5 +1,6 @@
 #include "engine/draw/draw_list.h"
 
+#include <cmath>
 #include <unordered_map>
 
 namespace ww {
@@ -51,7 +52,9 @@ class ChangeGrid {
 }  // namespace
 
 bool DrawItem::IsPlainCopy() const {
-  return placement == Affine{.origin = glm::floor(placement.origin)};
+  const auto isUnit = [](float length) { return std::abs(length) == 1; };
+  return isUnit(placement.x.x) && isUnit(placement.y.y) && placement.x.y == 0 &&
+         placement.y.x == 0 && placement.origin == glm::floor(placement.origin);
 }
 
 bool DrawItem::Hides(const PixelRect& rect) const {

@@ -20,7 +20,7 @@ struct DrawItem {
   Affine placement;           // From the bitmap's pixels.
   std::vector<Polygon> area;  // Unless it is empty, only its union is drawn.
 
-  // The bitmap's pixels fall exactly on the viewport's.
+  // The bitmap's pixels fall exactly on the viewport's, perhaps mirrored.
   bool IsPlainCopy() const;
   bool Hides(const PixelRect& rect) const;
   bool operator==(const DrawItem&) const = default;

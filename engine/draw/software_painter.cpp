@@ -1,6 +1,8 @@
 #include "engine/draw/software_painter.h"
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ww {
 namespace {
@@ -67,21 +69,40 @@ class Brush {
   }
 
  private:
+  // Reads the bitmap's pixel for column x at source[base + x], or at source[base - x] if mirrored.
   void Copy(Pixel* row, int first, int end, int y, Pixel tint) const {
     const glm::ivec2 corner(item_.placement.origin);
-    const Pixel* source = item_.bitmap->row(y - corner.y);
-    const Bitmap::Runs& runs = item_.bitmap->runs(y - corner.y);
-    const auto within = [&](int column) { return std::clamp(column + corner.x, first, end); };
-    const auto blend = [&](int from, int to) {
+    const bool isMirrored = item_.placement.x.x < 0;
+    const int sourceRow = item_.placement.y.y < 0 ? corner.y - 1 - y : y - corner.y;
+    const Pixel* source = item_.bitmap->row(sourceRow);
+    const Bitmap::Runs& runs = item_.bitmap->runs(sourceRow);
+    const int base = isMirrored ? corner.x - 1 : -corner.x;
+    // The columns on which the bitmap's columns [from, to) land.
+    const auto within = [&](int from, int to) {
+      const auto clamp = [&](int column) { return std::clamp(column, first, end); };
+      return isMirrored ? std::pair(clamp(corner.x - to), clamp(corner.x - from))
+                        : std::pair(clamp(from + corner.x), clamp(to + corner.x));
+    };
+    const auto blend = [&](std::pair<int, int> columns) {
+      const auto [from, to] = columns;
       WithTint(tint, [&](auto tinted) {
-        for (int x = from; x < to; ++x) Blend(row[x], tinted(source[x - corner.x]));
+        if (isMirrored) {
+          for (int x = from; x < to; ++x) Blend(row[x], tinted(source[base - x]));
+        } else {
+          for (int x = from; x < to; ++x) Blend(row[x], tinted(source[base + x]));
+        }
       });
     };
-    const int from = within(runs.opaqueFirst), to = within(runs.opaqueEnd);
-    if (tint != kWhite || from == to) return blend(within(runs.first), within(runs.end));
-    blend(within(runs.first), from);
-    std::copy_n(source + (from - corner.x), to - from, row + from);
-    blend(to, within(runs.end));
+    const auto shown = within(runs.first, runs.end);
+    const auto [from, to] = within(runs.opaqueFirst, runs.opaqueEnd);
+    if (tint != kWhite || from == to) return blend(shown);
+    blend({shown.first, from});
+    if (isMirrored) {
+      std::reverse_copy(source + base - (to - 1), source + base - from + 1, row + from);
+    } else {
+      std::copy_n(source + base + from, to - from, row + from);
+    }
+    blend({to, shown.second});
   }
 
   // Bilinear, in fixed point. A pixel's place is counted from the start of its row, so that it

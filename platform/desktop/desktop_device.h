@@ -17,6 +17,7 @@ class DesktopDevice final : public HandsetDevice {
   int WaitForSteps() override { return clock_.WaitForSteps(); }
   Viewport viewport() override { return window_.viewport(); }
   void Present(const std::vector<PixelRect>& changed) override;
+  bool isShowing() const override { return !input_.isMinimised(); }
   void SetTyping(bool isTyping) override;
   void StandUpright() override;
   std::uint64_t RandomSeed() override;

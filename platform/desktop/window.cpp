@@ -6,9 +6,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "platform/desktop/compositor.h"
 
@@ -37,6 +39,15 @@ bool IsDisplayNamed() {
     return value && *value;
   };
   return isSet("DISPLAY") || isSet("WAYLAND_DISPLAY") || isSet("SDL_VIDEODRIVER");
+}
+
+// For measuring the start from outside: the moment on the monotonic clock, which is the same for
+// every program on the machine.
+void ReportFirstPicture() {
+  if (!SDL_getenv("WHISKER_WITS_REPORT_FIRST_PICTURE")) return;
+  timespec now{};
+  clock_gettime(CLOCK_MONOTONIC, &now);
+  fmt::print(stderr, "first picture at {} ns\n", now.tv_sec * 1'000'000'000LL + now.tv_nsec);
 }
 
 }  // namespace
@@ -151,6 +162,7 @@ void Window::Present(const std::vector<PixelRect>& changed, const std::vector<La
   if (dirty.empty()) return;
 
   compositor_->Show({picture, joltPixels, layers, dirty});
+  if (!std::exchange(hasShownPicture_, true)) ReportFirstPicture();
   shownLayers_ = layers;
   shownJolt_ = joltPixels;
   isAllDirty_ = false;

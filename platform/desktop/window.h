@@ -58,6 +58,7 @@ class Window {
   int shownJolt_ = 0;
   int generation_ = 0;
   bool isAllDirty_ = true;
+  bool hasShownPicture_ = false;
 };
 
 }  // namespace ww

@@ -45,6 +45,35 @@ TEST_F(PictureTest, SpritesArePaintedTintedMirroredAndTurned) {
   for (const auto& [x, y, pixel] : kExpected) EXPECT_EQ(At(x, y), pixel) << x << ", " << y;
 }
 
+// A mirrored picture at rest is copied pixel for pixel, as its plain self read backwards.
+TEST_F(PictureTest, AMirroredPictureAtRestIsItsPlainSelfReversed) {
+  Image& flag = AddFlag({200, 200}, {200, 120});
+  const Viewport viewport = device.viewport();
+  const auto pixels = [&](Vec2 scale) {
+    flag.transform().scale = scale;
+    Draw(12);
+    // 200 x 120 units are 50 x 30 pixels, from pixel (25, 575).
+    std::vector<Pixel> box;
+    for (int y = 575; y < 605; ++y) {
+      for (int x = 25; x < 75; ++x) box.push_back(viewport.pixels[y * viewport.stride + x]);
+    }
+    return box;
+  };
+  const std::vector<Pixel> plain = pixels({1, 1});
+  const auto reversed = [&](bool acrossRows, bool acrossColumns) {
+    std::vector<Pixel> box(plain.size());
+    for (int y = 0; y < 30; ++y) {
+      for (int x = 0; x < 50; ++x) {
+        box[y * 50 + x] = plain[(acrossRows ? 29 - y : y) * 50 + (acrossColumns ? 49 - x : x)];
+      }
+    }
+    return box;
+  };
+  EXPECT_EQ(pixels({-1, 1}), reversed(false, true));
+  EXPECT_EQ(pixels({1, -1}), reversed(true, false));
+  EXPECT_EQ(pixels({-1, -1}), reversed(true, true));
+}
+
 TEST_F(PictureTest, ShapesAndLinesCoverTheirTrueArea) {
   constexpr float kPi = std::numbers::pi_v<float>;
   const auto coveredArea = [&] {

@@ -98,16 +98,21 @@ class LateDevice final : public ScriptedDevice {
     ++pictures;
     ScriptedDevice::Present(changed);
   }
+  bool isShowing() const override { return isShown; }
 
   int waits = 0, steps = 0, pictures = 0;
+  bool isShown = true;
 };
 
-TEST(RunTest, WhenDrawingIsLatePicturesAreDroppedButNoSteps) {
-  const Sandbox sandbox;
-  LateDevice device(sandbox.folders());
-  Engine(device).Run();
-  EXPECT_EQ(device.steps, 10) << "the quit ends the run in its own step";
-  EXPECT_EQ(device.pictures, 3);
+TEST(RunTest, WhenDrawingIsLatePicturesAreDroppedButNoStepsAndAHiddenOneDrawsNone) {
+  for (const auto& [isShown, pictures] : {std::pair(true, 3), std::pair(false, 0)}) {
+    const Sandbox sandbox;
+    LateDevice device(sandbox.folders());
+    device.isShown = isShown;
+    Engine(device).Run();
+    EXPECT_EQ(device.steps, 10) << "the quit ends the run in its own step";
+    EXPECT_EQ(device.pictures, pictures) << isShown;
+  }
 }
 
 TEST_F(RoutineTest, ARoutineWaitsForAnother) {

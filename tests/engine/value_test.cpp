@@ -54,6 +54,21 @@ TEST_F(ValueTest, RandomNumbersKeepTheirBoundsAndFollowTheSeed) {
   EXPECT_EQ(draw(), first);
 }
 
+TEST(DataTest, CborReadsBackWhatWasWrittenInOrderAndRefusesBadBytes) {
+  const Data written = Data::Map{
+      {"zebra", Data::List{1, -2, 2.5, 5'000'000'000.0, true, Data(), ""}},
+      {"apple", Data::Map{{"inner", Data::List{Data::Map{}, Data::List{}}}, {"text", "é"}}}};
+  const std::vector<std::uint8_t> bytes = written.ToCbor();
+  const Data read = Data::FromCbor({reinterpret_cast<const char*>(bytes.data()), bytes.size()});
+  EXPECT_EQ(read.ToCbor(), bytes);
+  EXPECT_EQ(read.AsMap().front().key, "zebra");
+  EXPECT_EQ(read["zebra"].AsList()[3].AsNumber(), 5'000'000'000.0);
+  EXPECT_TRUE(read["zebra"].AsList()[5].IsNull());
+  EXPECT_EQ(read["apple"]["text"].AsText(), "é");
+  const std::string cut(reinterpret_cast<const char*>(bytes.data()), bytes.size() - 1);
+  EXPECT_THROW(Data::FromCbor(cut), Error);
+}
+
 TEST(TextTest, NumbersPatternsAndCharacters) {
   EXPECT_EQ(ToText(0.1f), "0.1");
   EXPECT_EQ(ToFixed(2.5), "3");

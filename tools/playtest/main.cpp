@@ -111,9 +111,13 @@ class CommandLine {
   }
 
   void AddBench() {
-    Add("bench", "Measures speed", [this] {
-      return RunBenchmarks(filter_.empty() ? "." : filter_) > 0;
-    }).add_option("pattern", filter_, "Only those whose names match");
+    CLI::App& bench = Add("bench", "Measures speed", [this] {
+      return RunBenchmarks(filter_.empty() ? "." : filter_, out_) > 0;
+    });
+    bench.add_option("pattern", filter_, "Only those whose names match");
+    bench
+        .add_option("--installed", out_, "The folder the game is installed in; the build's if not")
+        ->check(CLI::ExistingDirectory);
   }
 
   CLI::App app_{"Plays Whisker Wits without a window. See docs/plays.md."};

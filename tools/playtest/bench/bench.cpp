@@ -2,9 +2,32 @@
 
 #include <fmt/format.h>
 
+#include "data/db_manager.h"
+#include "platform/scripted/sandbox.h"
+
 namespace ww {
 
-int RunBenchmarks(const std::string& pattern) {
+namespace {
+
+std::filesystem::path installFolder;
+
+}  // namespace
+
+const std::filesystem::path& InstallFolder() { return installFolder; }
+
+std::filesystem::path InstalledProgram() { return installFolder / "bin" / "whisker-wits"; }
+
+std::vector<GameData> ShippedGames() {
+  const Sandbox sandbox;
+  Folders folders = sandbox.folders();
+  folders.resources = {folders.resources.back()};
+  ScriptedDevice device(folders);
+  const Engine engine(device);
+  return DBManager::Instance().GetGameDataListAll();
+}
+
+int RunBenchmarks(const std::string& pattern, const std::filesystem::path& installed) {
+  installFolder = installed.empty() ? BuildFolder() : std::filesystem::absolute(installed);
   // Each boot of the game logs its start, which would bury the figures. Errors still show.
   const LogCapture quiet([](LogLevel level, const std::string& line) {
     if (level == LogLevel::Error) fmt::print(stderr, "error: {}\n", line);

@@ -3,8 +3,10 @@
 
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <string>
 
+#include "data/records/stage_definitions.h"
 #include "engine/engine.h"
 #include "platform/scripted/sandbox.h"
 #include "platform/scripted/scripted_device.h"
@@ -18,12 +20,21 @@ struct BenchRig {
   Engine engine{device};
 };
 
+// The games of the game's own database, without the tests' fixtures.
+std::vector<GameData> ShippedGames();
+
 // Prints what is aimed at beside the figures.
 inline void SetGoal(benchmark::State& state, const std::string& goal) {
   state.SetLabel("goal: " + goal);
 }
 
-// Runs those whose names match the pattern, and gives how many did.
-int RunBenchmarks(const std::string& pattern);
+// Runs those whose names match the pattern, and gives how many did. The game is measured as
+// installed in `installed`, or as built if it is empty.
+int RunBenchmarks(const std::string& pattern, const std::filesystem::path& installed = {});
+
+// The installed game's folder, which holds bin/ and share/.
+const std::filesystem::path& InstallFolder();
+// The game's program in it.
+std::filesystem::path InstalledProgram();
 
 }  // namespace ww

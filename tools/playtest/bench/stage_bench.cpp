@@ -19,11 +19,6 @@ double MillisecondsToStage(Engine& engine, const std::function<void()>& enter) {
       .count();
 }
 
-std::vector<GameData> AllGames() {
-  BenchRig rig;
-  return DBManager::Instance().GetGameDataListAll();
-}
-
 // Each game is entered on an engine of its own, with its briefing, and then retried from the top
 // bar.
 void BuildingEveryStage(benchmark::State& state) {
@@ -35,7 +30,7 @@ void BuildingEveryStage(benchmark::State& state) {
     figure.sum += ms;
     if (ms > figure.worst) figure = {figure.sum, ms, gameId};
   };
-  const std::vector<GameData> games = AllGames();
+  const std::vector<GameData> games = ShippedGames();
   for (auto _ : state) {
     for (const GameData& game : games) {
       BenchRig rig;

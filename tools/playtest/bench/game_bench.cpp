@@ -1,0 +1,204 @@
+// Every game as it is played: its steps with and without drawing, headless plays, and memory over
+// many entries into stages.
+#include <fmt/format.h>
+#include <malloc.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <random>
+
+#include "data/db_manager.h"
+#include "engine/draw/renderer.h"
+#include "engine/templates/scenes.h"
+#include "mainscene/main_scene_manager.h"
+#include "stage/game_scene_manager.h"
+#include "tools/playtest/bench/bench.h"
+#include "tools/playtest/player/game_entry.h"
+#include "tools/playtest/player/play.h"
+#include "tools/playtest/player/player.h"
+#include "tools/playtest/verbs/verbs.h"
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+using Milliseconds = std::chrono::duration<double, std::milli>;
+
+constexpr int kDrawnSteps = 60, kLogicSteps = 60, kTapEvery = 12;
+
+std::vector<int> AllGameIds() {
+  std::vector<int> ids;
+  for (const GameData& game : ShippedGames()) ids.push_back(game.GameID);
+  return ids;
+}
+
+void EnterAndBuild(Engine& engine) {
+  playtest::EnterGame();
+  do engine.Step(true);
+  while (!CurrentGame()->IsInit());
+}
+
+// Taps here and there, as someone trying things would.
+class Fingers {
+ public:
+  explicit Fingers(ScriptedDevice& device) : device_(device) {}
+
+  void Step(int step) {
+    if (step % kTapEvery == 0) {
+      at_ = {std::uniform_real_distribution<float>(0, kScreenSize.x)(random_),
+             std::uniform_real_distribution<float>(0, kScreenSize.y)(random_)};
+      device_.Queue(TouchEvent{TouchEvent::Kind::Down, 1, at_});
+    } else if (step % kTapEvery == 3) {
+      device_.Queue(TouchEvent{TouchEvent::Kind::Up, 1, at_});
+    }
+  }
+
+ private:
+  ScriptedDevice& device_;
+  std::mt19937 random_{7};
+  Vec2 at_{0};
+};
+
+double Percentile(std::vector<double> values, double share) {
+  std::ranges::sort(values);
+  return values[std::min(values.size() - 1, static_cast<size_t>(share * values.size()))];
+}
+
+// The games whose figure is highest, with it, most first.
+std::string Slowest(std::vector<std::pair<double, int>> figures) {
+  std::ranges::sort(figures, std::greater());
+  std::string text;
+  for (size_t i = 0; i < std::min<size_t>(3, figures.size()); ++i) {
+    text += fmt::format("{}{} ({:.1f} ms)", i ? ", " : "", figures[i].second, figures[i].first);
+  }
+  return text;
+}
+
+// Each game is entered, then tapped at for a second drawn and a second undrawn.
+void EveryGameStepped(benchmark::State& state) {
+  std::vector<std::pair<double, int>> logic, drawn;
+  double allLogic = 0;
+  int logicCount = 0;
+  for (auto _ : state) {
+    for (const int gameId : AllGameIds()) {
+      BenchRig rig;
+      playtest::PrepareGame(rig.engine, {gameId});
+      EnterAndBuild(rig.engine);
+      Fingers fingers(rig.device);
+      std::vector<double> logicTimes, drawnTimes;
+      for (int step = 0; step < kDrawnSteps + kLogicSteps; ++step) {
+        fingers.Step(step);
+        const bool isDrawn = step < kDrawnSteps;
+        const auto start = std::chrono::steady_clock::now();
+        rig.engine.Step(isDrawn);
+        const double ms = Milliseconds(std::chrono::steady_clock::now() - start).count();
+        (isDrawn ? drawnTimes : logicTimes).push_back(ms);
+      }
+      for (const double ms : logicTimes) allLogic += ms;
+      logicCount += kLogicSteps;
+      logic.emplace_back(Percentile(logicTimes, 0.99), gameId);
+      drawn.emplace_back(Percentile(drawnTimes, 0.99), gameId);
+    }
+  }
+  state.counters["logic_p99_worst_ms"] = std::ranges::max(logic).first;
+  state.counters["logic_mean_ms"] = allLogic / logicCount;
+  state.counters["drawn_p99_worst_ms"] = std::ranges::max(drawn).first;
+  SetGoal(state, fmt::format("p99 of a logic step under 0.5 ms (worst: {}), of a drawn one under "
+                             "16 ms (worst: {})",
+                             Slowest(logic), Slowest(drawn)));
+}
+BENCHMARK(EveryGameStepped)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The plays of every game, one after another on one core, as `playtest run` plays them.
+void HeadlessPlays(benchmark::State& state) {
+  const fs::path folder = BuildFolder().parent_path().parent_path() / "tests" / "plays" / "games";
+  double gameSeconds = 0, processorSeconds = 0;
+  int cases = 0;
+  for (auto _ : state) {
+    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
+      if (file.path().extension() != ".play") continue;
+      const playtest::Play play = playtest::Play::Read(file.path());
+      for (const playtest::Case& one : play.cases) {
+        const std::clock_t start = std::clock();
+        playtest::Player player;
+        for (const auto* lines : {&play.setUp, &one.lines}) {
+          for (const playtest::Line& line : *lines) playtest::Perform(player, line.text);
+        }
+        // Of the last engine only, if the play started another.
+        if (player.IsRunning()) gameSeconds += static_cast<double>(Time::Frame()) / kStepsPerSecond;
+        player.Quit();
+        processorSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        ++cases;
+      }
+    }
+  }
+  state.counters["cases"] = cases;
+  state.counters["game_s"] = gameSeconds;
+  state.counters["times_real_time"] = gameSeconds / processorSeconds;
+  SetGoal(state, "at least 100 times real time");
+}
+BENCHMARK(HeadlessPlays)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// What the program holds of the heap, which unlike the resident memory leaves out freed pieces.
+double HeapInUseMiB() { return mallinfo2().uordblks / (1024.0 * 1024); }
+
+double ResidentMiB() {
+  std::ifstream file("/proc/self/statm");
+  double pages = 0, resident = 0;
+  file >> pages >> resident;
+  return resident * sysconf(_SC_PAGESIZE) / (1024.0 * 1024);
+}
+
+// In and out of stages, each time with a second of play, and back to the map.
+void StageEntries(benchmark::State& state) {
+  const std::vector<int> games = AllGameIds();
+  constexpr int kEntries = 200;
+  double after20 = 0, after100 = 0, atEnd = 0, cache100 = 0, cacheAtEnd = 0, heap100 = 0,
+         heapAtEnd = 0;
+  const auto cacheMiB = [] { return Service<Renderer>().stats().cacheBytes / (1024.0 * 1024); };
+  for (auto _ : state) {
+    BenchRig rig;
+    Fingers fingers(rig.device);
+    for (int entry = 0; entry < kEntries; ++entry) {
+      playtest::PrepareGame(rig.engine, {games[entry * 7 % games.size()]});
+      EnterAndBuild(rig.engine);
+      for (int step = 0; step < kStepsPerSecond; ++step) {
+        fingers.Step(step);
+        rig.engine.Step(true);
+      }
+      Service<Scenes>().Load("MainScene");
+      do rig.engine.Step(true);
+      while (!MainScene().IsInit());
+      // What the scripted device records for tests is its own memory, not the game's.
+      rig.device.speaker().sounds.clear();
+      rig.device.analytics().events.clear();
+      rig.device.ads().loads.clear();
+      rig.device.ads().shows.clear();
+      if (entry + 1 == 20) after20 = ResidentMiB();
+      if (entry + 1 == 100) {
+        after100 = ResidentMiB();
+        cache100 = cacheMiB();
+        heap100 = HeapInUseMiB();
+      }
+    }
+    atEnd = ResidentMiB();
+    cacheAtEnd = cacheMiB();
+    heapAtEnd = HeapInUseMiB();
+  }
+  state.counters["MiB_after_20"] = after20;
+  state.counters["MiB_after_100"] = after100;
+  state.counters["MiB_after_200"] = atEnd;
+  // The pictures kept for reuse, which are bounded; of the resident memory above.
+  state.counters["picture_cache_MiB_after_100"] = cache100;
+  state.counters["picture_cache_MiB_after_200"] = cacheAtEnd;
+  state.counters["heap_MiB_after_100"] = heap100;
+  state.counters["heap_MiB_after_200"] = heapAtEnd;
+  SetGoal(state, "no growth over 200 entries");
+}
+BENCHMARK(StageEntries)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+}  // namespace ww

@@ -1,0 +1,175 @@
+// The real programs in real windows, on a display of their own with no GPU: the game beside a bare
+// SDL window of the same size, measured the same way in the same run.
+#include <fmt/format.h>
+
+#include <thread>
+
+#include "data/box_manager.h"
+#include "data/db_manager.h"
+#include "tools/playtest/bench/bench.h"
+#include "tools/playtest/bench/process.h"
+#include "tools/playtest/player/game_entry.h"
+
+namespace ww {
+namespace {
+
+namespace fs = std::filesystem;
+using std::chrono::seconds;
+
+// Such that the game's window is 960 pixels high, with the picture 540 wide beside its bar.
+constexpr int kScreenWidth = 1280, kScreenHeight = 1080;
+constexpr double kSettleSeconds = 1, kMeasureSeconds = 5;
+constexpr char kFirstPicture[] = "first picture at ";
+
+// A save and settings of the game's own, thrown away afterwards.
+class Home {
+ public:
+  fs::path data() const { return sandbox_.path() / "data"; }
+  fs::path state() const { return sandbox_.path() / "state"; }
+
+  // One that has seen the prologue, and so opens on the map.
+  void SeeThePrologue() const {
+    BenchRig rig;
+    playtest::StartUp(rig.engine, BuildFlags::Shipped());
+    BoxManager::Instance().AddPrologues(1);
+    BoxManager::Instance().Close();
+    DBManager::Instance().Close();
+    create_directories(data());
+    fs::copy(rig.sandbox.folders().data, data() / "whisker-wits", fs::copy_options::recursive);
+  }
+
+ private:
+  Sandbox sandbox_;
+};
+
+std::map<std::string, std::string> WindowEnvironment(const Display& display, const Home& home) {
+  return {{"DISPLAY", display.name()},      {"WAYLAND_DISPLAY", ""},
+          {"SDL_VIDEODRIVER", ""},          {"SDL_RENDER_DRIVER", "software"},
+          {"SDL_AUDIODRIVER", "dummy"},     {"XDG_DATA_HOME", home.data()},
+          {"XDG_STATE_HOME", home.state()}, {"WHISKER_WITS_REPORT_FIRST_PICTURE", "1"}};
+}
+
+// From the start of the process to its first picture on the screen.
+double MillisecondsToFirstPicture(Process& program) {
+  const auto line = program.WaitForLine(
+      [](const std::string& line) { return line.starts_with(kFirstPicture); }, seconds(20));
+  if (!line) throw std::runtime_error("no picture came:\n" + program.errors());
+  return (std::stoll(line->substr(std::strlen(kFirstPicture))) - program.startedAt()) / 1e6;
+}
+
+void Settle(double seconds) { std::this_thread::sleep_for(std::chrono::duration<double>(seconds)); }
+
+// What a window manager does when the player minimises the window.
+void Minimise(const Display& display, const std::string& title) {
+  const std::string script = fmt::format(
+      "export DISPLAY={0}; id=$(xdotool search --name '{1}' | head -n 1) && "
+      "xprop -id $id -f _NET_WM_STATE 32a -set _NET_WM_STATE _NET_WM_STATE_HIDDEN && "
+      "xdotool windowunmap $id",
+      display.name(), title);
+  if (std::system(script.c_str()) != 0) throw std::runtime_error("cannot minimise " + title);
+}
+
+void Click(const Display& display, glm::ivec2 at) {
+  const std::string script =
+      fmt::format("DISPLAY={} xdotool mousemove {} {} click 1", display.name(), at.x, at.y);
+  if (std::system(script.c_str()) != 0) throw std::runtime_error("cannot click");
+}
+
+// Without a display server or its tools the figure is reported missing, and the others go on.
+void Guarded(benchmark::State& state, const std::function<void()>& measure) {
+  try {
+    measure();
+  } catch (const std::exception& error) {
+    state.SkipWithError(error.what());
+  }
+}
+
+void BareWindow(benchmark::State& state) {
+  for (auto _ : state) {
+    Guarded(state, [&] {
+      const Display display(kScreenWidth, kScreenHeight);
+      const Home home;
+      const auto environment = WindowEnvironment(display, home);
+      const std::string program = (BuildFolder() / "bin" / "bare-window").string();
+      {
+        Process still({program, "still"}, environment);
+        state.counters["first_picture_ms"] = MillisecondsToFirstPicture(still);
+        // Of the processor, about when the picture came: less swayed by the machine's other work.
+        state.counters["first_picture_cpu_ms"] = still.CpuSeconds() * 1000;
+        Settle(kSettleSeconds);
+        state.counters["cpu_still_pct"] = CpuPercent(still, kMeasureSeconds);
+        state.counters["peak_MiB"] = still.PeakMiB();
+      }
+      Process moving({program, "moving"}, environment);
+      MillisecondsToFirstPicture(moving);
+      Settle(kSettleSeconds);
+      state.counters["cpu_moving_pct"] = CpuPercent(moving, kMeasureSeconds);
+    });
+  }
+  SetGoal(state, "what the game's window is measured beside");
+}
+BENCHMARK(BareWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// A first start, which opens on the prologue.
+void GameFirstStart(benchmark::State& state) {
+  for (auto _ : state) {
+    Guarded(state, [&] {
+      const Display display(kScreenWidth, kScreenHeight);
+      const Home home;
+      Process game({InstalledProgram().string()}, WindowEnvironment(display, home));
+      state.counters["first_picture_ms"] = MillisecondsToFirstPicture(game);
+      state.counters["first_picture_cpu_ms"] = game.CpuSeconds() * 1000;
+      Settle(kSettleSeconds);
+      state.counters["peak_MiB"] = game.PeakMiB();
+    });
+  }
+  SetGoal(state, "first picture at most twice the bare window's");
+}
+BENCHMARK(GameFirstStart)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// A later start, which goes by the title to the map and its idle animation; then minimised.
+void GameOnTheMap(benchmark::State& state) {
+  for (auto _ : state) {
+    Guarded(state, [&] {
+      const Display display(kScreenWidth, kScreenHeight);
+      Home home;
+      home.SeeThePrologue();
+      Process game({InstalledProgram().string()}, WindowEnvironment(display, home));
+      state.counters["first_picture_ms"] = MillisecondsToFirstPicture(game);
+      // The title, the fade and the map's opening moves.
+      Settle(4);
+      state.counters["cpu_map_pct"] = CpuPercent(game, kMeasureSeconds);
+      Minimise(display, "Whisker Wits");
+      Settle(kSettleSeconds);
+      state.counters["cpu_minimised_pct"] = CpuPercent(game, kMeasureSeconds);
+      state.counters["peak_MiB"] = game.PeakMiB();
+    });
+  }
+  SetGoal(state, "map at most 3 x the bare window moving, minimised at most 2 %, 64 MiB");
+}
+BENCHMARK(GameOnTheMap)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// The map's first stage, entered by a click as a player would, where its briefing waits for the
+// player.
+void GameInAStage(benchmark::State& state) {
+  for (auto _ : state) {
+    Guarded(state, [&] {
+      const Display display(kScreenWidth, kScreenHeight);
+      Home home;
+      home.SeeThePrologue();
+      Process game({InstalledProgram().string()}, WindowEnvironment(display, home));
+      MillisecondsToFirstPicture(game);
+      Settle(4);
+      // On the screen; the window is in the middle of it, 648 x 960 from (316, 60).
+      Click(display, {526, 690});
+      Settle(2);
+      state.counters["cpu_briefing_pct"] = CpuPercent(game, kMeasureSeconds);
+      state.counters["peak_MiB"] = game.PeakMiB();
+    });
+  }
+  SetGoal(state, "at most 64 MiB");
+}
+BENCHMARK(GameInAStage)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+}  // namespace
+}  // namespace ww
