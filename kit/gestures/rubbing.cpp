@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "kit/checkers/contact_checkers.h"
 #include "kit/keys/keyed_actions.h"
+#include "kit/polling.h"
 
 namespace ww {
 namespace {
@@ -103,6 +104,7 @@ void ShakeObject::OnUpdate() {
 }
 
 void ShakeObject::OnPress(const PointerEvent& event) {
+  held_ = true;
   lastPos_ = transform().position();
   offsetPos_ = lastPos_ - event.position;
 }
@@ -114,7 +116,8 @@ void ShakeObject::OnDrag(const PointerEvent& event) {
 }
 
 void ShakeObject::OnRelease(const PointerEvent&) {
-  if (isBindPos) StartRoutine(PullBack());
+  held_ = false;
+  if (isBindPos && !std::exchange(pulling_, true)) StartRoutine(PullBack());
 }
 
 Routine ShakeObject::Shake() {
@@ -146,7 +149,11 @@ bool ShakeObject::HasTurned() {
 }
 
 Routine ShakeObject::PullBack() {
-  while (true) co_await Pull();
+  // It rests while held again, so that the finger is not fought.
+  while (true) {
+    const Wait rest = held_ ? Seconds(kPollGap) : Pull();
+    co_await rest;
+  }
 }
 
 float ShakeObject::RotateObject() const {

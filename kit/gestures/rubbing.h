@@ -91,6 +91,8 @@ class ShakeObject final : public Fenced, public PressHandler, public DragHandler
   Routine PullBack();
 
   bool shaking_ = false;  // Stays set after a success.
+  bool held_ = false;
+  bool pulling_ = false;  // One pull back serves every release.
   Vec2 dragDir_{0}, lastDir_{0};
   Vec2 offsetPos_{0}, lastPos_{0};
   float distance_ = 0;

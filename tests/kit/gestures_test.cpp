@@ -363,6 +363,13 @@ TEST_F(Gestures, ThingsEndUpInTheirArea) {
     RunFor(1);
     EXPECT_NEAR(PlaceOf("Toy").x, 200, 100.1);
     EXPECT_NEAR(PlaceOf("Toy").y, 400, 100.1);
+    if (components.find("BindPos") == std::string::npos) continue;
+    Press(CentreOf(At("Toy")));
+    MoveTo({900, 1200});
+    EXPECT_GE(PlaceOf("Toy").y, 1000) << "moved";
+    RunFor(1);
+    EXPECT_GE(PlaceOf("Toy").y, 1000) << "held again, it is not pulled from the finger";
+    Release();
   }
 }
 
