@@ -84,7 +84,8 @@ class Brush {
                         : std::pair(clamp(from + corner.x), clamp(to + corner.x));
     };
     const auto blend = [&](std::pair<int, int> columns) {
-      const auto [from, to] = columns;
+      const int from = columns.first;
+      const int to = columns.second;
       WithTint(tint, [&](auto tinted) {
         if (isMirrored) {
           for (int x = from; x < to; ++x) Blend(row[x], tinted(source[base - x]));

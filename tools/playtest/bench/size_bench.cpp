@@ -20,7 +20,7 @@ double MiBOf(const fs::path& path) {
 // install, the program and the folder of everything that it loads. System libraries and fonts are
 // the system's.
 void InstalledSize(benchmark::State& state) {
-  const fs::path folder = InstallFolder();
+  const fs::path& folder = InstallFolder();
   for (auto _ : state) {
     const double program = MiBOf(folder / "bin" / "whisker-wits");
     const double resources = MiBOf(folder / "share" / "whisker-wits");

@@ -47,8 +47,10 @@ void Paint(SDL_Window* window, SDL_Surface* sprite, bool isMoving, double second
   SDL_FillRect(target, nullptr, SDL_MapRGB(target->format, 0xBF, 0xE6, 0xFF));
   for (int i = 0; isMoving && i < kSprites; ++i) {
     const double phase = seconds * 2 + i;
-    SDL_Rect place{static_cast<int>(i % 5 * 100 + 20 + 20 * std::cos(phase)),
-                   static_cast<int>(i / 5 * 115 + 20 + 20 * std::sin(phase)), kSpriteSize,
+    const int column = i % 5;
+    const int row = i / 5;
+    SDL_Rect place{static_cast<int>(column * 100 + 20 + 20 * std::cos(phase)),
+                   static_cast<int>(row * 115 + 20 + 20 * std::sin(phase)), kSpriteSize,
                    kSpriteSize};
     SDL_BlitSurface(sprite, nullptr, target, &place);
   }
