@@ -201,7 +201,7 @@ TEST_F(InputFieldTest, OddTextIsTakenWholeOrLeftOutAndDrawn) {
        "\u05E9\u05DC\u05D5\u05DD \u202Eabc\u202C \u0645\u0631\u062D\u0628\u0627"},
       {"combining marks", "e\u0301\u0301\u0301\u0301\u0301\u0301\u0301",
        "e\u0301\u0301\u0301\u0301\u0301\u0301\u0301"},
-      {"control characters", "a\tb\nc\rd\x1B[2Je\0f"s, "abcd[2Jef"},
+      {"control characters", "a\tb\nc\rd\x7F\x1B[2Je\0f\u0085g\u009B"s, "abcd[2Jefg"},
       {"a truncated sequence", "a\xE3\x81", "a\uFFFD"},
       {"a stray continuation", "\x80z", "\uFFFDz"},
       {"an overlong nul", "\xC0\x80x", "\uFFFDx"},
