@@ -1,3 +1,6 @@
+#include <signal.h>
+#include <sys/resource.h>
+
 #include <filesystem>
 #include <set>
 
@@ -80,6 +83,24 @@ class KillTest : public StageFixture {
     return actions;
   }
 
+  // The save before the actions, and after each, as an unhindered run leaves it.
+  std::vector<std::string> States(const std::vector<std::function<void()>>& actions) {
+    const fs::path states = scratch / "states";
+    fs::create_directories(states);
+    Restore();
+    TimeInChild([&] {
+      WriteFile(states / "0", DumpSave(saveFile()));
+      for (std::size_t i = 0; i < actions.size(); ++i) {
+        actions[i]();
+        box().Close();
+        WriteFile(states / ToText(i + 1), DumpSave(saveFile()));
+      }
+    });
+    std::vector<std::string> dumps;
+    for (std::size_t i = 0; i <= actions.size(); ++i) dumps.push_back(ReadFile(states / ToText(i)));
+    return dumps;
+  }
+
   void Restore() {
     fs::remove_all(saveFolder());
     fs::copy(before, saveFolder());
@@ -117,27 +138,22 @@ std::string Nearest(const std::map<std::string, std::size_t>& known, const std::
   return best;
 }
 
+std::string Nearest(const std::vector<std::string>& states, const std::string& dump) {
+  std::map<std::string, std::size_t> known;
+  for (const std::string& state : states) known.emplace(state, known.size());
+  return Nearest(known, dump);
+}
+
 // The save after a kill is the save after some number of whole actions, none half done. WW_KILLS
 // sets how many kills.
 TEST_F(KillTest, AKillKeepsEachRewardWhollyOrNotAtAll) {
-  const fs::path states = scratch / "states";
-  fs::create_directories(states);
   const auto actions = Actions();
   const auto play = [&] {
     for (const auto& action : actions) action();
   };
   const double seconds = TimeInChild(play);
-  Restore();
-  TimeInChild([&] {
-    WriteFile(states / "0", DumpSave(saveFile()));
-    for (std::size_t i = 0; i < actions.size(); ++i) {
-      actions[i]();
-      box().Close();
-      WriteFile(states / ToText(i + 1), DumpSave(saveFile()));
-    }
-  });
   std::map<std::string, std::size_t> known;
-  for (std::size_t i = 0; i <= actions.size(); ++i) known.emplace(ReadFile(states / ToText(i)), i);
+  for (const std::string& state : States(actions)) known.emplace(state, known.size());
 
   const int kills = KillCount(60);
   std::mt19937 dice(kills);
@@ -157,6 +173,56 @@ TEST_F(KillTest, AKillKeepsEachRewardWhollyOrNotAtAll) {
   EXPECT_GT(reached.size(), 2u);
   std::cout << killed << " of " << kills << " kills came before the end, which left "
             << reached.size() << " of " << known.size() << " states\n";
+}
+
+// The disk fills up after some actions, with a few bytes still free. Once a write is refused, the
+// save holds every action before the refused one, and none of that one. WW_KILLS sets how many
+// times.
+TEST_F(KillTest, AFullDiskKeepsEveryWholeActionBeforeIt) {
+  const auto actions = Actions();
+  const std::vector<std::string> states = States(actions);
+  const fs::path refusal = scratch / "refused";
+  const int fills = KillCount(20);
+  std::mt19937 dice(fills);
+  std::set<std::size_t> refused;
+  for (int fill = 0; fill < fills; ++fill) {
+    Restore();
+    const std::size_t from =
+        std::uniform_int_distribution<std::size_t>(0, actions.size() - 1)(dice);
+    const rlim_t room = std::uniform_int_distribution<rlim_t>(0, 40000)(dice);
+    TimeInChild([&] {
+      for (std::size_t i = 0; i < actions.size(); ++i) {
+        if (i == from) {
+          std::uintmax_t largest = 0;
+          for (const auto& file : fs::directory_iterator(saveFolder())) {
+            largest = std::max(largest, file.file_size());
+          }
+          signal(SIGXFSZ, SIG_IGN);
+          const rlimit limit = {largest + room, RLIM_INFINITY};
+          setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        try {
+          actions[i]();
+        } catch (const StorageError&) {
+          return WriteFile(refusal, ToText(i));
+        }
+      }
+      WriteFile(refusal, ToText(actions.size()));
+    });
+    const std::size_t at = ParseInt(ReadFile(refusal)).value();
+    ASSERT_GE(at, from);
+    refused.insert(at);
+    // A button's failure is caught where the button sends its message, so an earlier action may
+    // have been refused unseen.
+    const std::string left = DumpSave(saveFile());
+    const auto found = std::find(states.begin() + from, states.begin() + at + 1, left);
+    ASSERT_NE(found, states.begin() + at + 1)
+        << "the disk filled at step " << from + 1 << " with " << room << " bytes free, and step "
+        << at + 1 << " was refused:\n"
+        << Nearest(states, left);
+  }
+  EXPECT_GT(refused.size(), 2u);
+  std::cout << fills << " fills of the disk refused " << refused.size() << " different steps\n";
 }
 
 }  // namespace
