@@ -107,10 +107,29 @@ xdotool type "z"
 xdotool key Return
 expect "xyz"
 
-kill "$game"
-wait "$game" || { cat "$log" && exit 1; }
-game=''
-if grep -i "error" "$log"; then
-  echo "The game logged an error."
-  exit 1
-fi
+stop_game() {
+  kill "$game"
+  wait "$game" || { cat "$log" && exit 1; }
+  game=''
+  if grep -i "error" "$log"; then
+    echo "The game logged an error."
+    exit 1
+  fi
+}
+stop_game
+
+# The games' own line, which takes digits only, gets the same; then the game goes on.
+"$playtest" window --game 14 2>>"$log" &
+game=$!
+await "the window" find_window
+window=$(find_window)
+xdotool windowmove "$window" 0 0 windowfocus "$window"
+resize 648 960
+sleep 2
+point 5 5
+xdotool click 1
+xdotool type --delay 200 -- "héllo 😺 שלום ‮12‬"
+xdotool key BackSpace Return
+sleep 1
+kill -0 "$game"
+stop_game
