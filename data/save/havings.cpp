@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <climits>
+#include <cstdint>
 
 #include "app/base/decimal.h"
 #include "app/base/global.h"
@@ -6,15 +8,27 @@
 #include "data/sql/rows.h"
 
 namespace ww {
+namespace {
+
+// These are never below none, even if the save says so.
+bool HasFloor(HaveID id) { return id == HaveID::IQ || id == HaveID::Catfood || id == HaveID::Coin; }
+
+// A count that a save has at the end of the range stays there.
+int Sum(int count, int added) {
+  return static_cast<int>(std::clamp<std::int64_t>(std::int64_t{count} + added, INT_MIN, INT_MAX));
+}
+
+}  // namespace
 
 int BoxManager::GetHavings(HaveID id) {
-  return db().Field(&Havings::Haves, 0, "SELECT idx, ID, Haves FROM Havings WHERE ID = ?", {id});
+  const int count =
+      db().Field(&Havings::Haves, 0, "SELECT idx, ID, Haves FROM Havings WHERE ID = ?", {id});
+  return HasFloor(id) ? std::max(count, 0) : count;
 }
 
 int BoxManager::AddHavings(HaveID id, int count) {
-  const int sum = GetHavings(id) + count;
-  const bool hasFloor = id == HaveID::IQ || id == HaveID::Catfood || id == HaveID::Coin;
-  return SetHavings(id, hasFloor ? std::max(sum, 0) : sum);
+  const int sum = Sum(GetHavings(id), count);
+  return SetHavings(id, HasFloor(id) ? std::max(sum, 0) : sum);
 }
 
 int BoxManager::SetHavings(HaveID id, int count) {
@@ -44,7 +58,7 @@ int BoxManager::GetUserAction(UserActionID id) {
 }
 
 int BoxManager::AddUserAction(UserActionID id, int count) {
-  const int sum = GetUserAction(id) + count;
+  const int sum = Sum(GetUserAction(id), count);
   Sync(db(), "UserAction", {{"ID", id}}, {{"EA", sum}});
   return sum;
 }
@@ -54,7 +68,7 @@ std::optional<UserPriced> BoxManager::GetUserPriced(std::string_view id) {
 }
 
 int BoxManager::AddUserPriced(std::string_view id, std::string_view item, int count) {
-  const int sum = GetUserPriced(id).value_or(UserPriced{}).EA + count;
+  const int sum = Sum(GetUserPriced(id).value_or(UserPriced{}).EA, count);
   Sync(db(), "UserPriced", {{"ID", id}}, {{"Item", item}, {"EA", sum}});
   return sum;
 }

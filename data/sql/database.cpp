@@ -3,7 +3,9 @@
 #include <fmt/format.h>
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <ranges>
 
 namespace ww {
@@ -28,8 +30,10 @@ void Bind(sqlite3_stmt* statement, int at, std::string_view value) {
                     static_cast<int>(value.size()), SQLITE_TRANSIENT);
 }
 
+// A number past the range is read as the nearest one, not as its lowest bits.
 void Store(sqlite3_stmt* statement, int column, int& field) {
-  field = sqlite3_column_int(statement, column);
+  const sqlite3_int64 value = sqlite3_column_int64(statement, column);
+  field = static_cast<int>(std::clamp<sqlite3_int64>(value, INT_MIN, INT_MAX));
 }
 
 void Store(sqlite3_stmt* statement, int column, float& field) {

@@ -34,7 +34,11 @@ std::u32string DecodeUtf8(std::string_view text) {
     for (; read < length && i < text.size() && IsContinuation(text[i]); ++read) {
       character = character << 6 | (text[i++] & 0x3F);
     }
-    const bool isWhole = length == 0 || (length >= 2 && length <= 4 && read == length);
+    // The shortest form only, and no surrogate nor anything past the last code point.
+    static constexpr char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    const bool isWhole = length == 0 || (length >= 2 && length <= 4 && read == length &&
+                                         character >= kLeast[length] && character <= 0x10FFFF &&
+                                         (character < 0xD800 || character > 0xDFFF));
     characters += isWhole ? character : U'\uFFFD';
   }
   return characters;

@@ -20,6 +20,11 @@ struct Keyboard {
   Ref<InputField> owner;
 };
 
+// Not a control character, of which a terminal or the C1 set may send some.
+bool IsPrintable(char32_t character) {
+  return character >= U' ' && (character < U'\x7F' || character > U'\x9F');
+}
+
 }  // namespace
 
 WW_COMPONENT(InputField);
@@ -155,7 +160,8 @@ void InputField::Replace(int start, int count, std::string_view typed) {
   for (char32_t character : DecodeUtf8(typed)) {
     // Japanese and Chinese input methods give full-width digits.
     if (character >= U'０' && character <= U'９') character -= U'０' - U'0';
-    const bool isAllowed = digitsOnly ? character >= U'0' && character <= U'9' : character >= U' ';
+    const bool isAllowed =
+        digitsOnly ? character >= U'0' && character <= U'9' : IsPrintable(character);
     const bool isFull = characterLimit > 0 && std::ssize(characters) >= characterLimit;
     if (isAllowed && !isFull) characters.insert(caretIndex_++, 1, character);
   }

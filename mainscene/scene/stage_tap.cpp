@@ -24,9 +24,15 @@ int WinOf(int stage) {
   return row ? row->Win : 0;
 }
 
+// Whether the stage is bound to a game that this build has. A save from elsewhere, or a mangled
+// one, may name a game that does not exist, and so the stage is bound anew.
+bool IsBound(const Stages& row) {
+  return row.GameID != 0 && DBManager::Instance().GetGameData(row.GameID).has_value();
+}
+
 // None when the stage's level has no free game left.
 std::optional<int> ChooseGame(const Stages& row) {
-  if (row.GameID != 0) return row.GameID;
+  if (IsBound(row)) return row.GameID;
   const auto definition = DBManager::Instance().GetStageData(row.StageID);
   if (definition && definition->FixedGame != 0) return definition->FixedGame;
   const std::vector<Games> free = BoxManager::Instance().GetGames_List_Frees(row.Lv);
@@ -68,7 +74,7 @@ void MainSceneManager::ClickedStageAction(int stage) {
 void MainSceneManager::EnterStage(const Stages& row) {
   const std::optional<int> game = ChooseGame(row);
   if (!game) return;
-  if (row.GameID == 0) BindGame(row.StageID, *game);
+  if (!IsBound(row)) BindGame(row.StageID, *game);
   HandOver(row.StageID, *game);
 
   if (IsHardMode()) {

@@ -80,11 +80,17 @@ void WrongPopSetter::RefreshButtons() {
 void WrongPopSetter::ClickedBtnRetry() {
   PlaySfx(SoundCode::SFX_2);
   const int stage = Global.selectedStageID;
-  if (RetryLimit(stage) > 0 && !BoxManager::Instance().UseStages_Retry(stage)) {
+  bool isRetried = false;
+  // The try that is used up and the try that is counted are saved together.
+  BoxManager::Instance().Transaction([&] {
+    if (RetryLimit(stage) > 0 && !BoxManager::Instance().UseStages_Retry(stage)) return;
+    isRetried = true;
+    callbackRetry_.Send("");
+  });
+  if (!isRetried) {
     return OpenStageOffer<ChargeRetryPopSetter>(Utility::GetPrefabs_Public("ChargeRetryPop"),
                                                 object(), "ClosedChargeRetryPop");
   }
-  callbackRetry_.Send("");
   CurrentGame()->AbsoluteScreenBlock();
 }
 

@@ -1,6 +1,7 @@
 #include "tests/data/data_fixture.h"
 
 #include "data/sql/database.h"
+#include "tests/support/kills.h"
 #include "tools/content/files.h"
 #include "tools/content/gamedata/builder.h"
 
@@ -165,18 +166,7 @@ void DataFixture::EditSave(const std::vector<std::string>& statements) {
 
 std::string DataFixture::DumpSave() {
   box().Close();
-  Database db(saveFile, Database::Mode::Write);
-  const auto tables = db.Text(
-      "SELECT group_concat(name) FROM (SELECT name FROM sqlite_master WHERE type = 'table' ORDER "
-      "BY name)");
-  std::string dump;
-  for (const std::string& table : Split(*tables, ',')) {
-    const auto columns = db.Text("SELECT group_concat(name) FROM pragma_table_info(?)", {table});
-    dump += fmt::format(
-        "{} {}\n", table,
-        *db.Text(fmt::format("SELECT group_concat(json_array({})) FROM {}", *columns, table)));
-  }
-  return dump;
+  return ww::DumpSave(saveFile);
 }
 
 }  // namespace ww

@@ -2,6 +2,7 @@
 
 #include "app/base/dates.h"
 #include "tests/data/data_fixture.h"
+#include "tests/support/kills.h"
 
 namespace ww {
 namespace {
@@ -87,6 +88,38 @@ class SaveSetupTest : public DataFixture {
       RunSetup();
       ASSERT_EQ(DumpSave(), uncut) << cut.filename();
     }
+  }
+
+  // Kills a real process that runs the setup at random moments, and starts on what each kill left.
+  // WW_KILLS sets how many.
+  void ExpectEveryKillToHeal(int kills) {
+    box().Close();
+    const fs::path before = scratch / "before";
+    fs::remove_all(before);
+    if (fs::exists(saveFolder)) fs::copy(saveFolder, before);
+    const auto restore = [&] {
+      fs::remove_all(saveFolder);
+      if (fs::exists(before)) fs::copy(before, saveFolder);
+      ResetGlobal(BuildFlags::Full());
+    };
+    restore();
+    const double seconds = TimeInChild(RunSetup);
+    restore();
+    RunSetup();
+    const std::string unkilled = DumpSave();
+
+    std::mt19937 dice(kills);
+    int killed = 0;
+    for (int kill = 0; kill < KillCount(kills); ++kill) {
+      restore();
+      killed += KillInChild(RunSetup, seconds, dice);
+      ResetGlobal(BuildFlags::Full());
+      RunSetup();
+      ASSERT_EQ(DumpSave(), unkilled) << "kill " << kill;
+    }
+    EXPECT_GT(killed, 0);
+    std::cout << killed << " of " << KillCount(kills) << " kills came before the end, in "
+              << seconds << " s of work\n";
   }
 };
 
@@ -188,6 +221,19 @@ TEST_F(SaveSetupTest, AnUpgradeHealsFromACutAtAnyStatement) {
     MakeOldSave(code);
     ResetGlobal(BuildFlags::Full());
     ExpectEveryCutToHeal();
+  }
+}
+
+TEST_F(SaveSetupTest, AFirstStartHealsFromAKillAtAnyMoment) {
+  fs::remove_all(saveFolder);
+  ExpectEveryKillToHeal(15);
+}
+
+TEST_F(SaveSetupTest, AnUpgradeHealsFromAKillAtAnyMoment) {
+  for (const int code : {3, 9}) {
+    SCOPED_TRACE(code);
+    MakeOldSave(code);
+    ExpectEveryKillToHeal(15);
   }
 }
 

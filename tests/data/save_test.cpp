@@ -37,6 +37,35 @@ TEST_F(SaveTest, OnlyIqCatfoodAndCoinsStopAtZero) {
   EXPECT_EQ(box().GetCoins(), "100000000000000000000");
 }
 
+// As another program, or a hand, may leave them. A count past the range of the game's numbers is
+// read as the nearest one, and adding to it stays there.
+TEST_F(SaveTest, AbsurdCountsAreReadAsTheNearestSoundOnes) {
+  constexpr int kLeast = INT_MIN + 30;
+  const struct {
+    const char* stored;
+    int catfood, catfoodAfter, actionsAfter;  // Only some counts stop at none.
+  } kCases[] = {
+      {"9223372036854775807", INT_MAX, INT_MAX, INT_MAX},
+      {"4294967296", INT_MAX, INT_MAX, INT_MAX},
+      {"1e308", INT_MAX, INT_MAX, INT_MAX},
+      {"-2147483649", 0, 30, kLeast},
+      {"-1e308", 0, 30, kLeast},
+      {"'x'", 0, 30, 30},
+      {"X'00FF'", 0, 30, 30},
+      {"'99 lives'", 99, 129, 129},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.stored);
+    EditSave({fmt::format("UPDATE Havings SET Haves = {} WHERE ID = {}", c.stored,
+                          static_cast<int>(HaveID::Catfood)),
+              fmt::format("INSERT OR REPLACE INTO UserAction (idx, ID, EA) VALUES (1, {}, {})",
+                          static_cast<int>(UserActionID::Spends), c.stored)});
+    EXPECT_EQ(box().GetHavings(HaveID::Catfood), c.catfood);
+    EXPECT_EQ(box().AddHavings(HaveID::Catfood, 30), c.catfoodAfter);
+    EXPECT_EQ(box().AddUserAction(UserActionID::Spends, 30), c.actionsAfter);
+  }
+}
+
 TEST_F(SaveTest, CountersAndClaimsAddUp) {
   box().AddUserAction(UserActionID::Spends, 25);
   EXPECT_EQ(box().AddUserAction(UserActionID::Spends, 25), 50);

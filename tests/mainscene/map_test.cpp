@@ -218,6 +218,15 @@ TEST_F(MapTest, ADrawnGameStaysWithItsStageAndAnEmptyPoolDoesNothing) {
   Play("tap Nodes/3; wait 1; expect scene Main within 0");
 }
 
+// As a mangled save, or one from another build, may have it.
+TEST_F(MapTest, AStageBoundToAGameThatDoesNotExistIsBoundAnew) {
+  Play("map 3 won 1 drawn 2; wait 1");
+  box().SetStages_Game(2, 2024);
+  Play("tap Nodes/2; expect scene Game; wait 1");
+  EXPECT_NE(Global.currentGameID, 2024);
+  EXPECT_EQ(box().GetStages(2)->GameID, Global.currentGameID);
+}
+
 TEST_F(MapTest, TheDevelopersInputPutsAKnownGameOnAnyStage) {
   Play("map 5; wait 1; expect hidden GameInput; map 5 full");
   Play("tap GameInput; type \"90009\"; tap Nodes/3; wait 1; expect scene Main within 0");

@@ -7,6 +7,8 @@
 namespace ww {
 namespace {
 
+using namespace std::string_literals;
+
 class WidgetTest : public UiFixture {
  protected:
   Ref<Object> panel = Box("panel", {700, 700}, {1200, 1200});
@@ -159,6 +161,70 @@ TEST_F(InputFieldTest, ComposedTextIsShownAndCommittedBeforeAButtonReadsIt) {
   Type({TouchEvent{TouchEvent::Kind::Down, 0, {200, 200}},
         TouchEvent{TouchEvent::Kind::Up, 0, {200, 200}}});
   EXPECT_EQ(read, "나비");
+}
+
+// Strictly: no overlong forms, surrogates or code points past U+10FFFF.
+bool IsValidUtf8(std::string_view text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const int length = lead < 0x80   ? 1
+                       : lead < 0xC2 ? 0
+                       : lead < 0xE0 ? 2
+                       : lead < 0xF0 ? 3
+                       : lead < 0xF5 ? 4
+                                     : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    char32_t character = length == 1 ? lead : lead & (0x7F >> length);
+    for (int k = 1; k < length; ++k) {
+      const auto next = static_cast<unsigned char>(text[i + k]);
+      if ((next & 0xC0) != 0x80) return false;
+      character = character << 6 | (next & 0x3F);
+    }
+    const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (character < least[length] || character > 0x10FFFF ||
+        (character >= 0xD800 && character <= 0xDFFF)) {
+      return false;
+    }
+    i += length;
+  }
+  return true;
+}
+
+TEST_F(InputFieldTest, OddTextIsTakenWholeOrLeftOutAndDrawn) {
+  const struct {
+    const char* name;
+    std::string typed, kept;
+  } kCases[] = {
+      {"emoji", "\U0001F431\U0001F468\u200D\U0001F469\u200D\U0001F467",
+       "\U0001F431\U0001F468\u200D\U0001F469\u200D\U0001F467"},
+      {"right to left", "\u05E9\u05DC\u05D5\u05DD \u202Eabc\u202C \u0645\u0631\u062D\u0628\u0627",
+       "\u05E9\u05DC\u05D5\u05DD \u202Eabc\u202C \u0645\u0631\u062D\u0628\u0627"},
+      {"combining marks", "e\u0301\u0301\u0301\u0301\u0301\u0301\u0301",
+       "e\u0301\u0301\u0301\u0301\u0301\u0301\u0301"},
+      {"control characters", "a\tb\nc\rd\x7F\x1B[2Je\0f\u0085g\u009B"s, "abcd[2Jefg"},
+      {"a truncated sequence", "a\xE3\x81", "a\uFFFD"},
+      {"a stray continuation", "\x80z", "\uFFFDz"},
+      {"an overlong nul", "\xC0\x80x", "\uFFFDx"},
+      {"a surrogate", "\xED\xA0\x80y", "\uFFFDy"},
+      {"past the last code point", "\xF4\x90\x80\x80w\xF7\xBF\xBF\xBF", "\uFFFDw\uFFFD"},
+  };
+  for (const auto& c : kCases) {
+    SCOPED_TRACE(c.name);
+    field->SetText("");
+    Type({TextEvent{c.typed}});
+    engine->Step(true);
+    EXPECT_EQ(field->text(), c.kept);
+    EXPECT_TRUE(IsValidUtf8(field->text()));
+    EXPECT_TRUE(IsValidUtf8(field->label->text));
+  }
+
+  // Far more than any field shows, typed a piece at a time, which must not take long.
+  field->SetText("");
+  const std::string piece = "\u05E9\U0001F431w\u0301";
+  for (int i = 0; i < 500; ++i) device.Queue(TextEvent{piece});
+  Step();
+  engine->Step(true);
+  EXPECT_EQ(CountCharacters(field->text()), 2000);
 }
 
 TEST_F(InputFieldTest, GivesTheKeyboardBack) {

@@ -1,5 +1,6 @@
 // The verbs that set a run up.
 #include <fstream>
+#include <random>
 
 #include "app/boot.h"
 #include "data/box_manager.h"
@@ -51,15 +52,94 @@ void BootAfresh(Player& player, Words& words) {
 
 void Restart(Player& player, Words&) { Start(player, BuildFlags(Global)); }
 
-// Quits, spoils the save, and starts again on it.
+// Values that no game writes: out of range, of the wrong type, or odd text.
+constexpr const char* kAbsurdValues[] = {"-1",
+                                         "-2147483649",
+                                         "9223372036854775807",
+                                         "1e308",
+                                         "-0.5",
+                                         "NULL",
+                                         "''",
+                                         "'x'",
+                                         "'-99999999999999999999999'",
+                                         "X'00FF'",
+                                         "'\u202e\U0001F431\t\n'",
+                                         "printf('%.*c', 100000, 'w')",
+                                         "'2024-99-99 99:99:99'",
+                                         "'; DROP TABLE Havings'"};
+
+// Sets `count` cells of the save, chosen by the dice, to absurd values, where its schema allows.
+void Mangle(const std::filesystem::path& save, int count, std::uint64_t seed) {
+  Database db(save, Database::Mode::Write);
+  std::vector<std::pair<std::string, std::string>> cells;  // Tables and columns.
+  const std::string tables =
+      db.Text("SELECT group_concat(name, ' ') FROM sqlite_master WHERE type = 'table'")
+          .value_or("");
+  for (const std::string& table : Split(tables, ' ')) {
+    const std::string columns =
+        db.Text("SELECT group_concat(name, ' ') FROM pragma_table_info(?) WHERE pk = 0", {table})
+            .value_or("");
+    for (const std::string& column : Split(columns, ' ')) cells.emplace_back(table, column);
+  }
+  std::mt19937_64 dice(seed);
+  const auto pick = [&](std::size_t size) {
+    return std::uniform_int_distribution<std::size_t>(0, size - 1)(dice);
+  };
+  db.Transaction([&] {
+    for (int i = 0; i < count && !cells.empty(); ++i) {
+      const auto& [table, column] = cells[pick(cells.size())];
+      const char* value = kAbsurdValues[pick(std::size(kAbsurdValues))];
+      // A whole column now and then, else one row of it.
+      const int rows = db.Number(fmt::format("SELECT count(*) FROM \"{}\"", table)).value_or(0);
+      const std::string where =
+          pick(4) == 0 || rows == 0
+              ? ""
+              : fmt::format(" WHERE rowid = (SELECT rowid FROM \"{}\" LIMIT 1 OFFSET {})", table,
+                            pick(rows));
+      db.Execute(
+          fmt::format("UPDATE OR IGNORE \"{}\" SET \"{}\" = {}{}", table, column, value, where));
+    }
+  });
+}
+
+// Overwrites `count` bytes of the file, chosen by the dice, with bytes of the dice.
+void Scramble(const std::filesystem::path& file, int count, std::uint64_t seed) {
+  std::fstream stream(file, std::ios::in | std::ios::out | std::ios::binary);
+  std::string bytes(std::istreambuf_iterator<char>(stream), {});
+  std::mt19937_64 dice(seed);
+  for (int i = 0; i < count && !bytes.empty(); ++i) {
+    bytes[std::uniform_int_distribution<std::size_t>(0, bytes.size() - 1)(dice)] =
+        static_cast<char>(dice());
+  }
+  stream.seekp(0);
+  stream.write(bytes.data(), std::ssize(bytes));
+}
+
+// Quits, spoils the save, and starts again on it: `damaged` fills the file with junk,
+// `mangled [N]` sets N cells to absurd values, and `scrambled [N]` overwrites N bytes, each drawn
+// with the run's seed (10 if N is not given). It boots first if nothing runs.
 void DeviceSave(Player& player, Words& words) {
-  static constexpr std::pair<std::string_view, bool> kStates[] = {{"damaged", true}};
-  words.TakeChoice(kStates);
+  enum class Spoil { Damaged, Mangled, Scrambled };
+  static constexpr std::pair<std::string_view, Spoil> kStates[] = {
+      {"damaged", Spoil::Damaged}, {"mangled", Spoil::Mangled}, {"scrambled", Spoil::Scrambled}};
+  const Spoil spoil = words.TakeChoice(kStates);
+  const int count = words.IsEmpty() ? 10 : static_cast<int>(words.TakeNumber());
+  if (!player.IsRunning()) {
+    Words none("");
+    BootAfresh(player, none);
+    player.Wait(3);
+  }
   const BuildFlags flags(Global);
   player.Quit();
   const std::filesystem::path save = player.device().folders().data / SaveFile::kName;
   std::filesystem::create_directories(save.parent_path());
-  std::ofstream(save, std::ios::trunc) << std::string(5000, 'x');
+  if (spoil == Spoil::Damaged) {
+    std::ofstream(save, std::ios::trunc) << std::string(5000, 'x');
+  } else if (spoil == Spoil::Mangled) {
+    Mangle(save, count, player.device().RandomSeed());
+  } else {
+    Scramble(save, count, player.device().RandomSeed());
+  }
   Start(player, flags);
 }
 
@@ -163,7 +243,7 @@ constexpr Verb kVerbs[] = {
     {.name = "device ad", .perform = DeviceAd, .needsEngine = false},
     {.name = "device fallback", .perform = DeviceFallback, .needsEngine = false},
     {.name = "device permission", .perform = DevicePermission, .needsEngine = false},
-    {.name = "device save", .perform = DeviceSave},
+    {.name = "device save", .perform = DeviceSave, .needsEngine = false},
     {.name = "given cats", .perform = GivenCats},
     {.name = "given rescue", .perform = GivenRescue},
     {.name = "given coins", .perform = GivenCoins},
