@@ -200,5 +200,36 @@ TEST_F(StagePopups, APictureAnswerClosesTheHintsAndLeavesNothingBehind) {
   EXPECT_FALSE(game().IsGamePause());
 }
 
+TEST_F(StagePopups, TheClearPopupStaysDimmedFromItsAdUntilThePopupOfTheReward) {
+  device.ads().showSteps = 30;
+  box().SetHavings(HaveID::Catfood, 3);
+  const auto clear = Create<NoCoinCorrectPopSetter>("NoCoinCorrectPop");
+  clear->Init("", 10, 5, 0, "", false);
+  clear->Open();
+  RunFor(1);
+  // A spot of the clear popup's card that the reward's popup leaves in view, even as it springs up.
+  const Vec2 spot{720, Part(*clear, "Sheet")->transform().WorldBounds().min.y + 30};
+  const auto drawnBrightness = [&] {
+    engine->Step(true);
+    const Viewport view = device.viewport();
+    const float density = static_cast<float>(view.width) / kScreenSize.x;
+    const std::uint32_t pixel =
+        view.pixels[static_cast<int>((kScreenSize.y - spot.y) * density) * view.stride +
+                    static_cast<int>(spot.x * density)];
+    return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
+  };
+  const std::uint32_t lit = drawnBrightness();
+  clear->ClickedBtnRoulette();
+  const std::uint32_t dimmed = drawnBrightness();
+  EXPECT_LT(dimmed, lit * 0.6);
+  for (int frame = 0; frame < 3 * kStepsPerSecond; ++frame) {
+    EXPECT_LT(drawnBrightness(), lit * 0.6) << "frame " << frame;
+  }
+  const Ref<Object> reward = Find("GotItemPop");
+  ASSERT_TRUE(reward);
+  EXPECT_TRUE(reward->GetComponent<UI_PopupBehaviour>()->isOpend());
+  EXPECT_EQ(box().GetHavings(HaveID::Catfood), 4);
+}
+
 }  // namespace
 }  // namespace ww
