@@ -231,5 +231,46 @@ TEST_F(StagePopups, TheClearPopupStaysDimmedFromItsAdUntilThePopupOfTheReward) {
   EXPECT_EQ(box().GetHavings(HaveID::Catfood), 4);
 }
 
+TEST_F(StagePopups, AnEndingPopupLeavesTheCaptionWholeOrHidesItWhole) {
+  const Rect caption = FindWithTag("Caption")->transform().WorldBounds();
+  const auto check = [&](UI_PopupBehaviour& popup, std::string_view kind) {
+    SCOPED_TRACE(kind);
+    RunFor(0.6f);
+    const Ref<Object> sheet = popup.popupPanel->object().Child("Sheet");
+    const Rect card = sheet->Child("Card")->transform().WorldBounds();
+    const Rect ribbon = sheet->Child("Ribbon")->transform().WorldBounds();
+    const bool isBelow = std::max(card.max.y, ribbon.max.y) < caption.min.y;
+    const bool hidesIt = card.max.y >= caption.max.y && card.min.y <= caption.min.y;
+    EXPECT_TRUE(isBelow || hidesIt) << card.max.y << " " << ribbon.max.y;
+    EXPECT_GT(card.min.y, 0);
+    popup.object().Destroy();
+    Step();
+  };
+  const auto fail = Create<WrongPopSetter>("WrongPop");
+  fail->Init(
+      "The ledge gave way, and the kitten tumbled off down the beach. Too slow! Next time, be "
+      "quick.");
+  fail->Open();
+  check(*fail->GetComponent<UI_PopupBehaviour>(), "fail");
+
+  const auto bonus = Create<IQBonusPopSetter>("IQBonusPop");
+  bonus->Init(5);
+  bonus->Open();
+  check(*bonus->GetComponent<UI_PopupBehaviour>(), "bonus");
+
+  for (const char* cat : {"", "Cheese"}) {
+    const auto clear = Create<NoCoinCorrectPopSetter>("NoCoinCorrectPop");
+    clear->Init("Done.", 10, 5, 2, cat, false);
+    clear->Open();
+    check(*clear->GetComponent<UI_PopupBehaviour>(), *cat ? "clear with a cat" : "clear");
+  }
+
+  game().ClickedHint();
+  const Ref<UI_PopupBehaviour> hints = PublicPopupManager::Instance().hint;
+  RunFor(0.6f);
+  const Rect card = hints->popupPanel->object().Child("Sheet/Ribbon")->transform().WorldBounds();
+  EXPECT_LT(card.max.y, caption.min.y) << "hints";
+}
+
 }  // namespace
 }  // namespace ww
