@@ -32,10 +32,17 @@ void UI_PopupBehaviour::ClosePopup() {
   DebugLog("-----ClosePopup");
   if (!isOpend_) return DebugLog("-----Closed break");
   isOpend_ = false;
+  hasDimAtOnce_ = false;
   animation_ShowPopup.Stop();
   animation_HidePopup.Play(*this);
   SetOpen(false);
   if (parentPopup) parentPopup->CloseChildPopup();
+}
+
+void UI_PopupBehaviour::TakeOverDim() {
+  if (!isOpend_) return;
+  hasDimAtOnce_ = true;
+  popupGroup->alpha = animation_ShowPopup.blackoutAlphaTo;
 }
 
 void UI_PopupBehaviour::SetOpen(bool isOpen) {

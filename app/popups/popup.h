@@ -34,10 +34,16 @@ class UI_PopupBehaviour : public Component {
   void OpenChildPopup() { popupGroup->alpha = 0; }
   void CloseChildPopup() { popupGroup->alpha = 1; }
 
+  // For an open popup that takes over a screen that was dimmed already: its dim is there at once,
+  // rather than fading in from nothing. It lasts until the popup closes.
+  void TakeOverDim();
+  bool hasDimAtOnce() const { return hasDimAtOnce_ || parentPopup; }
+
  private:
   void SetOpen(bool isOpen);
 
   bool isOpend_ = false;
+  bool hasDimAtOnce_ = false;
 };
 
 // The popup component of nearly every template.

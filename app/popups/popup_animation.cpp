@@ -43,7 +43,7 @@ void UIAnimation_ShowPopup::Describe(Type<UIAnimation_ShowPopup>& type) {
 Routine UIAnimation_ShowPopup::PlayRoutine(UI_PopupBehaviour& target) {
   for (float p = 0; p < 1;) {
     p = duration > 0 ? MoveTowards(p, 1, Time::Delta() / duration) : 1;
-    const float blackout = target.parentPopup ? 1 : Clamp01(blackoutAlphaCurve.Evaluate(p));
+    const float blackout = target.hasDimAtOnce() ? 1 : Clamp01(blackoutAlphaCurve.Evaluate(p));
     target.popupGroup->alpha = Lerp(blackoutAlphaFrom, blackoutAlphaTo, blackout);
     target.popupPanel->alpha = Lerp(alphaFrom, alphaTo, Clamp01(alphaCurve.Evaluate(p)));
     Transform& panel = target.popupPanel->transform();

@@ -3,12 +3,44 @@
 #include "app/base/utility.h"
 #include "data/box_manager.h"
 #include "mainscene/main_scene_manager.h"
+#include "mainscene/map/road.h"
 
 namespace ww {
 namespace {
 
 constexpr float kLargestPulse = 1.2f;
 constexpr float kMarksOverLock = 101, kMarksOverBoard = 45, kMarkBesideCharacter = 220;
+constexpr float kMarksAside = 150;
+// A badge's picture around its place when it stands on the right, and a stage's board around the
+// stage.
+constexpr Rect kBadge{{-61, -40}, {91, 120}}, kBoard{{-130, -126}, {130, 94}};
+// How far along the road a stage may lie and still be close enough to be covered.
+constexpr int kNeighbourReach = 2;
+
+float OverlapArea(const Rect& a, const Rect& b) {
+  const Vec2 overlap = glm::max(glm::min(a.max, b.max) - glm::max(a.min, b.min), Vec2(0));
+  return overlap.x * overlap.y;
+}
+
+// 1 for the right of the stage at `place`, -1 for the left: the side where badges that stand
+// `height` over it cover the least of the stages near it on the road, the right if that is none.
+float SideWithRoom(int place, float height) {
+  const auto covered = [&](float side) {
+    const float inner = side * (kMarksAside + kBadge.min.x),
+                outer = side * (kMarksAside + kBadge.max.x);
+    const Rect badge{{std::min(inner, outer), height + kBadge.min.y},
+                     {std::max(inner, outer), height + kBadge.max.y}};
+    float area = 0;
+    for (int near = std::max(place - kNeighbourReach, 0); near <= place + kNeighbourReach; ++near) {
+      if (near == place) continue;
+      const Vec2 at =
+          Road::PointAt(static_cast<float>(near)) - Road::PointAt(static_cast<float>(place));
+      area += OverlapArea(badge, {kBoard.min + at, kBoard.max + at});
+    }
+    return area;
+  };
+  return covered(-1) < covered(1) ? -1 : 1;
+}
 
 Sprite MapPicture(std::string_view name) {
   return LoadSprite(fmt::format("Sprites/MapObj/{}", Trim(name)));
@@ -139,12 +171,18 @@ void MapStageSetter::RemoveMark(std::string_view id) {
 
 void MapStageSetter::RefreshMarks() {
   const bool isCurrent = stage() == Global.currentStageID;
+  // The character waits on the stage before a locked one.
+  const float lift = isCurrent && data_->Ads == 0 ? kMarkBesideCharacter : 0;
   for (const Mark& mark : marks_) {
     mark.item->SetFocus(isCurrent);
-    // The character waits on the stage before a locked one.
-    mark.item->transform().anchoredPosition.y =
-        isCurrent && data_->Ads == 0 ? kMarkBesideCharacter : 0;
+    mark.item->transform().anchoredPosition.y = lift;
   }
+  // Where the road bends, the next stage may lie where the badges would stand; they then stand on
+  // the other side, mirrored, so that they still point at their own stage.
+  Transform& marks = markObj->transform();
+  const float side = SideWithRoom(place, marks.anchoredPosition.y + lift);
+  marks.anchoredPosition.x = side * kMarksAside;
+  marks.scale.x = side;
   RestartMarkChanger();
 }
 

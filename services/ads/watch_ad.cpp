@@ -1,11 +1,24 @@
 #include "services/ads/watch_ad.h"
 
 #include "app/app_manager.h"
+#include "app/popups/popup.h"
 #include "app/sound/sound_manager.h"
 
 namespace ww {
 
-// Sees one request through, on an object of its own that covers the screen meanwhile.
+namespace {
+
+std::vector<Ref<UI_PopupBehaviour>> OpenPopups() {
+  std::vector<Ref<UI_PopupBehaviour>> open = FindComponents<UI_PopupBehaviour>();
+  std::erase_if(open, [](const Ref<UI_PopupBehaviour>& popup) { return !popup->isOpend(); });
+  return open;
+}
+
+}  // namespace
+
+// Sees one request through, on an object of its own that covers the screen meanwhile. From the
+// ad's start until its reward the cover is dimmed as an ad's own screen is, and a popup that the
+// reward opens takes that dim over, so that what lies under them never lights up between.
 class AdWatcher final : public Component {
  public:
   static void Describe(Type<AdWatcher>& type) {
@@ -17,6 +30,7 @@ class AdWatcher final : public Component {
     offer_ = std::move(offer);
     reward_ = std::move(reward);
     if (Global.isTestSkipAds) {
+      isPaying_ = true;
       StartRoutine(Pay(Global.DELAY_ADS_RESULT));
     } else {
       AdMobManager::Instance().ShowAds(offer_.placement, &object(), "OnAdMobResult");
@@ -24,8 +38,13 @@ class AdWatcher final : public Component {
   }
 
  private:
+  void OnLateUpdate() override {
+    if (const Ref<Object> dim = object().Child("Dim")) dim->SetActive(Global.isAdsOn || isPaying_);
+  }
+
   void OnAdMobResult(AdMobResult result) {
     if (result == AdMobResult::Clear) {
+      isPaying_ = true;
       StartRoutine(Pay(offer_.rewardDelay));
       return;
     }
@@ -44,7 +63,14 @@ class AdWatcher final : public Component {
   Routine Pay(float delay) {
     if (delay > 0) co_await Seconds(delay);
     End(!Global.isTestSkipAds);
-    if (requester_) reward_();
+    if (!requester_) co_return;
+    const std::vector<Ref<UI_PopupBehaviour>> before = OpenPopups();
+    reward_();
+    for (const Ref<UI_PopupBehaviour>& popup : OpenPopups()) {
+      if (!std::ranges::count(before, popup.get(), &Ref<UI_PopupBehaviour>::get)) {
+        popup->TakeOverDim();
+      }
+    }
   }
 
   void End(bool reloads) {
@@ -56,6 +82,7 @@ class AdWatcher final : public Component {
   Ref<Component> requester_;
   AdOffer offer_{};
   std::function<void()> reward_;
+  bool isPaying_ = false;
 };
 
 WW_COMPONENT(AdWatcher);

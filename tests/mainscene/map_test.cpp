@@ -86,6 +86,28 @@ TEST_F(MapTest, BadgesTakeTurns) {
   }
 }
 
+TEST_F(MapTest, ABadgeNeverCoversTheNumberOfAnotherStage) {
+  // Every stage rescues a cat, and Nolla stands at each place of a land and at the first of the
+  // next, where the badges beside her are lifted into the bends of the road.
+  std::string cats;
+  for (int stage = 1; stage <= 26; ++stage) cats += fmt::format(" cat {}", stage);
+  for (int won = 0; won <= 12; ++won) {
+    SCOPED_TRACE(fmt::format("on stage {}", won + 1));
+    Play(fmt::format("map 26 won {}{}; wait 1", won, cats));
+    for (int stage = std::max(won - 2, 1); stage <= won + 3; ++stage) {
+      const Ref<Object> marks = Node(stage).markObj;
+      if (!marks->IsActiveInTree()) continue;
+      const Rect badge = marks->Child(0)->transform().WorldBounds();
+      for (int other = std::max(stage - 2, 1); other <= stage + 2; ++other) {
+        // About the size of the two digits.
+        const Vec2 number = Node(other).stageNumber->transform().position();
+        const Rect digits{number - Vec2(60, 42), number + Vec2(60, 42)};
+        EXPECT_TRUE(other == stage || !badge.Overlaps(digits)) << stage << " covers " << other;
+      }
+    }
+  }
+}
+
 TEST_F(MapTest, NollaKeepsToTheRoadAndArrivesOutOfSight) {
   Play("map 60 won 40 gift 42; wait 1");
   box().SetStages_Win(41);

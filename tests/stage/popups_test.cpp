@@ -200,5 +200,77 @@ TEST_F(StagePopups, APictureAnswerClosesTheHintsAndLeavesNothingBehind) {
   EXPECT_FALSE(game().IsGamePause());
 }
 
+TEST_F(StagePopups, TheClearPopupStaysDimmedFromItsAdUntilThePopupOfTheReward) {
+  device.ads().showSteps = 30;
+  box().SetHavings(HaveID::Catfood, 3);
+  const auto clear = Create<NoCoinCorrectPopSetter>("NoCoinCorrectPop");
+  clear->Init("", 10, 5, 0, "", false);
+  clear->Open();
+  RunFor(1);
+  // A spot of the clear popup's card that the reward's popup leaves in view, even as it springs up.
+  const Vec2 spot{720, Part(*clear, "Sheet")->transform().WorldBounds().min.y + 30};
+  const auto drawnBrightness = [&] {
+    engine->Step(true);
+    const Viewport view = device.viewport();
+    const float density = static_cast<float>(view.width) / kScreenSize.x;
+    const std::uint32_t pixel =
+        view.pixels[static_cast<int>((kScreenSize.y - spot.y) * density) * view.stride +
+                    static_cast<int>(spot.x * density)];
+    return (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF);
+  };
+  const std::uint32_t lit = drawnBrightness();
+  clear->ClickedBtnRoulette();
+  const std::uint32_t dimmed = drawnBrightness();
+  EXPECT_LT(dimmed, lit * 0.6);
+  for (int frame = 0; frame < 3 * kStepsPerSecond; ++frame) {
+    EXPECT_LT(drawnBrightness(), lit * 0.6) << "frame " << frame;
+  }
+  const Ref<Object> reward = Find("GotItemPop");
+  ASSERT_TRUE(reward);
+  EXPECT_TRUE(reward->GetComponent<UI_PopupBehaviour>()->isOpend());
+  EXPECT_EQ(box().GetHavings(HaveID::Catfood), 4);
+}
+
+TEST_F(StagePopups, AnEndingPopupLeavesTheCaptionWholeOrHidesItWhole) {
+  const Rect caption = FindWithTag("Caption")->transform().WorldBounds();
+  const auto check = [&](UI_PopupBehaviour& popup, std::string_view kind) {
+    SCOPED_TRACE(kind);
+    RunFor(0.6f);
+    const Ref<Object> sheet = popup.popupPanel->object().Child("Sheet");
+    const Rect card = sheet->Child("Card")->transform().WorldBounds();
+    const Rect ribbon = sheet->Child("Ribbon")->transform().WorldBounds();
+    const bool isBelow = std::max(card.max.y, ribbon.max.y) < caption.min.y;
+    const bool hidesIt = card.max.y >= caption.max.y && card.min.y <= caption.min.y;
+    EXPECT_TRUE(isBelow || hidesIt) << card.max.y << " " << ribbon.max.y;
+    EXPECT_GT(card.min.y, 0);
+    popup.object().Destroy();
+    Step();
+  };
+  const auto fail = Create<WrongPopSetter>("WrongPop");
+  fail->Init(
+      "The ledge gave way, and the kitten tumbled off down the beach. Too slow! Next time, be "
+      "quick.");
+  fail->Open();
+  check(*fail->GetComponent<UI_PopupBehaviour>(), "fail");
+
+  const auto bonus = Create<IQBonusPopSetter>("IQBonusPop");
+  bonus->Init(5);
+  bonus->Open();
+  check(*bonus->GetComponent<UI_PopupBehaviour>(), "bonus");
+
+  for (const char* cat : {"", "Cheese"}) {
+    const auto clear = Create<NoCoinCorrectPopSetter>("NoCoinCorrectPop");
+    clear->Init("Done.", 10, 5, 2, cat, false);
+    clear->Open();
+    check(*clear->GetComponent<UI_PopupBehaviour>(), *cat ? "clear with a cat" : "clear");
+  }
+
+  game().ClickedHint();
+  const Ref<UI_PopupBehaviour> hints = PublicPopupManager::Instance().hint;
+  RunFor(0.6f);
+  const Rect card = hints->popupPanel->object().Child("Sheet/Ribbon")->transform().WorldBounds();
+  EXPECT_LT(card.max.y, caption.min.y) << "hints";
+}
+
 }  // namespace
 }  // namespace ww
