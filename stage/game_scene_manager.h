@@ -77,6 +77,7 @@ class GameSceneManager final : public Component, public Pausable {
   bool IsGamePause() const override;
   void SetGamePause(bool isBool) { isGamePause = isBool; }
   bool IsGameFinished() const { return isGameFinished; }
+  bool IsHintOpen() const { return isHintOpen_; }
   void SetGameFinished(bool isBool) { isGameFinished = isBool; }
   bool IsScreenBlocked() const { return screenBlock && screenBlock->IsActive(); }
   void ScreenBlock();

@@ -107,7 +107,8 @@ class Monkey {
 // Counts the tries of a game and how they end.
 class Tally {
  public:
-  // Gives whether it is time to go back in.
+  // Gives whether it is time to go back in: a while after an ending, once the hints that may have
+  // been open over it are closed, as a player would close them before going on.
   bool Watch() {
     const Ref<GameSceneManager> game = CurrentGame();
     if (!game) return true;
@@ -119,7 +120,7 @@ class Tally {
       endedAt_ = Time::Real();
       ++endings_[Outcome()];
     }
-    return endedAt_ && Time::Real() - *endedAt_ > kSecondsAfterEnding;
+    return endedAt_ && Time::Real() - *endedAt_ > kSecondsAfterEnding && !game->IsHintOpen();
   }
 
   void Print() const {
