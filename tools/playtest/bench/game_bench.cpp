@@ -85,6 +85,7 @@ void EveryGameStepped(benchmark::State& state) {
   for (auto _ : state) {
     for (const int gameId : AllGameIds()) {
       BenchRig rig;
+      Service<Renderer>().SetMakingAside(true);  // As the window draws.
       playtest::PrepareGame(rig.engine, {gameId});
       EnterAndBuild(rig.engine);
       Fingers fingers(rig.device);
