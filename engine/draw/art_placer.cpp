@@ -17,7 +17,7 @@ constexpr float kSmall = 400 * 400;
 constexpr int kLongestBitmap = 4000;
 constexpr int kWindowGrid = 256;
 // In pixels: what is made sooner than another thread would be started for it.
-constexpr int kAsidePixels = 100'000;
+constexpr int kAsidePixels = 128 * 128;
 
 // Densities come in steps of the root of two, and the last is kept for as long as it will do.
 Vec2 SteppedDensity(Vec2 needed, Vec2 last, bool isSmall) {
