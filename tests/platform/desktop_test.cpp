@@ -25,7 +25,8 @@ bool IsLoaded(std::string_view library) {
 }
 
 // The notification library is loaded by the first notification that falls due, not at the start,
-// and one that is not yet due loads nothing.
+// and one that is not yet due loads nothing. It needs a process of its own, as ctest gives each
+// test: once loaded, the library stays.
 TEST(DesktopNotifierTest, TheLibraryIsOpenedOnlyWhenANotificationIsShown) {
   DesktopNotifier notifier;
   notifier.Schedule({.id = 1, .delay = std::chrono::hours(1), .title = "Later", .message = "-"});
