@@ -1,7 +1,6 @@
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf)
 pkg_check_modules(Vorbis REQUIRED IMPORTED_TARGET vorbisfile)
-pkg_check_modules(Notify REQUIRED IMPORTED_TARGET libnotify)
 
 find_package(benchmark REQUIRED)
 find_package(box2d REQUIRED)

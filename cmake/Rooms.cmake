@@ -12,7 +12,7 @@ target_precompile_headers(precompiled PRIVATE
   <fmt/format.h> <glm/common.hpp> <glm/geometric.hpp> <glm/vec2.hpp> <glm/vec3.hpp>)
 
 # These libraries' flags would add a definition that the precompiled header was not made with.
-set_property(TARGET PkgConfig::SDL PkgConfig::Notify PROPERTY INTERFACE_COMPILE_OPTIONS "")
+set_property(TARGET PkgConfig::SDL PROPERTY INTERFACE_COMPILE_OPTIONS "")
 
 # ww_library(name [EXCEPT regex] [USES targets...])
 # All sources below the current folder. They are linked as plain objects, because a component that

@@ -15,6 +15,7 @@ int Launch(const BuildFlags& flags, int argc, char** argv) {
   try {
     DesktopDevice device;
     Engine engine(device);
+    DrawAsAWindowDoes();
     Boot(engine, flags);
     engine.Run();
     return EXIT_SUCCESS;

@@ -22,9 +22,10 @@ AudioClip AudioClip::Load(std::string_view path) {
 
   const auto file = Service<Resources>().Find(path, ".ogg");
   if (!file) return {};
-  const auto ogg = OggFile::Open(*file);
-  if (!ogg || ogg->seconds() <= 0) throw Error("{} holds no Ogg Vorbis sound", file->string());
-  return loaded[std::string(path)] = {file->stem(), *file, static_cast<float>(ogg->seconds())};
+  // Its length only: it is decoded when it plays.
+  const std::optional<double> seconds = OggFile::ReadSeconds(*file);
+  if (!seconds || *seconds <= 0) throw Error("{} holds no Ogg Vorbis sound", file->string());
+  return loaded[std::string(path)] = {file->stem(), *file, static_cast<float>(*seconds)};
 }
 
 AudioClip Codec<AudioClip>::Read(const Data& data, Object&) {

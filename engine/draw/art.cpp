@@ -164,16 +164,22 @@ Bitmap Rasterise(const Art& art, ArtCache& cache) {
   return art.slice == Slice{} ? RasterisePicture(art) : RasteriseSliced(art, cache);
 }
 
-void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into) {
-  // A large picture is cut into columns that are made side by side. Each is a document of its own,
-  // which costs little beside the filling. Columns, not rows: the rasteriser steps down each edge
-  // from where it enters the picture, so rows cut apart would not meet exactly.
-  constexpr int kBandPixels = 100'000, kMostBands = 6, kMostThreads = 6;
-  struct Band {
-    size_t picture;
-    int left, pixels;
-    PictureJob job;
-  };
+namespace {
+
+// A large picture is cut into columns that are made side by side. Each is a document of its own,
+// which costs little beside the filling. Columns, not rows: the rasteriser steps down each edge
+// from where it enters the picture, so rows cut apart would not meet exactly.
+struct Band {
+  size_t picture;
+  int left, pixels;
+  PictureJob job;
+  glm::ivec2 size{0};  // Of the whole picture, when it is cut.
+};
+
+constexpr int kBandPixels = 100'000;
+
+std::vector<Band> CutIntoBands(std::span<const Art> arts) {
+  constexpr int kMostBands = 6;
   std::vector<Band> bands;
   for (size_t i = 0; i < arts.size(); ++i) {
     const Art& art = arts[i];
@@ -184,17 +190,26 @@ void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into)
       bands.push_back({i, -1, pixels, std::move(whole)});
       continue;
     }
-    *into[i] = Bitmap(art.window.width, art.window.height);
     for (int band = 0; band < count; ++band) {
       const int left = art.window.width * band / count;
       Art part = art;
       part.window.x += left;
       part.window.width = art.window.width * (band + 1) / count - left;
-      bands.push_back({i, left, part.window.width * part.window.height, PreparePicture(part)});
+      bands.push_back({i,
+                       left,
+                       part.window.width * part.window.height,
+                       PreparePicture(part),
+                       {art.window.width, art.window.height}});
     }
   }
   std::ranges::sort(bands, std::greater{}, &Band::pixels);
+  return bands;
+}
 
+void RunBands(const std::vector<Band>& bands, std::span<Bitmap* const> into, int mostThreads) {
+  for (const Band& band : bands) {
+    if (band.left == 0) *into[band.picture] = Bitmap(band.size.x, band.size.y);
+  }
   std::atomic<size_t> next = 0;
   std::mutex failing;
   std::exception_ptr failure;
@@ -221,7 +236,7 @@ void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into)
   const int helpers =
       pixels < kBandPixels
           ? 0
-          : std::min<int>({kMostThreads, static_cast<int>(std::thread::hardware_concurrency()),
+          : std::min<int>({mostThreads, static_cast<int>(std::thread::hardware_concurrency()),
                            static_cast<int>(bands.size())}) -
                 1;
   {
@@ -230,6 +245,23 @@ void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into)
     work();
   }
   if (failure) std::rethrow_exception(failure);
+}
+
+}  // namespace
+
+void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into) {
+  RunBands(CutIntoBands(arts), into, 6);
+}
+
+std::function<Bitmap()> PreparePictureAside(const Art& art) {
+  return [bands = std::make_shared<const std::vector<Band>>(CutIntoBands({&art, 1}))] {
+    Bitmap bitmap(0, 0);
+    Bitmap* const into = &bitmap;
+    // Beside the frames that go on meanwhile, on few threads.
+    RunBands(*bands, {&into, 1}, 2);
+    bitmap.FindRuns();
+    return bitmap;
+  };
 }
 
 Bitmap RasteriseCaption(std::string_view text, int width, int height, const Color& color) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+#include <future>
 #include <memory>
 #include <span>
 #include <unordered_map>
@@ -34,6 +36,9 @@ class ArtCache {
   // `MakeOrdered`, which makes all that were ordered at once.
   std::shared_ptr<const Bitmap> Order(const Art& art);
   void MakeOrdered();
+  // The same for a plain picture, but one that is new is begun on another thread, and until it is
+  // done this gives none. Others are ordered.
+  std::shared_ptr<const Bitmap> OrderAside(const Art& art);
   // Called after each picture. It never drops what that picture shows.
   void Trim();
 
@@ -48,11 +53,16 @@ class ArtCache {
     std::shared_ptr<Bitmap> bitmap;
     long long lastUse = 0;
     bool isOrdered = false;
+    std::future<Bitmap> aside;  // While it is made on another thread.
   };
 
-  void Keep(Entry& entry);
+  using Entries = std::unordered_map<Art, Entry, Hash>;
 
-  std::unordered_map<Art, Entry, Hash> entries_;
+  void Keep(Entry& entry, bool hasRuns = false);
+  // Waits for what is made aside.
+  void Finish(Entries::iterator entry);
+
+  Entries entries_;
   size_t bytes_ = 0;
   long long now_ = 0;
   int rasterisedCount_ = 0;
@@ -64,6 +74,9 @@ Bitmap Rasterise(const Art& art, ArtCache& cache);
 
 // Plain pictures (no text, no slices), each into its bitmap, on a few threads.
 void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into);
+// The same for one, read here and made by what is returned, which may be called on any thread.
+// Its runs are found.
+std::function<Bitmap()> PreparePictureAside(const Art& art);
 
 // One plain line, shrunk to fit and centred, for tools that caption pictures.
 Bitmap RasteriseCaption(std::string_view text, int width, int height, const Color& color);

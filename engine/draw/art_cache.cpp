@@ -1,3 +1,5 @@
+#include <chrono>
+
 #include "engine/draw/art.h"
 
 namespace ww {
@@ -15,8 +17,8 @@ size_t ArtCache::Hash::operator()(const Art& art) const {
   return hash;
 }
 
-void ArtCache::Keep(Entry& entry) {
-  entry.bitmap->FindRuns();
+void ArtCache::Keep(Entry& entry, bool hasRuns) {
+  if (!hasRuns) entry.bitmap->FindRuns();
   bytes_ += entry.bitmap->bytes();
   entry.isOrdered = false;
 }
@@ -27,6 +29,8 @@ std::shared_ptr<const Bitmap> ArtCache::Get(const Art& art) {
     ++rasterisedCount_;
     entry = entries_.emplace(art, Entry{std::make_shared<Bitmap>(Rasterise(art, *this))}).first;
     Keep(entry->second);
+  } else if (entry->second.aside.valid()) {
+    Finish(entry);
   } else if (entry->second.isOrdered) {
     *entry->second.bitmap = Rasterise(art, *this);
     Keep(entry->second);
@@ -46,6 +50,34 @@ std::shared_ptr<const Bitmap> ArtCache::Order(const Art& art) {
   ordered_.push_back(art);
   return entries_.emplace(art, Entry{std::make_shared<Bitmap>(0, 0), now_, true})
       .first->second.bitmap;
+}
+
+std::shared_ptr<const Bitmap> ArtCache::OrderAside(const Art& art) {
+  if (art.text || art.slice != Slice{}) return Get(art);
+  auto entry = entries_.find(art);
+  if (entry == entries_.end()) {
+    ++rasterisedCount_;
+    entry = entries_.emplace(art, Entry{std::make_shared<Bitmap>(0, 0), now_}).first;
+    entry->second.aside = std::async(std::launch::async, PreparePictureAside(art));
+    return nullptr;
+  }
+  Entry& found = entry->second;
+  found.lastUse = now_;
+  if (!found.aside.valid()) return found.isOrdered ? found.bitmap : Get(art);
+  if (found.aside.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
+  Finish(entry);
+  return found.bitmap;
+}
+
+void ArtCache::Finish(Entries::iterator entry) {
+  try {
+    *entry->second.bitmap = entry->second.aside.get();
+  } catch (...) {
+    // As with those made here, the next picture tries again.
+    entries_.erase(entry);
+    throw;
+  }
+  Keep(entry->second, true);
 }
 
 void ArtCache::MakeOrdered() {
@@ -79,7 +111,7 @@ void ArtCache::Trim() {
   };
   for (auto next = entries_.begin(); next != entries_.end();) {
     const auto entry = next++;
-    if (entry->second.lastUse == now_) continue;
+    if (entry->second.lastUse == now_ || entry->second.aside.valid()) continue;
     if (entry->first.text) {
       drop(entry);
     } else if (bytes_ > kBudget) {

@@ -16,6 +16,8 @@ constexpr float kThinnest = 0.02f;
 constexpr float kSmall = 400 * 400;
 constexpr int kLongestBitmap = 4000;
 constexpr int kWindowGrid = 256;
+// In pixels: what is made sooner than another thread would be started for it.
+constexpr int kAsidePixels = 128 * 128;
 
 // Densities come in steps of the root of two, and the last is kept for as long as it will do.
 Vec2 SteppedDensity(Vec2 needed, Vec2 last, bool isSmall) {
@@ -88,8 +90,25 @@ PixelRect ArtPlacer::ChooseWindow(glm::ivec2 pixels, const Affine& placement,
       whole, Enclose({corner, corner + glm::ceil((needed.size() + 4.0f) / grid + 1.0f) * grid}));
 }
 
+// The last bitmap, filtered to where the new one will be, if it covers as much of the screen.
+bool ArtPlacer::PlaceStandIn(const Track& track, const Affine& toPixels, DrawItem& item) const {
+  const Art& art = track.shownArt;
+  const Vec2 step = art.rect.size() / Vec2(art.pixels);
+  const Affine placement =
+      toPixels * Affine{{step.x, 0}, {0, -step.y}, {art.rect.min.x, art.rect.max.y}};
+  const Rect window = ToRect(art.window);
+  const PixelRect covered = Enclose(placement.Bounds({window.min - 0.5f, window.max + 0.5f}));
+  const PixelRect needed = Intersect(item.bounds, Enclose(toPixels.Bounds(art.rect)));
+  if (Intersect(needed, covered) != needed) return false;
+  item.placement = placement * Affine{.origin = window.min};
+  item.bounds = Intersect(item.bounds, covered);
+  item.bitmap = track.shown;
+  return true;
+}
+
 bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item) {
   Track& track = Follow(graphic, toPixels);
+  const PixelRect bounds = item.bounds;
   const Vec2 needed(glm::length(toPixels.x), glm::length(toPixels.y));
   const Vec2 shown = art.rect.size() * needed;
   const float thickness = std::abs(toPixels.determinant()) * art.rect.size().x * art.rect.size().y /
@@ -123,7 +142,20 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
       Intersect(item.bounds, Enclose(placement.Bounds({window.min - blur, window.max + blur})));
   if (IsEmpty(art.window) || IsEmpty(item.bounds)) return false;
   item.placement = placement * Affine{.origin = window.min};
-  item.bitmap = cache_.Order(art);
+  const Art& last = track.shownArt;
+  DrawItem standIn = item;
+  standIn.bounds = bounds;
+  const bool hasStandIn = isMakingAside_ && track.shown && !art.text && art.slice == Slice{} &&
+                          art.window.width * art.window.height >= kAsidePixels &&
+                          last.sprite == art.sprite && last.rect == art.rect &&
+                          PlaceStandIn(track, toPixels, standIn);
+  item.bitmap = hasStandIn ? cache_.OrderAside(art) : cache_.Order(art);
+  if (!item.bitmap) {
+    item = std::move(standIn);
+    return !IsEmpty(item.bounds);
+  }
+  track.shownArt = art;
+  track.shown = item.bitmap;
   return true;
 }
 

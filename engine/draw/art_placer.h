@@ -18,6 +18,9 @@ class ArtPlacer {
   // picture's pixels are made only by `End`, together with the others of the frame.
   bool Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item);
   void End();
+  // Whether a large picture that is made anew while it is shown is made on another thread, its
+  // last bitmap standing in meanwhile. Pictures then depend on timing, so it is only for a window.
+  void SetMakingAside(bool isMakingAside) { isMakingAside_ = isMakingAside; }
 
   const ArtCache& cache() const { return cache_; }
 
@@ -30,15 +33,19 @@ class ArtPlacer {
     long long seen = 0, moved = 0;
     Motion motion = Motion::Resting;
     Vec2 density{0};  // Of its last bitmap, in pixels per unit.
+    Art shownArt;     // What was shown last, and with it.
+    std::shared_ptr<const Bitmap> shown;
   };
 
   Track& Follow(const Graphic& graphic, const Affine& pose);
+  bool PlaceStandIn(const Track& track, const Affine& toPixels, DrawItem& item) const;
   PixelRect ChooseWindow(glm::ivec2 pixels, const Affine& placement, const PixelRect& shown) const;
 
   ArtCache cache_;
   std::unordered_map<const Graphic*, Track> tracks_;
   PixelRect screen_;
   long long frame_ = 0;
+  bool isMakingAside_ = false;
 };
 
 // Whether the map keeps rows level and columns plumb. It may mirror.

@@ -25,6 +25,8 @@ class Renderer {
   std::vector<PixelRect> DrawInto(const Viewport& viewport);
 
   const Stats& stats() const { return stats_; }
+  // See ArtPlacer.
+  void SetMakingAside(bool isMakingAside) { placer_.SetMakingAside(isMakingAside); }
 
  private:
   ArtPlacer placer_;

@@ -1,7 +1,9 @@
 #include "platform/desktop/desktop_services.h"
 
+#include <dlfcn.h>
 #include <fmt/format.h>
-#include <libnotify/notify.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <ctime>
@@ -9,6 +11,7 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <thread>
+#include <type_traits>
 
 namespace ww {
 namespace {
@@ -23,19 +26,69 @@ std::string_view Environment(const char* name) {
   return value ? value : "";
 }
 
-fs::path UserFolder(const char* variable, const char* belowHome) {
-  const fs::path chosen = Environment(variable);
-  return (chosen.is_absolute() ? chosen : fs::path(g_get_home_dir()) / belowHome) / kFolderName;
+// As the desktop's libraries find it: the environment first, then the account.
+fs::path HomeFolder() {
+  if (const std::string_view home = Environment("HOME"); !home.empty()) return home;
+  const passwd* account = getpwuid(getuid());
+  return account && account->pw_dir ? account->pw_dir : "/";
 }
 
+fs::path UserFolder(const char* variable, const char* belowHome) {
+  const fs::path chosen = Environment(variable);
+  return (chosen.is_absolute() ? chosen : HomeFolder() / belowHome) / kFolderName;
+}
+
+// The desktop's notification library, opened when the first notification is shown rather than at
+// every start: it and what it needs are a third of the libraries the program would load. Where it
+// is missing, notifications are not shown and the game goes on.
+class NotificationLibrary {
+ public:
+  static const NotificationLibrary* Open() {
+    static const NotificationLibrary library;
+    return library.show_ ? &library : nullptr;
+  }
+
+  void Display(const Notification& notification) const {
+    if (!isInitted_() && !init_("Whisker Wits")) return;
+    void* note = new_(notification.title.c_str(), notification.message.c_str(), nullptr);
+    if (!note) return;
+    setHint_(note, "suppress-sound", newBoolean_(!notification.hasSound));
+    show_(note, nullptr);
+    unref_(note);
+  }
+
+ private:
+  NotificationLibrary() {
+    void* handle = dlopen("libnotify.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (!handle) return;
+    const auto find = [&](auto& function, const char* name) {
+      function = reinterpret_cast<std::remove_reference_t<decltype(function)>>(dlsym(handle, name));
+      return function != nullptr;
+    };
+    Show show = nullptr;
+    if (find(isInitted_, "notify_is_initted") && find(init_, "notify_init") &&
+        find(new_, "notify_notification_new") && find(setHint_, "notify_notification_set_hint") &&
+        find(newBoolean_, "g_variant_new_boolean") && find(unref_, "g_object_unref") &&
+        find(show, "notify_notification_show")) {
+      show_ = show;
+    }
+  }
+
+  // A truth is an int, and a notification, a hint and an error are only passed on.
+  using Show = int (*)(void*, void**);
+  int (*isInitted_)() = nullptr;
+  int (*init_)(const char*) = nullptr;
+  void* (*new_)(const char*, const char*, const char*) = nullptr;
+  void (*setHint_)(void*, const char*, void*) = nullptr;
+  void* (*newBoolean_)(int) = nullptr;
+  void (*unref_)(void*) = nullptr;
+  Show show_ = nullptr;
+};
+
 void Display(const Notification& notification) {
-  if (!notify_is_initted() && !notify_init("Whisker Wits")) return;
-  NotifyNotification* note =
-      notify_notification_new(notification.title.c_str(), notification.message.c_str(), nullptr);
-  notify_notification_set_hint(note, "suppress-sound",
-                               g_variant_new_boolean(!notification.hasSound));
-  notify_notification_show(note, nullptr);
-  g_object_unref(note);
+  if (const NotificationLibrary* library = NotificationLibrary::Open()) {
+    library->Display(notification);
+  }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <span>
 
 struct OggVorbis_File;
@@ -13,6 +14,9 @@ class OggFile {
  public:
   // Gives none if the file is missing or no Ogg Vorbis.
   static std::unique_ptr<OggFile> Open(const std::filesystem::path& path);
+  // Its length, from its first and last pages alone, which is far quicker than opening it to
+  // decode. None if it is missing or no Ogg Vorbis.
+  static std::optional<double> ReadSeconds(const std::filesystem::path& path);
   ~OggFile();
 
   double seconds() const;

@@ -8,6 +8,7 @@
 #include "app/sound/sound_code.h"
 #include "app/sound/sound_manager.h"
 #include "engine/audio/audio_clip.h"
+#include "platform/sound/ogg_file.h"
 #include "tests/support/engine_fixture.h"
 
 namespace ww {
@@ -97,8 +98,14 @@ TEST_F(PopupTest, EveryEffectThatTheCodeNamesAndEveryListedTuneIsThere) {
   WW_SOUND_CODES(WW_COLLECT_SOUND_CODE)
 #undef WW_COLLECT_SOUND_CODE
   EXPECT_EQ(effects.size(), 48);
+  // The length read from a clip's pages is the one its decoder gives.
+  const auto decodedSeconds = [](const AudioClip& clip) {
+    return static_cast<float>(OggFile::Open(clip.file)->seconds());
+  };
   for (const std::string& name : effects) {
-    EXPECT_GT(AudioClip::Load("Sounds/SFX/" + name).length, 0) << name;
+    const AudioClip effect = AudioClip::Load("Sounds/SFX/" + name);
+    EXPECT_GT(effect.length, 0) << name;
+    EXPECT_NEAR(effect.length, decodedSeconds(effect), 1e-4) << name;
   }
 
   for (const auto& [list, tag] : {std::pair{"Prefabs/Public/MainMusic", "Main"},
@@ -110,6 +117,7 @@ TEST_F(PopupTest, EveryEffectThatTheCodeNamesAndEveryListedTuneIsThere) {
       EXPECT_EQ(track.bgmTag, tag);
       const AudioClip tune = AudioClip::Load("Sounds/BGM/" + track.bgmName);
       ASSERT_GT(tune.length, 30);
+      EXPECT_NEAR(tune.length, decodedSeconds(tune), 1e-4);
       // A tune changes at the end of one of its passes.
       const float passes = (track.bgmTime + track.bgmTimeOffset) / tune.length;
       EXPECT_GE(passes, 1);

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <random>
+#include <thread>
 
 #include "tests/draw/draw_fixture.h"
 
@@ -79,6 +81,33 @@ TEST_F(RepaintTest, AnAnimatedScaleReusesBitmapsAndEndsSharp) {
   Draw(15);
   EXPECT_TRUE(Pixels() == sharp);
   EXPECT_EQ(Draw().drawn, 0);
+}
+
+// In a window, a large picture that is made anew while it shows is made on another thread: at once
+// its last bitmap stands in, filtered, where it now is, and in the end the picture is what waiting
+// gives.
+TEST_F(RepaintTest, ALargePictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
+  const auto play = [&](bool isMakingAside) {
+    Reboot();
+    Service<Renderer>().SetMakingAside(isMakingAside);
+    Image& flag = AddFlag({720, 1280}, Vec2(1000));
+    Draw();
+    EXPECT_NE(At(78, 1280), kRed);
+    flag.transform().scale = Vec2(1.3f);
+    EXPECT_EQ(Draw().rasterised, 1);
+    EXPECT_EQ(At(78, 1280), kRed);
+    const std::vector<Pixel> grown = Pixels();
+    // It comes to rest, and is made once more at its true size.
+    for (int frame = 0; frame < 40; ++frame) {
+      Draw();
+      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return std::pair(grown, Pixels());
+  };
+  const auto [standIn, aside] = play(true);
+  const auto [made, waited] = play(false);
+  EXPECT_FALSE(standIn == made);
+  EXPECT_TRUE(aside == waited);
 }
 
 TEST_F(RepaintTest, ASlowMoveShowsBetweenPixels) {

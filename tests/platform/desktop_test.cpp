@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <fstream>
 #include <thread>
 
 #include "platform/desktop/bar/bar_view.h"
@@ -14,6 +15,27 @@ namespace {
 
 using testing::ElementsAre;
 using testing::IsEmpty;
+
+bool IsLoaded(std::string_view library) {
+  std::ifstream maps("/proc/self/maps");
+  for (std::string line; std::getline(maps, line);) {
+    if (line.find(library) != std::string::npos) return true;
+  }
+  return false;
+}
+
+// The notification library is loaded by the first notification that falls due, not at the start,
+// and one that is not yet due loads nothing. It needs a process of its own, as ctest gives each
+// test: once loaded, the library stays.
+TEST(DesktopNotifierTest, TheLibraryIsOpenedOnlyWhenANotificationIsShown) {
+  DesktopNotifier notifier;
+  notifier.Schedule({.id = 1, .delay = std::chrono::hours(1), .title = "Later", .message = "-"});
+  notifier.ShowThoseDue();
+  EXPECT_FALSE(IsLoaded("libnotify"));
+  notifier.Schedule({.id = 2, .title = "Now", .message = "A cat is waiting"});
+  notifier.ShowThoseDue();
+  EXPECT_TRUE(IsLoaded("libnotify"));
+}
 
 TEST(LayoutTest, ThePictureKeepsItsShapeAndItsCornersAreTheScreens) {
   const std::pair<int, int> windows[] = {

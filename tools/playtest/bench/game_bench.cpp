@@ -2,6 +2,7 @@
 // many entries into stages.
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -85,6 +86,7 @@ void EveryGameStepped(benchmark::State& state) {
   for (auto _ : state) {
     for (const int gameId : AllGameIds()) {
       BenchRig rig;
+      Service<Renderer>().SetMakingAside(true);  // As the window draws.
       playtest::PrepareGame(rig.engine, {gameId});
       EnterAndBuild(rig.engine);
       Fingers fingers(rig.device);
@@ -157,7 +159,10 @@ void StageEntries(benchmark::State& state) {
   const std::vector<int> games = AllGameIds();
   constexpr int kEntries = 200;
   double after20 = 0, after100 = 0, atEnd = 0, cache100 = 0, cacheAtEnd = 0, heap100 = 0,
-         heapAtEnd = 0;
+         heapAtEnd = 0, save100 = 0, saveAtEnd = 0;
+  // What the save's database holds in memory, its cache of pages among it: it grows with the
+  // records of tries.
+  const auto saveMiB = [] { return sqlite3_memory_used() / (1024.0 * 1024); };
   const auto cacheMiB = [] { return Service<Renderer>().stats().cacheBytes / (1024.0 * 1024); };
   for (auto _ : state) {
     BenchRig rig;
@@ -182,11 +187,13 @@ void StageEntries(benchmark::State& state) {
         after100 = ResidentMiB();
         cache100 = cacheMiB();
         heap100 = HeapInUseMiB();
+        save100 = saveMiB();
       }
     }
     atEnd = ResidentMiB();
     cacheAtEnd = cacheMiB();
     heapAtEnd = HeapInUseMiB();
+    saveAtEnd = saveMiB();
   }
   state.counters["MiB_after_20"] = after20;
   state.counters["MiB_after_100"] = after100;
@@ -196,6 +203,8 @@ void StageEntries(benchmark::State& state) {
   state.counters["picture_cache_MiB_after_200"] = cacheAtEnd;
   state.counters["heap_MiB_after_100"] = heap100;
   state.counters["heap_MiB_after_200"] = heapAtEnd;
+  state.counters["save_MiB_after_100"] = save100;
+  state.counters["save_MiB_after_200"] = saveAtEnd;
   SetGoal(state, "no growth over 200 entries");
 }
 BENCHMARK(StageEntries)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
