@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <ranges>
 
 namespace ww {
 namespace {
@@ -209,8 +208,11 @@ void Database::Cursor::Read(std::string_view names, std::span<const RecordField>
   if (statement_.fieldNames != names) {
     statement_.fieldNames = names;
     statement_.columns.clear();
-    for (const auto name : std::views::split(names, std::string_view(", "))) {
+    for (std::size_t start = 0; start < names.size();) {
+      const std::size_t end = std::min(names.find(", ", start), names.size());
+      const std::string_view name = names.substr(start, end - start);
       statement_.columns.push_back(FindColumn(statement_.handle, {name.begin(), name.end()}));
+      start = end + 2;
     }
   }
   for (std::size_t i = 0; i < fields.size(); ++i) {
