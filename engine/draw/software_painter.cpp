@@ -74,6 +74,8 @@ class Brush {
     const glm::ivec2 corner(item_.placement.origin);
     const bool isMirrored = item_.placement.x.x < 0;
     const int sourceRow = item_.placement.y.y < 0 ? corner.y - 1 - y : y - corner.y;
+    // A span may touch the row just past a flipped bitmap's edge, which holds nothing to copy.
+    if (sourceRow < 0 || sourceRow >= item_.bitmap->height()) return;
     const Pixel* source = item_.bitmap->row(sourceRow);
     const Bitmap::Runs& runs = item_.bitmap->runs(sourceRow);
     const int base = isMirrored ? corner.x - 1 : -corner.x;
