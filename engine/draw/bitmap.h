@@ -64,6 +64,7 @@ class Bitmap {
   // Call it once the pixels are written; the next two depend on it.
   void FindRuns();
   const Runs& runs(int y) const { return runs_[y]; }
+  bool hasRuns() const { return static_cast<int>(runs_.size()) == height_; }
   bool isOpaque() const { return isOpaque_; }
 
   // Each new pixel is the average of what it covers.

@@ -124,18 +124,50 @@ class Brush {
 
     const Pixel* corner = bitmap.row(-1) - 1;
     const ptrdiff_t stride = bitmap.stride();
+    const auto mixed = [](const Pixel* upper, const Pixel* lower, std::int64_t u, unsigned down) {
+      Pixel pixel = upper[0];
+      // Flat art is mostly one colour for all four.
+      if ((pixel ^ upper[1]) | (pixel ^ lower[0]) | (pixel ^ lower[1])) {
+        const unsigned across = u >> (kShift - 8) & 255;
+        pixel = Mix(Mix(pixel, upper[1], across), Mix(lower[0], lower[1], across), down);
+      }
+      return pixel;
+    };
+    if (dv == 0) {
+      // Upright, the row stays the same: only the columns that can read a pixel that shows are
+      // painted, since the rest come out clear and blend to nothing.
+      const int sourceRow = static_cast<int>(v0 >> kShift);
+      if (bitmap.hasRuns()) {
+        int from = bitmap.width(), to = 0;
+        for (const int y : {sourceRow - 1, sourceRow}) {
+          if (y < 0 || y >= bitmap.height()) continue;
+          const Bitmap::Runs& runs = bitmap.runs(y);
+          if (runs.first == runs.end) continue;
+          from = std::min(from, runs.first);
+          to = std::max(to, runs.end);
+        }
+        if (from > to) return;
+        // Column c of the padded bitmap reads the pixels c - 1 and c.
+        Narrow(u0 - from * kOne, du, (to + 1 - from) * kOne, first, end);
+      }
+      const Pixel* upper = corner + sourceRow * stride;
+      const Pixel* lower = upper + stride;
+      const unsigned down = v0 >> (kShift - 8) & 255;
+      WithTint(tint, [=](auto tinted) {
+        std::int64_t u = u0 + du * first;
+        for (int x = first; x < end; ++x, u += du) {
+          const ptrdiff_t column = u >> kShift;
+          Blend(row[x], tinted(mixed(upper + column, lower + column, u, down)));
+        }
+      });
+      return;
+    }
     WithTint(tint, [=](auto tinted) {
       std::int64_t u = u0 + du * first, v = v0 + dv * first;
       for (int x = first; x < end; ++x, u += du, v += dv) {
         const Pixel* upper = corner + (v >> kShift) * stride + (u >> kShift);
-        const Pixel* lower = upper + stride;
-        Pixel pixel = upper[0];
-        // Flat art is mostly one colour for all four.
-        if ((pixel ^ upper[1]) | (pixel ^ lower[0]) | (pixel ^ lower[1])) {
-          const unsigned across = u >> (kShift - 8) & 255, down = v >> (kShift - 8) & 255;
-          pixel = Mix(Mix(pixel, upper[1], across), Mix(lower[0], lower[1], across), down);
-        }
-        Blend(row[x], tinted(pixel));
+        const unsigned down = v >> (kShift - 8) & 255;
+        Blend(row[x], tinted(mixed(upper, upper + stride, u, down)));
       }
     });
   }

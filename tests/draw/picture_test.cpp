@@ -74,6 +74,47 @@ TEST_F(PictureTest, AMirroredPictureAtRestIsItsPlainSelfReversed) {
   EXPECT_EQ(pixels({-1, -1}), reversed(true, true));
 }
 
+// A picture that grows is drawn from a bitmap of the last density, filtered. Upright, it is
+// filtered along its rows only, skipping the columns where it is clear. Turned half round and
+// mirrored both ways it is the same picture, which the general path paints, since the turn's sine
+// is not quite naught: both must agree.
+TEST_F(PictureTest, AGrowingUprightPictureMatchesTheGeneralPath) {
+  const Sprite sprite =
+      MakeSprite("Dot",
+                 "<svg viewBox='0 0 10 6'><circle cx='3' cy='3' r='2.5' fill='#F80'/>"
+                 "<rect x='7' y='1' width='2' height='3' fill='#08F' opacity='0.5'/>"
+                 "<rect width='1' height='4' fill='#000'/><rect x='9' y='2' width='1' "
+                 "height='4' fill='#0A0'/></svg>");
+  const std::tuple<Vec2, unsigned, float> kCases[] = {{{1, 1}, 0xFFFFFF, 1},
+                                                      {{-1, 1}, 0xFFFFFF, 1},
+                                                      {{1, 1}, 0xFFFF00, 1},
+                                                      {{1, -1}, 0xFFFFFF, 0.6f}};
+  for (const auto& [scale, tint, alpha] : kCases) {
+    const auto pixels = [&](Vec2 mirrored, float turn) {
+      Image& dot = Add<Image>({203.5f, 301.3f}, {300, 180});
+      dot.sprite = sprite;
+      dot.color = Color::Rgb(tint, alpha);
+      dot.transform().SetTurn(turn);
+      for (const float grown : {1.0f, 1.1f, 1.25f, 1.4f}) {
+        dot.transform().scale = mirrored * grown;
+        Draw();
+      }
+      std::vector<Pixel> shown = Pixels();
+      dot.object().Destroy();
+      Draw();
+      return shown;
+    };
+    const std::vector<Pixel> upright = pixels(scale, 0), turned = pixels(-scale, 180);
+    ASSERT_EQ(upright.size(), turned.size());
+    int shown = 0;
+    for (size_t i = 0; i < upright.size(); ++i) {
+      shown += upright[i] != kBackground;
+      ASSERT_THAT(upright[i], IsNear(turned[i])) << i % 360 << ", " << i / 360;
+    }
+    EXPECT_GT(shown, 1000);
+  }
+}
+
 TEST_F(PictureTest, ShapesAndLinesCoverTheirTrueArea) {
   constexpr float kPi = std::numbers::pi_v<float>;
   const auto coveredArea = [&] {
