@@ -89,11 +89,13 @@ TEST_F(PictureTest, AGrowingUprightPictureMatchesTheGeneralPath) {
                                                       {{-1, 1}, 0xFFFFFF, 1},
                                                       {{1, 1}, 0xFFFF00, 1},
                                                       {{1, -1}, 0xFFFFFF, 0.6f}};
-  for (const auto& [scale, tint, alpha] : kCases) {
+  for (const auto& one : kCases) {
+    const auto& [scale, tint, alpha] = one;
+    const Color color = Color::Rgb(tint, alpha);
     const auto pixels = [&](Vec2 mirrored, float turn) {
       Image& dot = Add<Image>({203.5f, 301.3f}, {300, 180});
       dot.sprite = sprite;
-      dot.color = Color::Rgb(tint, alpha);
+      dot.color = color;
       dot.transform().SetTurn(turn);
       for (const float grown : {1.0f, 1.1f, 1.25f, 1.4f}) {
         dot.transform().scale = mirrored * grown;
