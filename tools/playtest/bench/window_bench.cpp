@@ -110,6 +110,12 @@ void BareWindow(benchmark::State& state) {
 }
 BENCHMARK(BareWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
+// A later start, on a save that has seen the prologue: it goes by the title to the map.
+Process StartPastThePrologue(const Display& display, Home& home) {
+  home.SeeThePrologue();
+  return Process({InstalledProgram().string()}, WindowEnvironment(display, home));
+}
+
 // A first start, which opens on the prologue.
 void GameFirstStart(benchmark::State& state) {
   for (auto _ : state) {
@@ -133,8 +139,7 @@ void GameOnTheMap(benchmark::State& state) {
     Guarded(state, [&] {
       const Display display(kScreenWidth, kScreenHeight);
       Home home;
-      home.SeeThePrologue();
-      Process game({InstalledProgram().string()}, WindowEnvironment(display, home));
+      Process game = StartPastThePrologue(display, home);
       state.counters["first_picture_ms"] = MillisecondsToFirstPicture(game);
       // The title, the fade and the map's opening moves.
       Settle(4);
@@ -156,8 +161,7 @@ void GameInAStage(benchmark::State& state) {
     Guarded(state, [&] {
       const Display display(kScreenWidth, kScreenHeight);
       Home home;
-      home.SeeThePrologue();
-      Process game({InstalledProgram().string()}, WindowEnvironment(display, home));
+      Process game = StartPastThePrologue(display, home);
       MillisecondsToFirstPicture(game);
       Settle(4);
       // On the screen; the window is in the middle of it, 648 x 960 from (316, 60).
