@@ -4,35 +4,10 @@
 #include <cmath>
 #include <utility>
 
+#include "engine/draw/pixel_runs.h"
+
 namespace ww {
 namespace {
-
-void Fill(Pixel* target, int length, Pixel color) {
-  if (color >= kOpaque) {
-    // Four at a time, which the compiler turns into one wide store: most of a frame is this.
-    int i = 0;
-    for (; i + 4 <= length; i += 4) {
-      target[i] = color;
-      target[i + 1] = color;
-      target[i + 2] = color;
-      target[i + 3] = color;
-    }
-    std::fill_n(target + i, length - i, color);
-  } else {
-    for (int i = 0; i < length; ++i) target[i] = Over(color, target[i]);
-  }
-}
-
-void Blend(Pixel& target, Pixel pixel) {
-  if (pixel != 0) target = pixel >= kOpaque ? pixel : Over(pixel, target);
-}
-
-Pixel Tint(Pixel pixel, Pixel tint) {
-  const auto channel = [&](int shift) {
-    return ((pixel >> shift & 255) * (tint >> shift & 255) + 127) / 255 << shift;
-  };
-  return channel(24) | channel(16) | channel(8) | channel(0);
-}
 
 // Gives `body` the cheapest function that applies the tint, so that its loop holds no such choice.
 template <class Body>
@@ -60,7 +35,7 @@ class Brush {
     Pixel* row = viewport_.pixels + static_cast<ptrdiff_t>(y) * viewport_.stride;
     const Pixel color = Fade(item_.color, coverage);
     if (!item_.bitmap) {
-      Fill(row + x, length, color);
+      FillRun(row + x, length, color);
     } else if (isPlainCopy_) {
       Copy(row, x, x + length, y, color);
     } else {
@@ -87,14 +62,12 @@ class Brush {
     };
     const auto blend = [&](std::pair<int, int> columns) {
       const int from = columns.first;
-      const int to = columns.second;
-      WithTint(tint, [&](auto tinted) {
-        if (isMirrored) {
-          for (int x = from; x < to; ++x) Blend(row[x], tinted(source[base - x]));
-        } else {
-          for (int x = from; x < to; ++x) Blend(row[x], tinted(source[base + x]));
-        }
-      });
+      const int length = columns.second - from;
+      if (isMirrored) {
+        BlendRunReversed(row + from, source + base - from, length, tint);
+      } else {
+        BlendRun(row + from, source + base + from, length, tint);
+      }
     };
     const auto shown = within(runs.first, runs.end);
     const auto [from, to] = within(runs.opaqueFirst, runs.opaqueEnd);
@@ -111,7 +84,7 @@ class Brush {
   // Bilinear, in fixed point. A pixel's place is counted from the start of its row, so that it
   // comes out the same in whichever rectangle it is repainted.
   void Sample(Pixel* row, int first, int end, int y, Pixel tint) const {
-    constexpr int kShift = 24;
+    constexpr int kShift = kFilterFraction;
     constexpr std::int64_t kOne = 1 << kShift;
     const Bitmap& bitmap = *item_.bitmap;
     const auto fixed = [](float value) { return static_cast<std::int64_t>(value * kOne); };
@@ -124,15 +97,6 @@ class Brush {
 
     const Pixel* corner = bitmap.row(-1) - 1;
     const ptrdiff_t stride = bitmap.stride();
-    const auto mixed = [](const Pixel* upper, const Pixel* lower, std::int64_t u, unsigned down) {
-      Pixel pixel = upper[0];
-      // Flat art is mostly one colour for all four.
-      if ((pixel ^ upper[1]) | (pixel ^ lower[0]) | (pixel ^ lower[1])) {
-        const unsigned across = u >> (kShift - 8) & 255;
-        pixel = Mix(Mix(pixel, upper[1], across), Mix(lower[0], lower[1], across), down);
-      }
-      return pixel;
-    };
     if (dv == 0) {
       // Upright, the row stays the same: only the columns that can read a pixel that shows are
       // painted, since the rest come out clear and blend to nothing.
@@ -151,15 +115,9 @@ class Brush {
         Narrow(u0 - from * kOne, du, (to + 1 - from) * kOne, first, end);
       }
       const Pixel* upper = corner + sourceRow * stride;
-      const Pixel* lower = upper + stride;
       const unsigned down = v0 >> (kShift - 8) & 255;
-      WithTint(tint, [=](auto tinted) {
-        std::int64_t u = u0 + du * first;
-        for (int x = first; x < end; ++x, u += du) {
-          const ptrdiff_t column = u >> kShift;
-          Blend(row[x], tinted(mixed(upper + column, lower + column, u, down)));
-        }
-      });
+      BlendFilteredRun(row + first, end - first, upper, upper + stride, u0 + du * first, du, down,
+                       tint);
       return;
     }
     WithTint(tint, [=](auto tinted) {
@@ -167,7 +125,7 @@ class Brush {
       for (int x = first; x < end; ++x, u += du, v += dv) {
         const Pixel* upper = corner + (v >> kShift) * stride + (u >> kShift);
         const unsigned down = v >> (kShift - 8) & 255;
-        Blend(row[x], tinted(mixed(upper, upper + stride, u, down)));
+        Blend(row[x], tinted(Filtered(upper, upper + stride, u, down)));
       }
     });
   }
