@@ -28,7 +28,9 @@ namespace {
 namespace fs = std::filesystem;
 using Milliseconds = std::chrono::duration<double, std::milli>;
 
-constexpr int kDrawnSteps = 60, kLogicSteps = 60, kTapEvery = 12;
+// Five seconds of each, so that the 99th percentile leaves out the three worst steps rather than
+// being the worst.
+constexpr int kDrawnSteps = 300, kLogicSteps = 300, kTapEvery = 12;
 
 std::vector<int> AllGameIds() {
   std::vector<int> ids;
@@ -78,10 +80,10 @@ std::string Slowest(std::vector<std::pair<double, int>> figures) {
   return text;
 }
 
-// Each game is entered, then tapped at for a second drawn and a second undrawn.
+// Each game is entered, then tapped at for five seconds drawn and five undrawn.
 void EveryGameStepped(benchmark::State& state) {
   std::vector<std::pair<double, int>> logic, drawn;
-  double allLogic = 0;
+  double allLogic = 0, worstLogic = 0, worstDrawn = 0;
   int logicCount = 0;
   for (auto _ : state) {
     for (const int gameId : AllGameIds()) {
@@ -91,15 +93,31 @@ void EveryGameStepped(benchmark::State& state) {
       EnterAndBuild(rig.engine);
       Fingers fingers(rig.device);
       std::vector<double> logicTimes, drawnTimes;
-      for (int step = 0; step < kDrawnSteps + kLogicSteps; ++step) {
-        fingers.Step(step);
+      constexpr int kSteps = kDrawnSteps + kLogicSteps;
+      for (int step = 0, taken = 0; step < kSteps && taken < 10 * kSteps; ++taken) {
+        fingers.Step(taken);
         const bool isDrawn = step < kDrawnSteps;
+        Scenes& scenes = Service<Scenes>();
+        const Ref<GameSceneManager> game = CurrentGame();
+        const std::string scene = scenes.current();
+        const bool wasLoading = scenes.IsLoading();
         const auto start = std::chrono::steady_clock::now();
         rig.engine.Step(isDrawn);
         const double ms = Milliseconds(std::chrono::steady_clock::now() - start).count();
+        // A tap that leaves the stage, or tries it again, loads a scene: that is building, which
+        // is measured apart. Once the stage is left it is entered again, and the steps go on.
+        if (wasLoading || scenes.IsLoading() || CurrentGame() != game) continue;
+        if (scenes.current() != scene) {
+          playtest::PrepareGame(rig.engine, {gameId});
+          EnterAndBuild(rig.engine);
+          continue;
+        }
         (isDrawn ? drawnTimes : logicTimes).push_back(ms);
+        ++step;
       }
       for (const double ms : logicTimes) allLogic += ms;
+      worstLogic = std::max(worstLogic, std::ranges::max(logicTimes));
+      worstDrawn = std::max(worstDrawn, std::ranges::max(drawnTimes));
       logicCount += kLogicSteps;
       logic.emplace_back(Percentile(logicTimes, 0.99), gameId);
       drawn.emplace_back(Percentile(drawnTimes, 0.99), gameId);
@@ -108,6 +126,9 @@ void EveryGameStepped(benchmark::State& state) {
   state.counters["logic_p99_worst_ms"] = std::ranges::max(logic).first;
   state.counters["logic_mean_ms"] = allLogic / logicCount;
   state.counters["drawn_p99_worst_ms"] = std::ranges::max(drawn).first;
+  // The single slowest steps of all, for a sense of the spread.
+  state.counters["logic_max_ms"] = worstLogic;
+  state.counters["drawn_max_ms"] = worstDrawn;
   SetGoal(state, fmt::format("p99 of a logic step under 0.5 ms (worst: {}), of a drawn one under "
                              "16 ms (worst: {})",
                              Slowest(logic), Slowest(drawn)));
