@@ -90,31 +90,35 @@ int BlendRunWide(Pixel* target, const Pixel* source, int length, Pixel tint) {
   return i;
 }
 
-int BlendFilteredRunWide(Pixel* target, int length, const Pixel* upper, const Pixel* lower,
-                         std::int64_t u, std::int64_t step, unsigned down, Pixel tint) {
+int BlendFilteredRunWide(Pixel* target, int length, FilterWalk walk, Pixel tint) {
   const __m128i factors = Factors(tint);
-  const __m128i downs = _mm_set1_epi16(static_cast<short>(down));
   const auto pair = [](const Pixel* a, const Pixel* b) {
     return _mm_unpacklo_epi64(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a)),
                               _mm_loadl_epi64(reinterpret_cast<const __m128i*>(b)));
   };
+  // The 8 bits of fraction that weigh two pixels, for each of the two, in all four lanes.
+  const auto weights = [](std::int64_t first, std::int64_t second) {
+    const auto weight = [](std::int64_t place) {
+      return _mm_set1_epi16(static_cast<short>(place >> (kFilterFraction - 8) & 255));
+    };
+    return _mm_unpacklo_epi64(weight(first), weight(second));
+  };
+  auto& [corner, stride, u, du, v, dv] = walk;
   int i = 0;
-  for (; i + 2 <= length; i += 2, u += 2 * step) {
-    const std::int64_t next = u + step;
-    const ptrdiff_t first = u >> kFilterFraction, second = next >> kFilterFraction;
+  for (; i + 2 <= length; i += 2, u += 2 * du, v += 2 * dv) {
+    const std::int64_t nextU = u + du, nextV = v + dv;
+    const Pixel* first = corner + (v >> kFilterFraction) * stride + (u >> kFilterFraction);
+    const Pixel* second = corner + (nextV >> kFilterFraction) * stride + (nextU >> kFilterFraction);
     // The left and right pixels of both, each row: [a b] and [a+1 b+1].
-    const __m128i above = _mm_shuffle_epi32(pair(upper + first, upper + second), 0xD8);
-    const __m128i below = _mm_shuffle_epi32(pair(lower + first, lower + second), 0xD8);
+    const __m128i above = _mm_shuffle_epi32(pair(first, second), 0xD8);
+    const __m128i below = _mm_shuffle_epi32(pair(first + stride, second + stride), 0xD8);
     if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(above, below), _mm_setzero_si128())) ==
         0xFFFF) {
       continue;
     }
-    const auto across = [](std::int64_t place) {
-      return _mm_set1_epi16(static_cast<short>(place >> (kFilterFraction - 8) & 255));
-    };
-    const __m128i weights = _mm_unpacklo_epi64(across(u), across(next));
-    const __m128i mixed = Mixed(Mixed(Low(above), High(above), weights),
-                                Mixed(Low(below), High(below), weights), downs);
+    const __m128i across = weights(u, nextU);
+    const __m128i mixed = Mixed(Mixed(Low(above), High(above), across),
+                                Mixed(Low(below), High(below), across), weights(v, nextV));
     __m128i pixels = _mm_packus_epi16(tint == kWhite ? mixed : Scale(mixed, factors), mixed);
     // Laid over the two target pixels; the upper half is unused.
     const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + i));
@@ -131,10 +135,7 @@ template <bool kIsReversed>
 int BlendRunWide(Pixel*, const Pixel*, int, Pixel) {
   return 0;
 }
-int BlendFilteredRunWide(Pixel*, int, const Pixel*, const Pixel*, std::int64_t, std::int64_t,
-                         unsigned, Pixel) {
-  return 0;
-}
+int BlendFilteredRunWide(Pixel*, int, FilterWalk, Pixel) { return 0; }
 
 #endif
 
@@ -158,13 +159,14 @@ void BlendRunReversed(Pixel* target, const Pixel* source, int length, Pixel tint
   }
 }
 
-void BlendFilteredRun(Pixel* target, int length, const Pixel* upper, const Pixel* lower,
-                      std::int64_t start, std::int64_t step, unsigned down, Pixel tint) {
-  const int done = BlendFilteredRunWide(target, length, upper, lower, start, step, down, tint);
-  std::int64_t u = start + step * done;
-  for (int i = done; i < length; ++i, u += step) {
-    const ptrdiff_t column = u >> kFilterFraction;
-    Blend(target[i], Tinted(Filtered(upper + column, lower + column, u, down), tint));
+void BlendFilteredRun(Pixel* target, int length, const FilterWalk& walk, Pixel tint) {
+  const int done = BlendFilteredRunWide(target, length, walk, tint);
+  std::int64_t u = walk.u + walk.du * done, v = walk.v + walk.dv * done;
+  for (int i = done; i < length; ++i, u += walk.du, v += walk.dv) {
+    const Pixel* upper =
+        walk.corner + (v >> kFilterFraction) * walk.stride + (u >> kFilterFraction);
+    const unsigned down = v >> (kFilterFraction - 8) & 255;
+    Blend(target[i], Tinted(Filtered(upper, upper + walk.stride, u, down), tint));
   }
 }
 

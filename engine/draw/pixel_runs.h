@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "engine/draw/bitmap.h"
@@ -44,9 +45,15 @@ void FillRun(Pixel* target, int length, Pixel color);
 void BlendRun(Pixel* target, const Pixel* source, int length, Pixel tint);
 void BlendRunReversed(Pixel* target, const Pixel* source, int length, Pixel tint);
 
-// A bitmap filtered between two of its rows: target[i] gets Filtered(upper + c, lower + c, u,
-// down), tinted, where u = start + i * step and c is its whole part.
-void BlendFilteredRun(Pixel* target, int length, const Pixel* upper, const Pixel* lower,
-                      std::int64_t start, std::int64_t step, unsigned down, Pixel tint);
+// Where a run reads a bitmap: pixel i is filtered about (u + i * du, v + i * dv), from the row
+// of its whole part and the one below, of a bitmap whose pixel (0, 0) is at `corner`.
+struct FilterWalk {
+  const Pixel* corner;
+  ptrdiff_t stride;
+  std::int64_t u, du, v, dv;
+};
+
+// target[i] = Filtered(...) at the walk's pixel i, tinted, laid over target[i].
+void BlendFilteredRun(Pixel* target, int length, const FilterWalk& walk, Pixel tint);
 
 }  // namespace ww

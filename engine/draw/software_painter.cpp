@@ -9,19 +9,6 @@
 namespace ww {
 namespace {
 
-// Gives `body` the cheapest function that applies the tint, so that its loop holds no such choice.
-template <class Body>
-void WithTint(Pixel tint, const Body& body) {
-  const unsigned alpha = tint >> 24;
-  if (tint == kWhite) {
-    body([](Pixel pixel) { return pixel; });
-  } else if (tint == alpha * 0x01010101) {
-    body([alpha](Pixel pixel) { return Fade(pixel, alpha); });
-  } else {
-    body([tint](Pixel pixel) { return Tint(pixel, tint); });
-  }
-}
-
 // Paints runs of pixels with one item's colour or bitmap.
 class Brush {
  public:
@@ -114,20 +101,9 @@ class Brush {
         // Column c of the padded bitmap reads the pixels c - 1 and c.
         Narrow(u0 - from * kOne, du, (to + 1 - from) * kOne, first, end);
       }
-      const Pixel* upper = corner + sourceRow * stride;
-      const unsigned down = v0 >> (kShift - 8) & 255;
-      BlendFilteredRun(row + first, end - first, upper, upper + stride, u0 + du * first, du, down,
-                       tint);
-      return;
     }
-    WithTint(tint, [=](auto tinted) {
-      std::int64_t u = u0 + du * first, v = v0 + dv * first;
-      for (int x = first; x < end; ++x, u += du, v += dv) {
-        const Pixel* upper = corner + (v >> kShift) * stride + (u >> kShift);
-        const unsigned down = v >> (kShift - 8) & 255;
-        Blend(row[x], tinted(Filtered(upper, upper + stride, u, down)));
-      }
-    });
+    BlendFilteredRun(row + first, end - first,
+                     {corner, stride, u0 + du * first, du, v0 + dv * first, dv}, tint);
   }
 
   // Keeps of [first, end) the x for which 0 <= start + step * x < limit.

@@ -69,31 +69,38 @@ TEST_F(PixelRunsTest, CopiesForwardAndReversedAreTintedAndBlendedAsEachPixel) {
   }
 }
 
-TEST_F(PixelRunsTest, FilteredRunsMixAsEachPixel) {
-  constexpr int kWidth = 40;
-  constexpr std::int64_t kOne = std::int64_t{1} << kFilterFraction;
+TEST_F(PixelRunsTest, FilteredRunsMixAsEachPixelUprightOrTurned) {
+  constexpr int kSide = 40;
+  constexpr double kOne = 1 << kFilterFraction;
+  const std::vector<Pixel> bitmap = Pixels(kSide * kSide);
+  // Shrinking, growing and near one to one; level, and turned either way.
+  const struct {
+    double across, down;
+  } steps[] = {{0.37, 0}, {1, 0}, {1.01, 0}, {2.6, 0}, {0.9, 0.45}, {-0.3, 1.2}, {1.4, -0.7}};
   for (const Pixel tint : kTints) {
     for (int length = 0; length <= 13; ++length) {
-      // Shrinking, growing and near one to one, from anywhere in a pixel.
-      for (const double scale : {0.37, 1.0, 1.01, 2.6}) {
-        const std::vector<Pixel> upper = Pixels(kWidth), lower = Pixels(kWidth);
+      for (const auto& [across, down] : steps) {
+        // From anywhere in a pixel, near the middle so that no walk leaves the bitmap.
+        const auto place = [&](double step) {
+          return static_cast<std::int64_t>(
+              (kSide / 2.0 - step * length / 2 + Draw(0, 999) / 1000.0) * kOne);
+        };
+        const FilterWalk walk{bitmap.data(), kSide,
+                              place(across), static_cast<std::int64_t>(across * kOne),
+                              place(down),   static_cast<std::int64_t>(down * kOne)};
         const std::vector<Pixel> below = Pixels(length + 1);
-        const auto start = static_cast<std::int64_t>(Draw(0, 255) * (kOne / 256) + Draw(0, 99));
-        const auto step = static_cast<std::int64_t>(scale * kOne);
-        const auto down = static_cast<unsigned>(Draw(0, 255));
-        ASSERT_LT((start + step * length) >> kFilterFraction, kWidth - 1);
         std::vector<Pixel> painted = below;
-        BlendFilteredRun(painted.data(), length, upper.data(), lower.data(), start, step, down,
-                         tint);
+        BlendFilteredRun(painted.data(), length, walk, tint);
         for (int i = 0; i < length; ++i) {
-          const std::int64_t u = start + step * i;
-          const auto column = static_cast<ptrdiff_t>(u >> kFilterFraction);
-          Pixel pixel = Filtered(upper.data() + column, lower.data() + column, u, down);
+          const std::int64_t u = walk.u + walk.du * i, v = walk.v + walk.dv * i;
+          const Pixel* upper =
+              bitmap.data() + (v >> kFilterFraction) * kSide + (u >> kFilterFraction);
+          Pixel pixel = Filtered(upper, upper + kSide, u, v >> (kFilterFraction - 8) & 255);
           if (tint != kWhite) pixel = Tint(pixel, tint);
           Pixel expected = below[i];
           Blend(expected, pixel);
-          ASSERT_EQ(painted[i], expected) << "tint " << std::hex << tint << std::dec << ", scale "
-                                          << scale << ", pixel " << i << " of " << length;
+          ASSERT_EQ(painted[i], expected) << "tint " << std::hex << tint << std::dec << ", steps "
+                                          << across << ", " << down << ", pixel " << i;
         }
         EXPECT_EQ(painted[length], below[length]);
       }
