@@ -4,6 +4,7 @@
 #include <regex>
 
 #include "app/base/global.h"
+#include "engine/core/engine.h"
 #include "engine/core/text.h"
 #include "engine/templates/templates.h"
 
@@ -13,6 +14,10 @@ namespace {
 Ref<Object> Load(std::string_view folder, std::string_view name) {
   return LoadTemplate(fmt::format("Prefabs/{}{}", folder, name));
 }
+
+struct KeptStage {
+  std::string path;
+};
 
 std::wstring Widen(std::string_view text) {
   const std::u32string characters = DecodeUtf8(text);
@@ -32,7 +37,15 @@ void InitStrechSizes() {
 Ref<Object> GetPrefabs(std::string_view name) { return Load("", name); }
 Ref<Object> GetPrefabs_Public(std::string_view name) { return Load("Public/", name); }
 Ref<Object> GetPrefabs_Game(std::string_view name) { return Load("Game/", name); }
-Ref<Object> GetPrefabs_Game(int gameId) { return Load("Game/Stages/Game", ToText(gameId)); }
+Ref<Object> GetPrefabs_Game(int gameId) {
+  // Only the last stage's template is kept, for its retries: a long session would otherwise hold
+  // every stage that it played.
+  std::string& kept = Service<KeptStage>().path;
+  const std::string path = fmt::format("Prefabs/Game/Stages/Game{}", gameId);
+  if (!kept.empty() && kept != path) UnloadTemplate(kept);
+  kept = path;
+  return LoadTemplate(path);
+}
 Ref<Object> GetPrefabs_Main(std::string_view name) { return Load("Main/", name); }
 Ref<Object> GetPrefabs_TitlePopup(std::string_view name) { return Load("Title/Popup/", name); }
 Ref<Object> GetPrefabs_GamePopup(std::string_view name) { return Load("Game/Popup/", name); }

@@ -127,6 +127,17 @@ Ref<Object> LoadTemplate(std::string_view path) {
   return &root;
 }
 
+void UnloadTemplate(std::string_view path) {
+  auto& [byPath, unanchored] = Service<LoadedTemplates>();
+  const auto found = byPath.find(path);
+  if (found == byPath.end()) return;
+  if (const Ref<Object> root = found->second) {
+    unanchored.erase(root.get());
+    root->Destroy();
+  }
+  byPath.erase(found);
+}
+
 Ref<Object> BuildTemplate(const Data& compiled, bool isChecked) {
   Builder builder;
   Object& root = builder.MakeObjects(compiled, Service<World>().shelf());

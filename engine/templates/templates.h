@@ -1,5 +1,5 @@
 // A loaded template is an ordinary tree of objects that is never switched on. It is built once and
-// lives as long as the engine; everything in a scene is a clone of one.
+// lives as long as the engine, or until it is unloaded; everything in a scene is a clone of one.
 //
 // The compiled form that it is built from, with every key optional but `class`:
 //
@@ -16,6 +16,9 @@ namespace ww {
 
 // None when there is no such template.
 Ref<Object> LoadTemplate(std::string_view path);
+// Frees a loaded template; a later load builds it again. Its clones are not touched, but what
+// still refers to the template itself finds nothing.
+void UnloadTemplate(std::string_view path);
 // From compiled data that has no path. With `isChecked` the classes' own checks run too.
 Ref<Object> BuildTemplate(const Data& compiled, bool isChecked = false);
 

@@ -2,6 +2,7 @@
 
 #include "app/base/global.h"
 #include "engine/resources/resources.h"
+#include "engine/templates/templates.h"
 #include "tests/support/engine_fixture.h"
 
 namespace ww {
@@ -58,6 +59,25 @@ TEST_F(UtilityTest, LoadsTemplatesByFolder) {
   Service<Resources>().Provide("Prefabs/Game/Stages/Game777", Data::Map{{"name", "Stage"}});
   EXPECT_EQ(GetPrefabs_Game(777)->name(), "Stage");
   EXPECT_FALSE(GetPrefabs_Game("777"));
+}
+
+// A retry builds from the kept template; another stage frees it, but not what was built from it.
+TEST_F(UtilityTest, OnlyTheLastStagesTemplateIsKept) {
+  for (const int id : {777, 778}) {
+    Service<Resources>().Provide(fmt::format("Prefabs/Game/Stages/Game{}", id),
+                                 Data::Map{{"name", fmt::format("Stage{}", id)}});
+  }
+  const Ref<Object> first = GetPrefabs_Game(777);
+  const Ref<Object> built = Instantiate(*first);
+  EXPECT_EQ(GetPrefabs_Game(777), first);
+  EXPECT_EQ(GetPrefabs_Game(778)->name(), "Stage778");
+  Step();
+  EXPECT_FALSE(first);
+  ASSERT_TRUE(built);
+  EXPECT_EQ(built->name(), "Stage777(Clone)");
+  const Ref<Object> again = GetPrefabs_Game(777);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->name(), "Stage777");
 }
 
 TEST_F(UtilityTest, SearchesDepthFirstAndClearsChildren) {
