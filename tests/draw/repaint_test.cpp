@@ -2,6 +2,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/ui/polyline.h"
 #include "tests/draw/draw_fixture.h"
 
 namespace ww {
@@ -103,6 +104,23 @@ TEST_F(RepaintTest, WhatChangesUnderSomethingOpaqueIsPaintedOnlyWhereItShows) {
     EXPECT_GT(Draw().pixels, 0);
     EXPECT_EQ(At(at.x + 20, at.y), kRed);
   }
+}
+
+TEST_F(RepaintTest, ALineIsDrawnAnewWhenItsPointsOrWidthChange) {
+  Polyline& line = Add<Polyline>({0, 0}, {0, 0});
+  line.color = Color::Rgb(kBlue);
+  line.width = 40;
+  line.points = {{200, 400}, {1200, 400}};
+  Draw();
+  EXPECT_EQ(At(700, 400), kBlue);
+  EXPECT_EQ(At(700, 430), kBackground);
+  line.width = 80;
+  Draw();
+  EXPECT_EQ(At(700, 430), kBlue);
+  line.points[1] = {1200, 1400};
+  Draw();
+  EXPECT_EQ(At(700, 400), kBackground);
+  EXPECT_EQ(At(700, 900), kBlue);
 }
 
 TEST_F(RepaintTest, AnAnimatedScaleReusesBitmapsAndEndsSharp) {
