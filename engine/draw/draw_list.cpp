@@ -1,6 +1,8 @@
 #include "engine/draw/draw_list.h"
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 
 namespace ww {
@@ -15,10 +17,16 @@ class ChangeGrid {
         rows_(screen.height / kCell + 1),
         cells_(columns_ * rows_) {}
 
-  void Mark(const PixelRect& rect) {
+  // The cells of `rect` whose part in it `shows`.
+  void Mark(PixelRect rect, const std::function<bool(const PixelRect&)>& shows) {
+    rect = Intersect(rect, screen_);
+    if (IsEmpty(rect) || !shows(rect)) return;
     const int first = rect.x / kCell, last = (rect.x + rect.width - 1) / kCell;
     for (int y = rect.y / kCell; y <= (rect.y + rect.height - 1) / kCell; ++y) {
-      std::fill_n(At(first, y), last - first + 1, 1);
+      for (int x = first; x <= last; ++x) {
+        char& cell = *At(x, y);
+        if (!cell) cell = shows(Intersect({x * kCell, y * kCell, kCell, kCell}, rect));
+      }
     }
   }
 
@@ -49,6 +57,23 @@ class ChangeGrid {
   std::vector<char> cells_;
 };
 
+// Every corner of the rectangle is inside the convex polygon, so every pixel is covered in whole.
+bool HoldsWhole(const Polygon& polygon, const Rect& rect) {
+  if (polygon.size() < 3) return false;
+  const float winding = SignedArea(polygon) < 0 ? -1.0f : 1.0f;
+  const Vec2 corners[] = {rect.min, rect.max, {rect.min.x, rect.max.y}, {rect.max.x, rect.min.y}};
+  Vec2 from = polygon.back();
+  for (const Vec2 to : polygon) {
+    const Vec2 along = to - from;
+    for (const Vec2 corner : corners) {
+      const Vec2 out = corner - from;
+      if ((along.x * out.y - along.y * out.x) * winding < 0) return false;
+    }
+    from = to;
+  }
+  return true;
+}
+
 }  // namespace
 
 bool DrawItem::IsPlainCopy() const {
@@ -62,10 +87,49 @@ bool DrawItem::Hides(const PixelRect& rect) const {
          (!bitmap || (bitmap->isOpaque() && IsPlainCopy()));
 }
 
+bool DrawItem::MayCover() const {
+  return color >= kOpaque && (!bitmap || (IsPlainCopy() && bitmap->hasRuns()));
+}
+
+bool DrawItem::Covers(const PixelRect& rect) const {
+  if (!MayCover() || Intersect(bounds, rect) != rect) return false;
+  if (!area.empty() && std::ranges::none_of(area, [&](const Polygon& piece) {
+        return HoldsWhole(piece, ToRect(rect));
+      })) {
+    return false;
+  }
+  if (!bitmap) return true;
+  // As a plain copy paints it: row and column of the bitmap for those of the viewport.
+  const glm::ivec2 corner(placement.origin);
+  const bool isMirrored = placement.x.x < 0;
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    const int row = placement.y.y < 0 ? corner.y - 1 - y : y - corner.y;
+    if (row < 0 || row >= bitmap->height()) return false;
+    const Bitmap::Runs& runs = bitmap->runs(row);
+    const int first = isMirrored ? corner.x - runs.opaqueEnd : corner.x + runs.opaqueFirst;
+    const int end = isMirrored ? corner.x - runs.opaqueFirst : corner.x + runs.opaqueEnd;
+    if (rect.x < first || rect.x + rect.width > end) return false;
+  }
+  return true;
+}
+
 std::vector<PixelRect> FindChanges(const DrawList& before, const DrawList& after,
                                    const PixelRect& screen) {
   if (before == after) return {};
-  ChangeGrid grid(screen);
+  // Where something changed, and how deep in its list.
+  struct Change {
+    PixelRect rect;
+    size_t depth;
+    bool isBefore;
+  };
+  // Items that both lists hold alike, in the same order among themselves, and that may hide
+  // what lies beneath them in either picture.
+  struct Cover {
+    const DrawItem* item;
+    size_t before, after;
+  };
+  std::vector<Change> changes;
+  std::vector<Cover> covers;
   std::unordered_map<const void*, size_t> places;
   // An item is unchanged only if it also keeps its order among the other unchanged ones.
   size_t next = 0;
@@ -77,16 +141,33 @@ std::vector<PixelRect> FindChanges(const DrawList& before, const DrawList& after
     const auto place = places.find(item.source);
     return place == places.end() || place->second < next ? before.size() : place->second;
   };
-  for (const DrawItem& item : after) {
+  for (size_t depth = 0; depth < after.size(); ++depth) {
+    const DrawItem& item = after[depth];
     const size_t place = find(item);
     const bool isKept = place < before.size() && before[place] == item;
-    if (!isKept) grid.Mark(item.bounds);
+    if (!isKept) changes.push_back({item.bounds, depth, false});
+    if (isKept && item.MayCover()) covers.push_back({&item, place, depth});
     if (place == before.size()) continue;
     for (; next <= place; ++next) {
-      if (next < place || !isKept) grid.Mark(before[next].bounds);
+      if (next < place || !isKept) changes.push_back({before[next].bounds, next, true});
     }
   }
-  for (; next < before.size(); ++next) grid.Mark(before[next].bounds);
+  for (; next < before.size(); ++next) changes.push_back({before[next].bounds, next, true});
+
+  ChangeGrid grid(screen);
+  std::vector<const DrawItem*> above;
+  for (const Change& change : changes) {
+    above.clear();
+    for (const Cover& cover : covers) {
+      if ((change.isBefore ? cover.before : cover.after) > change.depth &&
+          !IsEmpty(Intersect(cover.item->bounds, change.rect))) {
+        above.push_back(cover.item);
+      }
+    }
+    grid.Mark(change.rect, [&](const PixelRect& part) {
+      return std::ranges::none_of(above, [&](const DrawItem* item) { return item->Covers(part); });
+    });
+  }
   return grid.Take();
 }
 

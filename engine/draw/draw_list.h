@@ -23,13 +23,19 @@ struct DrawItem {
   // The bitmap's pixels fall exactly on the viewport's, perhaps mirrored.
   bool IsPlainCopy() const;
   bool Hides(const PixelRect& rect) const;
+  // Nothing beneath shows anywhere in `rect`: it lies within the opaque part. Wider than Hides,
+  // which also asks that the item be painted as one plain block.
+  bool Covers(const PixelRect& rect) const;
+  // Is such that Covers can hold for some rectangle.
+  bool MayCover() const;
   bool operator==(const DrawItem&) const = default;
 };
 
 // Back to front.
 using DrawList = std::vector<DrawItem>;
 
-// Rectangles that do not overlap, outside which the two lists give the same picture.
+// Rectangles that do not overlap, outside which the two lists give the same picture. What changes
+// beneath an item that both lists hold alike, and that covers it, is left out.
 std::vector<PixelRect> FindChanges(const DrawList& before, const DrawList& after,
                                    const PixelRect& screen);
 

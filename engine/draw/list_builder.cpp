@@ -170,7 +170,7 @@ class ListBuilder {
     if (line.points.size() < 2 || line.width <= 0) return;
     if (!Shows(Grown(BoundsOf(line.points), line.width), context)) return;
     DrawItem item = NewItem(line, line.color, context);
-    item.area = Stroke(line.points, line.width, DensityOf(context.frame.toWorld));
+    item.area = line.Outline(DensityOf(context.frame.toWorld));
     Add(std::move(item), context);
   }
 

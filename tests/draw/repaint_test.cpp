@@ -2,6 +2,7 @@
 #include <random>
 #include <thread>
 
+#include "engine/ui/polyline.h"
 #include "tests/draw/draw_fixture.h"
 
 namespace ww {
@@ -65,6 +66,61 @@ TEST_F(RepaintTest, RepaintingInPartsGivesTheSameAsAFreshPicture) {
       ASSERT_THAT(inParts[i], IsNear(fresh[i])) << "in frame " << frame;
     }
   }
+}
+
+// Beneath something opaque that stays put, a change is not painted: the middle of a card with round
+// corners or of a round picture. Where it shows past them, or through them, it is.
+TEST_F(RepaintTest, WhatChangesUnderSomethingOpaqueIsPaintedOnlyWhereItShows) {
+  struct Case {
+    bool isPicture;
+    float alpha;
+    Vec2 at;
+    bool isPainted;
+  };
+  const Case kCases[] = {
+      {false, 1, {720, 1280}, false},    // The card's middle.
+      {false, 1, {360, 920}, true},      // Its round corner.
+      {false, 0.9f, {720, 1280}, true},  // It lets what is beneath show through.
+      {true, 1, {720, 1280}, false},     // The disc's middle.
+      {true, 1, {400, 960}, true},       // The transparent corner of its picture.
+  };
+  for (const auto& [isPicture, alpha, at, isPainted] : kCases) {
+    Reboot();
+    Image& below = AddBox(at, {60, 60}, kRed);
+    Image& cover = AddBox({720, 1280}, {800, 800}, kWhite);
+    cover.radius = 100;
+    if (isPicture) {
+      cover.sprite = MakeSprite(
+          "Disc", "<svg viewBox='0 0 8 8'><circle cx='4' cy='4' r='4' fill='#0F0'/></svg>");
+    }
+    cover.color.a = alpha;
+    Draw();
+    below.transform().anchoredPosition.x += 20;
+    EXPECT_EQ(Draw().pixels > 0, isPainted) << at.x << (isPicture ? " picture" : " card");
+    below.object().SetActive(false);
+    EXPECT_EQ(Draw().pixels > 0, isPainted) << at.x << (isPicture ? " picture" : " card");
+    below.object().SetActive(true);
+    below.object().SetSiblingIndex(1);
+    EXPECT_GT(Draw().pixels, 0);
+    EXPECT_EQ(At(at.x + 20, at.y), kRed);
+  }
+}
+
+TEST_F(RepaintTest, ALineIsDrawnAnewWhenItsPointsOrWidthChange) {
+  Polyline& line = Add<Polyline>({0, 0}, {0, 0});
+  line.color = Color::Rgb(kBlue);
+  line.width = 40;
+  line.points = {{200, 400}, {1200, 400}};
+  Draw();
+  EXPECT_EQ(At(700, 400), kBlue);
+  EXPECT_EQ(At(700, 430), kBackground);
+  line.width = 80;
+  Draw();
+  EXPECT_EQ(At(700, 430), kBlue);
+  line.points[1] = {1200, 1400};
+  Draw();
+  EXPECT_EQ(At(700, 400), kBackground);
+  EXPECT_EQ(At(700, 900), kBlue);
 }
 
 TEST_F(RepaintTest, AnAnimatedScaleReusesBitmapsAndEndsSharp) {

@@ -133,7 +133,9 @@ void GameFirstStart(benchmark::State& state) {
 }
 BENCHMARK(GameFirstStart)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// A later start, which goes by the title to the map and its idle animation; then minimised.
+// A later start, which goes by the title to the map and its idle animation; then the cat book over
+// it, which stands still: the map moves on beneath, but what moves is hidden by the book and the
+// bar above it; then the map again, minimised.
 void GameOnTheMap(benchmark::State& state) {
   for (auto _ : state) {
     Guarded(state, [&] {
@@ -144,13 +146,20 @@ void GameOnTheMap(benchmark::State& state) {
       // The title, the fade and the map's opening moves.
       Settle(4);
       state.counters["cpu_map_pct"] = CpuPercent(game, kMeasureSeconds);
+      // Its button, at the map's foot on the left.
+      Click(display, {368, 967});
+      Settle(2);
+      state.counters["cpu_still_pct"] = CpuPercent(game, kMeasureSeconds);
+      // Closed by its cross, at its top right.
+      Click(display, {818, 142});
+      Settle(kSettleSeconds);
       Minimise(display, "Whisker Wits");
       Settle(kSettleSeconds);
       state.counters["cpu_minimised_pct"] = CpuPercent(game, kMeasureSeconds);
       state.counters["peak_MiB"] = game.PeakMiB();
     });
   }
-  SetGoal(state, "map at most 3 x the bare window moving, minimised at most 2 %, 64 MiB");
+  SetGoal(state, "map at most 3 x the bare window moving, still or minimised at most 2 %, 64 MiB");
 }
 BENCHMARK(GameOnTheMap)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
