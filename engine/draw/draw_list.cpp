@@ -31,6 +31,9 @@ class ChangeGrid {
   }
 
   std::vector<PixelRect> Take() {
+    // Where most of the screen changes, one rectangle paints fastest: each of many would go over
+    // every item again.
+    if (std::count(cells_.begin(), cells_.end(), 1) * 5 >= std::ssize(cells_) * 3) return {screen_};
     std::vector<PixelRect> rects;
     for (int y = 0; y < rows_; ++y) {
       for (int x = 0; x < columns_; ++x) {
