@@ -75,37 +75,38 @@ void Click(const Display& display, glm::ivec2 at) {
   if (std::system(script.c_str()) != 0) throw std::runtime_error("cannot click");
 }
 
-// Without a display server or its tools the figure is reported missing, and the others go on.
-void Guarded(benchmark::State& state, const std::function<void()>& measure) {
-  try {
-    measure();
-  } catch (const std::exception& error) {
-    state.SkipWithError(error.what());
+// Each run on a display and in a home of its own. Without a display server or its tools the figure
+// is reported missing, and the others go on.
+void InAWindow(benchmark::State& state, const std::function<void(const Display&, Home&)>& measure) {
+  for (auto _ : state) {
+    try {
+      const Display display(kScreenWidth, kScreenHeight);
+      Home home;
+      measure(display, home);
+    } catch (const std::exception& error) {
+      state.SkipWithError(error.what());
+    }
   }
 }
 
 void BareWindow(benchmark::State& state) {
-  for (auto _ : state) {
-    Guarded(state, [&] {
-      const Display display(kScreenWidth, kScreenHeight);
-      const Home home;
-      const auto environment = WindowEnvironment(display, home);
-      const std::string program = (BuildFolder() / "bin" / "bare-window").string();
-      {
-        Process still({program, "still"}, environment);
-        state.counters["first_picture_ms"] = MillisecondsToFirstPicture(still);
-        // Of the processor, about when the picture came: less swayed by the machine's other work.
-        state.counters["first_picture_cpu_ms"] = still.CpuSeconds() * 1000;
-        Settle(kSettleSeconds);
-        state.counters["cpu_still_pct"] = CpuPercent(still, kMeasureSeconds);
-        state.counters["peak_MiB"] = still.PeakMiB();
-      }
-      Process moving({program, "moving"}, environment);
-      MillisecondsToFirstPicture(moving);
+  InAWindow(state, [&](const Display& display, const Home& home) {
+    const auto environment = WindowEnvironment(display, home);
+    const std::string program = (BuildFolder() / "bin" / "bare-window").string();
+    {
+      Process still({program, "still"}, environment);
+      state.counters["first_picture_ms"] = MillisecondsToFirstPicture(still);
+      // Of the processor, about when the picture came: less swayed by the machine's other work.
+      state.counters["first_picture_cpu_ms"] = still.CpuSeconds() * 1000;
       Settle(kSettleSeconds);
-      state.counters["cpu_moving_pct"] = CpuPercent(moving, kMeasureSeconds);
-    });
-  }
+      state.counters["cpu_still_pct"] = CpuPercent(still, kMeasureSeconds);
+      state.counters["peak_MiB"] = still.PeakMiB();
+    }
+    Process moving({program, "moving"}, environment);
+    MillisecondsToFirstPicture(moving);
+    Settle(kSettleSeconds);
+    state.counters["cpu_moving_pct"] = CpuPercent(moving, kMeasureSeconds);
+  });
   SetGoal(state, "what the game's window is measured beside");
 }
 BENCHMARK(BareWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -118,17 +119,13 @@ Process StartPastThePrologue(const Display& display, Home& home) {
 
 // A first start, which opens on the prologue.
 void GameFirstStart(benchmark::State& state) {
-  for (auto _ : state) {
-    Guarded(state, [&] {
-      const Display display(kScreenWidth, kScreenHeight);
-      const Home home;
-      Process game({InstalledProgram().string()}, WindowEnvironment(display, home));
-      state.counters["first_picture_ms"] = MillisecondsToFirstPicture(game);
-      state.counters["first_picture_cpu_ms"] = game.CpuSeconds() * 1000;
-      Settle(kSettleSeconds);
-      state.counters["peak_MiB"] = game.PeakMiB();
-    });
-  }
+  InAWindow(state, [&](const Display& display, const Home& home) {
+    Process game({InstalledProgram().string()}, WindowEnvironment(display, home));
+    state.counters["first_picture_ms"] = MillisecondsToFirstPicture(game);
+    state.counters["first_picture_cpu_ms"] = game.CpuSeconds() * 1000;
+    Settle(kSettleSeconds);
+    state.counters["peak_MiB"] = game.PeakMiB();
+  });
   SetGoal(state, "first picture at most twice the bare window's");
 }
 BENCHMARK(GameFirstStart)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -137,28 +134,24 @@ BENCHMARK(GameFirstStart)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime(
 // it, which stands still: the map moves on beneath, but what moves is hidden by the book and the
 // bar above it; then the map again, minimised.
 void GameOnTheMap(benchmark::State& state) {
-  for (auto _ : state) {
-    Guarded(state, [&] {
-      const Display display(kScreenWidth, kScreenHeight);
-      Home home;
-      Process game = StartPastThePrologue(display, home);
-      state.counters["first_picture_ms"] = MillisecondsToFirstPicture(game);
-      // The title, the fade and the map's opening moves.
-      Settle(4);
-      state.counters["cpu_map_pct"] = CpuPercent(game, kMeasureSeconds);
-      // Its button, at the map's foot on the left.
-      Click(display, {368, 967});
-      Settle(2);
-      state.counters["cpu_still_pct"] = CpuPercent(game, kMeasureSeconds);
-      // Closed by its cross, at its top right.
-      Click(display, {818, 142});
-      Settle(kSettleSeconds);
-      Minimise(display, "Whisker Wits");
-      Settle(kSettleSeconds);
-      state.counters["cpu_minimised_pct"] = CpuPercent(game, kMeasureSeconds);
-      state.counters["peak_MiB"] = game.PeakMiB();
-    });
-  }
+  InAWindow(state, [&](const Display& display, Home& home) {
+    Process game = StartPastThePrologue(display, home);
+    state.counters["first_picture_ms"] = MillisecondsToFirstPicture(game);
+    // The title, the fade and the map's opening moves.
+    Settle(4);
+    state.counters["cpu_map_pct"] = CpuPercent(game, kMeasureSeconds);
+    // Its button, at the map's foot on the left.
+    Click(display, {368, 967});
+    Settle(2);
+    state.counters["cpu_still_pct"] = CpuPercent(game, kMeasureSeconds);
+    // Closed by its cross, at its top right.
+    Click(display, {818, 142});
+    Settle(kSettleSeconds);
+    Minimise(display, "Whisker Wits");
+    Settle(kSettleSeconds);
+    state.counters["cpu_minimised_pct"] = CpuPercent(game, kMeasureSeconds);
+    state.counters["peak_MiB"] = game.PeakMiB();
+  });
   SetGoal(state, "map at most 3 x the bare window moving, still or minimised at most 2 %, 64 MiB");
 }
 BENCHMARK(GameOnTheMap)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
@@ -166,20 +159,16 @@ BENCHMARK(GameOnTheMap)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 // The map's first stage, entered by a click as a player would, where its briefing waits for the
 // player.
 void GameInAStage(benchmark::State& state) {
-  for (auto _ : state) {
-    Guarded(state, [&] {
-      const Display display(kScreenWidth, kScreenHeight);
-      Home home;
-      Process game = StartPastThePrologue(display, home);
-      MillisecondsToFirstPicture(game);
-      Settle(4);
-      // On the screen; the window is in the middle of it, 648 x 960 from (316, 60).
-      Click(display, {526, 690});
-      Settle(2);
-      state.counters["cpu_briefing_pct"] = CpuPercent(game, kMeasureSeconds);
-      state.counters["peak_MiB"] = game.PeakMiB();
-    });
-  }
+  InAWindow(state, [&](const Display& display, Home& home) {
+    Process game = StartPastThePrologue(display, home);
+    MillisecondsToFirstPicture(game);
+    Settle(4);
+    // On the screen; the window is in the middle of it, 648 x 960 from (316, 60).
+    Click(display, {526, 690});
+    Settle(2);
+    state.counters["cpu_briefing_pct"] = CpuPercent(game, kMeasureSeconds);
+    state.counters["peak_MiB"] = game.PeakMiB();
+  });
   SetGoal(state, "at most 64 MiB");
 }
 BENCHMARK(GameInAStage)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
