@@ -206,9 +206,12 @@ std::vector<Band> CutIntoBands(std::span<const Art> arts) {
   return bands;
 }
 
+// Each picture's runs are found by the thread that writes its last band.
 void RunBands(const std::vector<Band>& bands, std::span<Bitmap* const> into, int mostThreads) {
+  std::vector<std::atomic<int>> bandsLeft(into.size());
   for (const Band& band : bands) {
     if (band.left == 0) *into[band.picture] = Bitmap(band.size.x, band.size.y);
+    ++bandsLeft[band.picture];
   }
   std::atomic<size_t> next = 0;
   std::mutex failing;
@@ -224,6 +227,7 @@ void RunBands(const std::vector<Band>& bands, std::span<Bitmap* const> into, int
         } else {
           target.Paste(bitmap, bands[band].left, 0);
         }
+        if (--bandsLeft[bands[band].picture] == 0) target.FindRuns();
       } catch (...) {
         const std::lock_guard lock(failing);
         if (!failure) failure = std::current_exception();
@@ -259,7 +263,6 @@ std::function<Bitmap()> PreparePictureAside(const Art& art) {
     Bitmap* const into = &bitmap;
     // Beside the frames that go on meanwhile, on few threads.
     RunBands(*bands, {&into, 1}, 2);
-    bitmap.FindRuns();
     return bitmap;
   };
 }
