@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <string_view>
@@ -21,30 +22,59 @@ SDL_Rect ToSdl(const PixelRect& rect, int shift = 0) {
   throw std::runtime_error(fmt::format("Cannot make the game's picture: {}", SDL_GetError()));
 }
 
+// Memory that is new costs the processor a fault for each of its pages when it is first written:
+// for the window's surface and the game's picture, a few milliseconds. That is done on other
+// threads, while the game makes its first picture, and whatever touches them waits for it.
 class SoftwareCompositor final : public Compositor {
  public:
   explicit SoftwareCompositor(SDL_Window* window) : window_(window) {}
 
+  ~SoftwareCompositor() override {
+    if (background_.valid()) background_.wait();
+    if (pictureAside_.valid()) pictureAside_.wait();
+  }
+
+  void PrepareFirstShow() override {
+    SDL_Surface* target0 = WindowSurface();
+    if (SDL_Surface* target = target0) {
+      const std::uint32_t colour =
+          SDL_MapRGB(target->format, kBackground.r, kBackground.g, kBackground.b);
+      background_ = std::async(std::launch::async, [target, colour] {
+        if (target->format->BytesPerPixel != 4) return;
+        for (int y = 0; y < target->h; ++y) {
+          auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(target->pixels) +
+                                                       y * target->pitch);
+          std::fill_n(row, target->w, colour);
+        }
+      });
+    }
+  }
+
   glm::ivec2 WindowPixels() const override {
-    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const SDL_Surface* surface = WindowSurface();
     if (!surface) FailToResize();
     return {surface->w, surface->h};
   }
 
   void ResizePicture(int width, int height) override {
-    picture_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
-    if (!picture_) FailToResize();
+    if (pictureAside_.valid()) pictureAside_.wait();
+    picture_.reset();
+    pictureAside_ = std::async(std::launch::async, [width, height] {
+      return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888),
+                     SDL_FreeSurface);
+    });
   }
 
   Viewport viewport() override {
-    return {.width = picture_->w,
-            .height = picture_->h,
-            .pixels = static_cast<std::uint32_t*>(picture_->pixels),
-            .stride = picture_->pitch / 4};
+    const SDL_Surface* picture = Picture();
+    return {.width = picture->w,
+            .height = picture->h,
+            .pixels = static_cast<std::uint32_t*>(picture->pixels),
+            .stride = picture->pitch / 4};
   }
 
   void Show(const Frame& frame) override {
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    SDL_Surface* target = WindowSurface();
     if (!target) return;
     const auto copy = [&](SDL_Surface* source, SDL_Rect place) {
       SDL_BlitSurface(source, nullptr, target, &place);
@@ -62,8 +92,8 @@ class SoftwareCompositor final : public Compositor {
       }
       if (touchesPicture) {
         SDL_SetClipRect(target, &onPicture);
-        copy(picture_.get(), picture);
-        if (frame.jolt != 0) copy(picture_.get(), ToSdl(frame.picture, frame.jolt));
+        copy(Picture(), picture);
+        if (frame.jolt != 0) copy(Picture(), ToSdl(frame.picture, frame.jolt));
         SDL_SetClipRect(target, &area);
       }
       for (const Layer& layer : frame.layers) copy(layer.surface.get(), ToSdl(layer.place));
@@ -73,8 +103,24 @@ class SoftwareCompositor final : public Compositor {
   }
 
  private:
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+  // SDL makes the surface anew when the window's size has changed.
+  SDL_Surface* WindowSurface() const {
+    if (background_.valid()) background_.wait();
+    return SDL_GetWindowSurface(window_);
+  }
+
+  SDL_Surface* Picture() {
+    if (pictureAside_.valid()) picture_ = pictureAside_.get();
+    if (!picture_) FailToResize();
+    return picture_.get();
+  }
+
   SDL_Window* window_;
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture_{nullptr, SDL_FreeSurface};
+  std::future<void> background_;
+  std::future<Surface> pictureAside_;
+  Surface picture_{nullptr, SDL_FreeSurface};
 };
 
 class GpuCompositor final : public Compositor {
