@@ -206,13 +206,12 @@ std::vector<Band> CutIntoBands(std::span<const Art> arts) {
   return bands;
 }
 
-// Each picture's runs are found by the thread that writes its last band.
+// A picture that is cut is made whole by the thread that finishes its first band, and each
+// picture's runs are found by the thread that writes its last.
 void RunBands(const std::vector<Band>& bands, std::span<Bitmap* const> into, int mostThreads) {
   std::vector<std::atomic<int>> bandsLeft(into.size());
-  for (const Band& band : bands) {
-    if (band.left == 0) *into[band.picture] = Bitmap(band.size.x, band.size.y);
-    ++bandsLeft[band.picture];
-  }
+  std::vector<std::once_flag> isWhole(into.size());
+  for (const Band& band : bands) ++bandsLeft[band.picture];
   std::atomic<size_t> next = 0;
   std::mutex failing;
   std::exception_ptr failure;
@@ -225,6 +224,8 @@ void RunBands(const std::vector<Band>& bands, std::span<Bitmap* const> into, int
         if (bands[band].left < 0) {
           target = std::move(bitmap);
         } else {
+          const glm::ivec2 size = bands[band].size;
+          std::call_once(isWhole[bands[band].picture], [&] { target = Bitmap(size.x, size.y); });
           target.Paste(bitmap, bands[band].left, 0);
         }
         if (--bandsLeft[bands[band].picture] == 0) target.FindRuns();
