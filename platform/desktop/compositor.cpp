@@ -23,20 +23,18 @@ SDL_Rect ToSdl(const PixelRect& rect, int shift = 0) {
 }
 
 // Memory that is new costs the processor a fault for each of its pages when it is first written:
-// for the window's surface and the game's picture, a few milliseconds. That is done on other
-// threads, while the game makes its first picture, and whatever touches them waits for it.
+// for the window's surface, a few milliseconds. It is first painted on another thread, while the
+// game makes its first picture, and whatever touches it waits for that.
 class SoftwareCompositor final : public Compositor {
  public:
   explicit SoftwareCompositor(SDL_Window* window) : window_(window) {}
 
   ~SoftwareCompositor() override {
     if (background_.valid()) background_.wait();
-    if (pictureAside_.valid()) pictureAside_.wait();
   }
 
   void PrepareFirstShow() override {
-    SDL_Surface* target0 = WindowSurface();
-    if (SDL_Surface* target = target0) {
+    if (SDL_Surface* target = WindowSurface()) {
       const std::uint32_t colour =
           SDL_MapRGB(target->format, kBackground.r, kBackground.g, kBackground.b);
       background_ = std::async(std::launch::async, [target, colour] {
@@ -57,20 +55,15 @@ class SoftwareCompositor final : public Compositor {
   }
 
   void ResizePicture(int width, int height) override {
-    if (pictureAside_.valid()) pictureAside_.wait();
-    picture_.reset();
-    pictureAside_ = std::async(std::launch::async, [width, height] {
-      return Surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888),
-                     SDL_FreeSurface);
-    });
+    picture_.reset(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888));
+    if (!picture_) FailToResize();
   }
 
   Viewport viewport() override {
-    const SDL_Surface* picture = Picture();
-    return {.width = picture->w,
-            .height = picture->h,
-            .pixels = static_cast<std::uint32_t*>(picture->pixels),
-            .stride = picture->pitch / 4};
+    return {.width = picture_->w,
+            .height = picture_->h,
+            .pixels = static_cast<std::uint32_t*>(picture_->pixels),
+            .stride = picture_->pitch / 4};
   }
 
   void Show(const Frame& frame) override {
@@ -92,8 +85,8 @@ class SoftwareCompositor final : public Compositor {
       }
       if (touchesPicture) {
         SDL_SetClipRect(target, &onPicture);
-        copy(Picture(), picture);
-        if (frame.jolt != 0) copy(Picture(), ToSdl(frame.picture, frame.jolt));
+        copy(picture_.get(), picture);
+        if (frame.jolt != 0) copy(picture_.get(), ToSdl(frame.picture, frame.jolt));
         SDL_SetClipRect(target, &area);
       }
       for (const Layer& layer : frame.layers) copy(layer.surface.get(), ToSdl(layer.place));
@@ -111,15 +104,8 @@ class SoftwareCompositor final : public Compositor {
     return SDL_GetWindowSurface(window_);
   }
 
-  SDL_Surface* Picture() {
-    if (pictureAside_.valid()) picture_ = pictureAside_.get();
-    if (!picture_) FailToResize();
-    return picture_.get();
-  }
-
   SDL_Window* window_;
   std::future<void> background_;
-  std::future<Surface> pictureAside_;
   Surface picture_{nullptr, SDL_FreeSurface};
 };
 
