@@ -28,10 +28,14 @@ int CountDrawn(const DrawList& list, const PixelRect& rect) {
 
 }  // namespace
 
-// A large rectangle is painted in bands of rows side by side, each by a painter of its own: no
-// pixel depends on the others.
+// A rectangle of half the picture or more, as a new scene's first picture or the map's scroll, is
+// painted in bands of rows side by side, each by a painter of its own: no pixel depends on the
+// others. Smaller ones, as in the frames of an idle animation, are not worth the threads.
 int Renderer::PaintSoftware(const Viewport& viewport, const PixelRect& rect) {
   constexpr int kBandPixels = 64 * 1024, kMostBands = 4;
+  if (2 * rect.width * rect.height < viewport.width * viewport.height) {
+    return software_.Paint(shown_, viewport, rect);
+  }
   const int bands = std::clamp(rect.width * rect.height / kBandPixels, 1,
                                std::min<int>(kMostBands, std::thread::hardware_concurrency()));
   if (bands == 1 || rect.height < bands) return software_.Paint(shown_, viewport, rect);

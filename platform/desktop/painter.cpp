@@ -72,11 +72,12 @@ void Painter::Begin(const Layout& layout) {
 }
 
 void Painter::Draw(Vec2 topLeft, Vec2 size, const std::string& shapes) {
-  const auto [entry, isNew] = current_.try_emplace(shapes);
-  if (isNew) {
+  auto entry = current_.find(shapes);
+  if (entry == current_.end()) {
     if (auto kept = previous_.extract(shapes)) {
-      entry->second = std::move(kept.mapped());
+      entry = current_.insert(std::move(kept)).position;
     } else {
+      entry = current_.emplace(shapes, nullptr).first;
       drawings_.push_back({shapes, size});
     }
   }
@@ -101,9 +102,11 @@ std::vector<Painter::Surface> Painter::Make(const std::vector<Drawing>& drawings
     }
   };
   std::vector<std::jthread> helpers;
-  const int count = std::min<int>({kMostThreads, static_cast<int>(drawings.size()),
-                                   static_cast<int>(std::thread::hardware_concurrency())});
-  for (int i = 1; i < count; ++i) helpers.emplace_back(work);
+  if (drawings.size() > 1) {
+    const int count = std::min<int>({kMostThreads, static_cast<int>(drawings.size()),
+                                     static_cast<int>(std::thread::hardware_concurrency())});
+    for (int i = 1; i < count; ++i) helpers.emplace_back(work);
+  }
   work();
   return made;
 }
