@@ -72,7 +72,8 @@ class ArtCache {
 // The art's window. Icons and the pictures that are sliced come from the cache.
 Bitmap Rasterise(const Art& art, ArtCache& cache);
 
-// Plain pictures (no text, no slices), each into its bitmap, on a few threads.
+// Plain pictures (no text, no slices), each into its bitmap, on a few threads. Their runs are
+// found.
 void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into);
 // The same for one, read here and made by what is returned, which may be called on any thread.
 // Its runs are found.

@@ -99,7 +99,7 @@ void ArtCache::MakeOrdered() {
     for (const Art& art : arts) entries_.erase(art);
     throw;
   }
-  for (Entry* entry : entries) Keep(*entry);
+  for (Entry* entry : entries) Keep(*entry, true);
 }
 
 void ArtCache::Trim() {

@@ -29,8 +29,11 @@ class Renderer {
   void SetMakingAside(bool isMakingAside) { placer_.SetMakingAside(isMakingAside); }
 
  private:
+  int PaintSoftware(const Viewport& viewport, const PixelRect& rect);
+
   ArtPlacer placer_;
   SoftwarePainter software_;
+  std::vector<SoftwarePainter> helpers_;  // For large rectangles, beside it.
   std::optional<GpuPainter> gpu_;
   Viewport viewport_;
   DrawList shown_;
