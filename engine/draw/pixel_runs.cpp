@@ -120,9 +120,11 @@ int BlendFilteredRunWide(Pixel* target, int length, FilterWalk walk, Pixel tint)
     const __m128i mixed = Mixed(Mixed(Low(above), High(above), across),
                                 Mixed(Low(below), High(below), across), weights(v, nextV));
     __m128i pixels = _mm_packus_epi16(tint == kWhite ? mixed : Scale(mixed, factors), mixed);
-    // Laid over the two target pixels; the upper half is unused.
-    const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + i));
-    pixels = Over4(pixels, bottom);
+    // Laid over the two target pixels, unless both are opaque; the upper half is unused.
+    const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(pixels, 24), _mm_set1_epi32(255));
+    if ((_mm_movemask_epi8(opaque) & 0xFF) != 0xFF) {
+      pixels = Over4(pixels, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + i)));
+    }
     _mm_storel_epi64(reinterpret_cast<__m128i*>(target + i), pixels);
   }
   return i;
