@@ -16,8 +16,6 @@ constexpr float kThinnest = 0.02f;
 constexpr float kSmall = 400 * 400;
 constexpr int kLongestBitmap = 4000;
 constexpr int kWindowGrid = 256;
-// In pixels: what is made sooner than another thread would be started for it.
-constexpr int kAsidePixels = 128 * 128;
 
 // Densities come in steps of the root of two, and the last is kept for as long as it will do.
 Vec2 SteppedDensity(Vec2 needed, Vec2 last, bool isSmall) {
@@ -146,7 +144,6 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
   DrawItem standIn = item;
   standIn.bounds = bounds;
   const bool hasStandIn = isMakingAside_ && track.shown && !art.text && art.slice == Slice{} &&
-                          art.window.width * art.window.height >= kAsidePixels &&
                           last.sprite == art.sprite && last.rect == art.rect &&
                           PlaceStandIn(track, toPixels, standIn);
   item.bitmap = hasStandIn ? cache_.OrderAside(art) : cache_.Order(art);

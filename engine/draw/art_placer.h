@@ -18,8 +18,8 @@ class ArtPlacer {
   // picture's pixels are made only by `End`, together with the others of the frame.
   bool Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item);
   void End();
-  // Whether a large picture that is made anew while it is shown is made on another thread, its
-  // last bitmap standing in meanwhile. Pictures then depend on timing, so it is only for a window.
+  // Whether a picture that is made anew while it is shown is made on another thread, its last
+  // bitmap standing in meanwhile. Pictures then depend on timing, so it is only for a window.
   void SetMakingAside(bool isMakingAside) { isMakingAside_ = isMakingAside; }
 
   const ArtCache& cache() const { return cache_; }

@@ -139,31 +139,36 @@ TEST_F(RepaintTest, AnAnimatedScaleReusesBitmapsAndEndsSharp) {
   EXPECT_EQ(Draw().drawn, 0);
 }
 
-// In a window, a large picture that is made anew while it shows is made on another thread: at once
-// its last bitmap stands in, filtered, where it now is, and in the end the picture is what waiting
-// gives.
-TEST_F(RepaintTest, ALargePictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
-  const auto play = [&](bool isMakingAside) {
-    Reboot();
-    Service<Renderer>().SetMakingAside(isMakingAside);
-    Image& flag = AddFlag({720, 1280}, Vec2(1000));
-    Draw();
-    EXPECT_NE(At(78, 1280), kRed);
-    flag.transform().scale = Vec2(1.3f);
-    EXPECT_EQ(Draw().rasterised, 1);
-    EXPECT_EQ(At(78, 1280), kRed);
-    const std::vector<Pixel> grown = Pixels();
-    // It comes to rest, and is made once more at its true size.
-    for (int frame = 0; frame < 40; ++frame) {
+// In a window, a picture that is made anew while it shows is made on another thread, large or
+// small: at once its last bitmap stands in, filtered, where it now is, and in the end the picture
+// is what waiting gives.
+TEST_F(RepaintTest, APictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
+  for (const float side : {1000.0f, 120.0f}) {
+    SCOPED_TRACE(side);
+    // Inside its left edge once it has grown, and outside before.
+    const float x = 720 - 0.58f * side;
+    const auto play = [&](bool isMakingAside) {
+      Reboot();
+      Service<Renderer>().SetMakingAside(isMakingAside);
+      Image& flag = AddFlag({720, 1280}, Vec2(side));
       Draw();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-    return std::pair(grown, Pixels());
-  };
-  const auto [standIn, aside] = play(true);
-  const auto [made, waited] = play(false);
-  EXPECT_FALSE(standIn == made);
-  EXPECT_TRUE(aside == waited);
+      EXPECT_NE(At(x, 1280), kRed);
+      flag.transform().scale = Vec2(1.3f);
+      EXPECT_EQ(Draw().rasterised, 1);
+      EXPECT_EQ(At(x, 1280), kRed);
+      const std::vector<Pixel> grown = Pixels();
+      // It comes to rest, and is made once more at its true size.
+      for (int frame = 0; frame < 40; ++frame) {
+        Draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      return std::pair(grown, Pixels());
+    };
+    const auto [standIn, aside] = play(true);
+    const auto [made, waited] = play(false);
+    EXPECT_FALSE(standIn == made);
+    EXPECT_TRUE(aside == waited);
+  }
 }
 
 TEST_F(RepaintTest, ASlowMoveShowsBetweenPixels) {
