@@ -6,6 +6,9 @@ namespace ww {
 namespace {
 
 constexpr int kFramesToRest = 10;
+// What a graphic showed is kept for this long after it went out of sight, to stand in when it
+// comes back at another size, as what a zoom had pushed off the screen does.
+constexpr int kFramesToForget = 10 * 60;
 // In pixels a frame. At this speed the eye cannot tell whole pixels from the true places.
 constexpr float kDashingSpeed = 1.5f;
 // Below this length in pixels, a shift to whole pixels would spoil a picture, such as an eye.
@@ -44,18 +47,25 @@ bool IsUpright(const Affine& map) {
 void ArtPlacer::Begin(const PixelRect& screen, long long frame) {
   if (screen != screen_ || frame - frame_ >= kFramesToRest) tracks_.clear();
   screen_ = screen;
+  lastFrame_ = frame_;
   frame_ = frame;
 }
 
 void ArtPlacer::End() {
-  std::erase_if(tracks_, [&](const auto& entry) { return entry.second.seen != frame_; });
+  std::erase_if(tracks_, [&](const auto& entry) {
+    return !entry.second.graphic || frame_ - entry.second.seen > kFramesToForget;
+  });
   cache_.MakeOrdered();
   cache_.Trim();
 }
 
 ArtPlacer::Track& ArtPlacer::Follow(const Graphic& graphic, const Affine& pose) {
   Track& track = tracks_[&graphic];
-  if (!track.graphic) track = {&graphic, pose};
+  if (!track.graphic) {
+    track = {&graphic, pose};
+  } else if (track.seen != lastFrame_) {
+    Forget(track, pose);
+  }
   const bool hasSettled = frame_ - track.moved >= kFramesToRest;
   if (pose.x != track.pose.x || pose.y != track.pose.y) {
     track.motion = Motion::Warping;
@@ -71,6 +81,13 @@ ArtPlacer::Track& ArtPlacer::Follow(const Graphic& graphic, const Affine& pose) 
   track.pose = pose;
   track.seen = frame_;
   return track;
+}
+
+void ArtPlacer::Forget(Track& track, const Affine& pose) {
+  Track fresh{track.graphic, pose};
+  fresh.shownArt = std::move(track.shownArt);
+  fresh.shown = std::move(track.shown);
+  track = std::move(fresh);
 }
 
 // Of something much larger than the screen, only the part around what shows is made.
@@ -100,8 +117,8 @@ bool ArtPlacer::PlaceStandIn(const Track& track, const Affine& toPixels, DrawIte
   if (Intersect(needed, covered) != needed) return false;
   item.placement = placement * Affine{.origin = window.min};
   item.bounds = Intersect(item.bounds, covered);
-  item.bitmap = track.shown;
-  return true;
+  item.bitmap = track.shown.lock();
+  return item.bitmap != nullptr;
 }
 
 bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item) {
@@ -143,9 +160,9 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
   const Art& last = track.shownArt;
   DrawItem standIn = item;
   standIn.bounds = bounds;
-  const bool hasStandIn = isMakingAside_ && track.shown && !art.text && art.slice == Slice{} &&
-                          last.sprite == art.sprite && last.rect == art.rect &&
-                          PlaceStandIn(track, toPixels, standIn);
+  const bool hasStandIn = isMakingAside_ && !track.shown.expired() && !art.text &&
+                          art.slice == Slice{} && last.sprite == art.sprite &&
+                          last.rect == art.rect && PlaceStandIn(track, toPixels, standIn);
   item.bitmap = hasStandIn ? cache_.OrderAside(art) : cache_.Order(art);
   if (!item.bitmap) {
     item = std::move(standIn);

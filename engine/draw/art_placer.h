@@ -33,18 +33,22 @@ class ArtPlacer {
     long long seen = 0, moved = 0;
     Motion motion = Motion::Resting;
     Vec2 density{0};  // Of its last bitmap, in pixels per unit.
-    Art shownArt;     // What was shown last, and with it.
-    std::shared_ptr<const Bitmap> shown;
+    // What was shown last, and with it, also after it went out of sight for a while. The cache
+    // may drop it meanwhile.
+    Art shownArt;
+    std::weak_ptr<const Bitmap> shown;
   };
 
   Track& Follow(const Graphic& graphic, const Affine& pose);
   bool PlaceStandIn(const Track& track, const Affine& toPixels, DrawItem& item) const;
+  // Of a graphic not seen in the last picture, only what it showed is kept.
+  static void Forget(Track& track, const Affine& pose);
   PixelRect ChooseWindow(glm::ivec2 pixels, const Affine& placement, const PixelRect& shown) const;
 
   ArtCache cache_;
   std::unordered_map<const Graphic*, Track> tracks_;
   PixelRect screen_;
-  long long frame_ = 0;
+  long long frame_ = 0, lastFrame_ = 0;
   bool isMakingAside_ = false;
 };
 

@@ -140,11 +140,16 @@ TEST_F(RepaintTest, AnAnimatedScaleReusesBitmapsAndEndsSharp) {
 }
 
 // In a window, a picture that is made anew while it shows is made on another thread, large or
-// small: at once its last bitmap stands in, filtered, where it now is, and in the end the picture
-// is what waiting gives.
+// small, and also when it grew while out of sight, as what a zoom pushed off the screen does: at
+// once its last bitmap stands in, filtered, where it now is, and in the end the picture is what
+// waiting gives.
 TEST_F(RepaintTest, APictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
-  for (const float side : {1000.0f, 120.0f}) {
-    SCOPED_TRACE(side);
+  const struct {
+    float side;
+    int framesAway;
+  } cases[] = {{1000, 0}, {120, 0}, {120, 30}};
+  for (const auto& [side, framesAway] : cases) {
+    SCOPED_TRACE(testing::Message() << side << " across, " << framesAway << " frames away");
     // Inside its left edge once it has grown, and outside before.
     const float x = 720 - 0.58f * side;
     const auto play = [&](bool isMakingAside) {
@@ -153,6 +158,11 @@ TEST_F(RepaintTest, APictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
       Image& flag = AddFlag({720, 1280}, Vec2(side));
       Draw();
       EXPECT_NE(At(x, 1280), kRed);
+      if (framesAway > 0) {
+        flag.transform().anchoredPosition.x += 3000;
+        Draw(framesAway);
+        flag.transform().anchoredPosition.x -= 3000;
+      }
       flag.transform().scale = Vec2(1.3f);
       EXPECT_EQ(Draw().rasterised, 1);
       EXPECT_EQ(At(x, 1280), kRed);
