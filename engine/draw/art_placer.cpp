@@ -90,14 +90,16 @@ void ArtPlacer::Forget(Track& track, const Affine& pose) {
   track = std::move(fresh);
 }
 
+bool ArtPlacer::IsWhole(glm::ivec2 pixels) const {
+  return std::max(pixels.x, pixels.y) <= kLongestBitmap &&
+         pixels.x * pixels.y <= std::max<int>(2.5f * screen_.width * screen_.height, 4 * kSmall);
+}
+
 // Of something much larger than the screen, only the part around what shows is made.
 PixelRect ArtPlacer::ChooseWindow(glm::ivec2 pixels, const Affine& placement,
                                   const PixelRect& shown) const {
   const PixelRect whole{0, 0, pixels.x, pixels.y};
-  if (std::max(pixels.x, pixels.y) <= kLongestBitmap &&
-      pixels.x * pixels.y <= std::max<int>(2.5f * screen_.width * screen_.height, 4 * kSmall)) {
-    return whole;
-  }
+  if (IsWhole(pixels)) return whole;
   const Rect needed = placement.Inverse().Bounds(ToRect(shown));
   const float grid = kWindowGrid;
   const Vec2 corner = glm::floor((needed.min - 2.0f) / grid) * grid;
@@ -121,14 +123,12 @@ bool ArtPlacer::PlaceStandIn(const Track& track, const Affine& toPixels, DrawIte
   return item.bitmap != nullptr;
 }
 
-bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item) {
-  Track& track = Follow(graphic, toPixels);
-  const PixelRect bounds = item.bounds;
+std::optional<ArtPlacer::Sizing> ArtPlacer::Size(Track& track, Art& art, const Affine& toPixels) {
   const Vec2 needed(glm::length(toPixels.x), glm::length(toPixels.y));
   const Vec2 shown = art.rect.size() * needed;
   const float thickness = std::abs(toPixels.determinant()) * art.rect.size().x * art.rect.size().y /
                           std::max(shown.x, shown.y);
-  if (!(thickness >= kThinnest)) return false;
+  if (!(thickness >= kThinnest)) return std::nullopt;
   const bool isSmall = shown.x * shown.y <= kSmall;
   const bool isTrueSize = IsUpright(toPixels) && track.motion != Motion::Warping &&
                           (art.text || std::max(shown.x, shown.y) >= kTiny);
@@ -142,8 +142,31 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
                 glm::ceil(art.rect.max * track.density) / track.density};
   }
   // Rounded up, so that no gap opens between pictures that meet.
-  const Vec2 pixels = glm::clamp(glm::ceil(art.rect.size() * track.density - 0.01f), 1.0f, 1e7f);
-  art.pixels = pixels;
+  art.pixels = glm::clamp(glm::ceil(art.rect.size() * track.density - 0.01f), 1.0f, 1e7f);
+  return Sizing{isSmall, isTrueSize};
+}
+
+void ArtPlacer::Foresee(Art art, const Affine& toPixels) {
+  // What is small is made sooner than it would be looked for.
+  constexpr int kForeseenPixels = 128 * 128;
+  if (!isMakingAside_ || art.text || art.slice != Slice{}) return;
+  // As a graphic that has just come into sight.
+  Track track{.pose = toPixels};
+  if (!Size(track, art, toPixels) || art.pixels.x * art.pixels.y < kForeseenPixels ||
+      !IsWhole(art.pixels)) {
+    return;
+  }
+  art.window = {0, 0, art.pixels.x, art.pixels.y};
+  cache_.OrderAside(art);
+}
+
+bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item) {
+  Track& track = Follow(graphic, toPixels);
+  const PixelRect bounds = item.bounds;
+  const auto sizing = Size(track, art, toPixels);
+  if (!sizing) return false;
+  const auto [isSmall, isTrueSize] = *sizing;
+  const Vec2 pixels = art.pixels;
 
   const Vec2 step = art.rect.size() / pixels;
   Affine placement = toPixels * Affine{{step.x, 0}, {0, -step.y}, {art.rect.min.x, art.rect.max.y}};

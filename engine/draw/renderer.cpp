@@ -4,6 +4,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/draw/list_builder.h"
 
 namespace ww {
@@ -27,7 +28,10 @@ std::vector<PixelRect> Renderer::DrawInto(const Viewport& viewport) {
   const int rasterisedBefore = placer_.cache().rasterisedCount();
   DrawList list = std::exchange(spare_, {});
   placer_.Begin(screen, Time::Frame());
-  BuildDrawList(screen, placer_, list);
+  // Newly made objects may hold hidden pictures that are worth making ahead.
+  const long long made = Service<World>().madeCount();
+  BuildDrawList(screen, placer_, list, placer_.isMakingAside() && made != madeBefore_);
+  madeBefore_ = made;
   placer_.End();
   stats_ = {.items = static_cast<int>(list.size()),
             .rasterised = placer_.cache().rasterisedCount() - rasterisedBefore,

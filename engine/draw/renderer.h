@@ -37,6 +37,7 @@ class Renderer {
   // Empty, but keeps the storage of the list before.
   DrawList spare_;
   Stats stats_;
+  long long madeBefore_ = -1;  // The world's count of objects made, at the last picture.
 };
 
 }  // namespace ww

@@ -181,6 +181,35 @@ TEST_F(RepaintTest, APictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
   }
 }
 
+// In a window, a large picture that is made while hidden beneath something shown is made ahead,
+// on another thread, at the size it has there; when it shows it is ready, and the same. A small
+// one is left until then.
+TEST_F(RepaintTest, AHiddenPictureIsMadeAheadInAWindow) {
+  for (const float side : {1000.0f, 120.0f}) {
+    SCOPED_TRACE(side);
+    const auto play = [&](bool isMakingAside) {
+      Reboot();
+      Service<Renderer>().SetMakingAside(isMakingAside);
+      const Image& card = AddBox({720, 1280}, {1200, 1200}, kWhite);
+      Object& flag = AddFlag({100, 50}, Vec2(side), &card).object();
+      flag.SetActive(false);
+      const int ahead = Draw().rasterised;
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
+      flag.SetActive(true);
+      const int whenShown = Draw().rasterised;
+      return std::tuple(ahead, whenShown, Pixels());
+    };
+    const auto [ahead, whenShown, shown] = play(true);
+    const bool isLarge = side > 500;
+    EXPECT_EQ(ahead, isLarge ? 1 : 0);
+    EXPECT_EQ(whenShown, isLarge ? 0 : 1);
+    const auto [aheadAlone, whenShownAlone, shownAlone] = play(false);
+    EXPECT_EQ(aheadAlone, 0);
+    EXPECT_EQ(whenShownAlone, 1);
+    EXPECT_TRUE(shown == shownAlone);
+  }
+}
+
 TEST_F(RepaintTest, ASlowMoveShowsBetweenPixels) {
   Image& flag = AddFlag({400, 400});
   Draw();
