@@ -182,8 +182,8 @@ TEST_F(RepaintTest, APictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
 }
 
 // In a window, a large picture that is made while hidden beneath something shown is made ahead,
-// on another thread, at the size it has there; when it shows it is ready, and the same. A small
-// one is left until then.
+// on another thread, at the size it has there, once no more objects are being made; when it shows
+// it is ready, and the same. A small one is left until then.
 TEST_F(RepaintTest, AHiddenPictureIsMadeAheadInAWindow) {
   for (const float side : {1000.0f, 120.0f}) {
     SCOPED_TRACE(side);
@@ -193,6 +193,7 @@ TEST_F(RepaintTest, AHiddenPictureIsMadeAheadInAWindow) {
       const Image& card = AddBox({720, 1280}, {1200, 1200}, kWhite);
       Object& flag = AddFlag({100, 50}, Vec2(side), &card).object();
       flag.SetActive(false);
+      EXPECT_EQ(Draw().rasterised, 0);
       const int ahead = Draw().rasterised;
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       flag.SetActive(true);
