@@ -148,7 +148,9 @@ TEST_F(RepaintTest, APictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
     float side;
     int framesAway;
   } cases[] = {{1000, 0}, {120, 0}, {120, 30}};
-  for (const auto& [side, framesAway] : cases) {
+  for (const auto& one : cases) {
+    const float side = one.side;
+    const int framesAway = one.framesAway;
     SCOPED_TRACE(testing::Message() << side << " across, " << framesAway << " frames away");
     // Inside its left edge once it has grown, and outside before.
     const float x = 720 - 0.58f * side;
