@@ -143,7 +143,19 @@ void ArtCache::Trim() {
   };
   for (auto next = entries_.begin(); next != entries_.end();) {
     const auto entry = next++;
-    if (entry->second.lastUse == now_ || entry->second.aside.valid()) continue;
+    // What was made aside and is not looked for again is counted, and may go, once it is done.
+    if (entry->second.aside.valid()) {
+      if (entry->second.aside.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        continue;
+      }
+      try {
+        Finish(entry);
+      } catch (...) {
+        // It is gone, and is made again, failing where it is wanted, if it is.
+        continue;
+      }
+    }
+    if (entry->second.lastUse == now_) continue;
     if (entry->first.text) {
       drop(entry);
     } else if (bytes_ > kBudget) {

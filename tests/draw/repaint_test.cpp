@@ -213,6 +213,19 @@ TEST_F(RepaintTest, AHiddenPictureIsMadeAheadInAWindow) {
   }
 }
 
+// What is made ahead and never shown counts against the cache's budget once it is done, like
+// all that it keeps, so that it can go.
+TEST_F(RepaintTest, APictureMadeAheadAndNeverShownIsCounted) {
+  Service<Renderer>().SetMakingAside(true);
+  const Image& card = AddBox({720, 1280}, {1200, 1200}, kWhite);
+  AddFlag({100, 50}, Vec2(1000), &card).object().SetActive(false);
+  const size_t before = Draw().cacheBytes;
+  EXPECT_EQ(Draw().rasterised, 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The flag's 250 x 250 pixels, with the border that filtering reads.
+  EXPECT_EQ(Draw().cacheBytes, before + 252 * 252 * sizeof(Pixel));
+}
+
 TEST_F(RepaintTest, ASlowMoveShowsBetweenPixels) {
   Image& flag = AddFlag({400, 400});
   Draw();
