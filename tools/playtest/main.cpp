@@ -119,7 +119,14 @@ class CommandLine {
     bench.add_option("pattern", filter_, "Only those whose names match");
     bench.add_option("--games", games_, "Those that go over every game go over these alone")
         ->delimiter(',')
-        ->check(CLI::Number);
+        ->check(CLI::Validator(
+            [](const std::string& id) {
+              return !id.empty() && id.size() < 10 &&
+                             id.find_first_not_of("0123456789") == std::string::npos
+                         ? std::string()
+                         : "a game is named by its number, not " + id;
+            },
+            "ID"));
     bench
         .add_option("--installed", out_, "The folder the game is installed in; the build's if not")
         ->check(CLI::ExistingDirectory);
