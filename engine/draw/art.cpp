@@ -269,14 +269,16 @@ void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into)
   RunBands(CutIntoBands(arts), into, 6);
 }
 
-std::function<Bitmap()> PreparePictureAside(const Art& art) {
-  return [bands = std::make_shared<const std::vector<Band>>(CutIntoBands({&art, 1}))] {
-    Bitmap bitmap(0, 0);
-    Bitmap* const into = &bitmap;
-    // Beside the frames that go on meanwhile, on few threads.
-    RunBands(*bands, {&into, 1}, 2);
-    return bitmap;
-  };
+std::function<std::vector<Bitmap>()> PreparePicturesAside(std::span<const Art> arts) {
+  return
+      [bands = std::make_shared<const std::vector<Band>>(CutIntoBands(arts)), count = arts.size()] {
+        std::vector<Bitmap> bitmaps(count, Bitmap(0, 0));
+        std::vector<Bitmap*> into;
+        for (Bitmap& bitmap : bitmaps) into.push_back(&bitmap);
+        // Beside the frames that go on meanwhile, on few threads.
+        RunBands(*bands, into, 2);
+        return bitmaps;
+      };
 }
 
 Bitmap RasteriseCaption(std::string_view text, int width, int height, const Color& color) {

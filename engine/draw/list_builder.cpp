@@ -57,13 +57,15 @@ std::vector<Polygon> Filled(Polygon outline, const Rect& rect, const Image& imag
 
 class ListBuilder {
  public:
-  ListBuilder(ArtPlacer& placer, DrawList& list) : placer_(placer), list_(list) {}
+  ListBuilder(ArtPlacer& placer, DrawList& list, bool foresees)
+      : placer_(placer), list_(list), foresees_(foresees) {}
 
-  void Visit(const Object& object, Context context) {
+  // What is hidden is only foreseen, and its masks do not matter.
+  void Visit(const Object& object, Context context, bool isHidden = false) {
     bool isMask = false;
     float swell = 1;
     for (const auto& component : object.components()) {
-      if (!component->IsLive()) continue;
+      if (!(isHidden ? component->IsEnabled() : component->IsLive())) continue;
       if (const auto* group = component->As<CanvasGroup>()) context.alpha *= Clamp01(group->alpha);
       if (const auto* accent = component->As<Accent>()) {
         context.alpha *= accent->DrawnAlpha();
@@ -82,9 +84,18 @@ class ListBuilder {
 
     for (const auto& component : object.components()) {
       const auto* graphic = component->As<Graphic>();
-      if (graphic && graphic->IsLive() && graphic->color.a > 0) {
+      if (!graphic || graphic->color.a <= 0) continue;
+      if (isHidden) {
+        if (const auto* image = component->As<Image>(); image && image->IsEnabled()) {
+          graphic->Guarded([&] { ForeseePicture(*image, context); });
+        }
+      } else if (graphic->IsLive()) {
         graphic->Guarded([&] { AddGraphic(*component, context); });
       }
+    }
+    if (isHidden) {
+      for (const auto& child : object.children()) Visit(*child, context, true);
+      return;
     }
 
     Polygon turnedClip;
@@ -99,7 +110,11 @@ class ListBuilder {
       }
     }
     for (const auto& child : object.children()) {
-      if (child->IsActive()) Visit(*child, context);
+      if (child->IsActive()) {
+        Visit(*child, context);
+      } else if (foresees_) {
+        Visit(*child, context, true);
+      }
     }
   }
 
@@ -133,17 +148,35 @@ class ListBuilder {
     Add(std::move(item), context);
   }
 
-  void AddPicture(const Image& image, const Context& context) {
+  // The picture's art, without its pixels, where its units go, and the rectangle it fills.
+  struct PictureAndPlace {
+    Art art;
+    Affine toPixels;
+    Rect rect;
+  };
+  static PictureAndPlace PlacePicture(const Image& image, const Context& context) {
     Rect rect = context.frame.rect;
     const bool isSliced = image.slice != Slice{};
     if (image.preserveAspect && !isSliced) {
       rect = FitInside(rect, image.sprite.size(), image.transform().pivot);
     }
     const Vec2 size = isSliced ? rect.size() : image.sprite.size(), stretch = rect.size() / size;
-    DrawItem item = NewItem(image, image.color, context);
-    const Art art{.sprite = image.sprite, .slice = image.slice, .rect = {Vec2(0), size}};
     const Affine toObject{{stretch.x, 0}, {0, stretch.y}, rect.min};
-    if (!placer_.Place(image, art, context.frame.toWorld * toObject, item)) return;
+    return {{.sprite = image.sprite, .slice = image.slice, .rect = {Vec2(0), size}},
+            context.frame.toWorld * toObject,
+            rect};
+  }
+
+  void ForeseePicture(const Image& image, const Context& context) {
+    if (!image.sprite || image.fillAmount <= 0) return;
+    const auto [art, toPixels, rect] = PlacePicture(image, context);
+    placer_.Foresee(art, toPixels);
+  }
+
+  void AddPicture(const Image& image, const Context& context) {
+    DrawItem item = NewItem(image, image.color, context);
+    const auto [art, toPixels, rect] = PlacePicture(image, context);
+    if (!placer_.Place(image, art, toPixels, item)) return;
     if (image.fillAmount < 1) {
       const float pixel = 1 / DensityOf(context.frame.toWorld);
       item.area = Filled(Corners(Grown(rect, 2 * pixel)), rect, image);
@@ -205,16 +238,17 @@ class ListBuilder {
 
   ArtPlacer& placer_;
   DrawList& list_;
+  bool foresees_;
 };
 
 }  // namespace
 
-void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, DrawList& list) {
+void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, DrawList& list, bool foresees) {
   const Vec2 density = Vec2(screen.width, screen.height) / kScreenSize;
   Context context{.frame = Service<World>().screen().transform().frame(), .clip = screen};
   context.frame.toWorld =
       Affine{{density.x, 0}, {0, -density.y}, Vec2(0, screen.height)} * context.frame.toWorld;
-  ListBuilder builder(placer, list);
+  ListBuilder builder(placer, list, foresees);
   for (const Object* root : RootsInDrawingOrder()) builder.Visit(*root, context);
 }
 

@@ -6,6 +6,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/engine.h"
+#include "engine/core/world.h"
 #include "engine/draw/list_builder.h"
 
 namespace ww {
@@ -65,7 +66,13 @@ std::vector<PixelRect> Renderer::DrawInto(const Viewport& viewport) {
   const int rasterisedBefore = placer_.cache().rasterisedCount();
   DrawList list = std::exchange(spare_, {});
   placer_.Begin(screen, Time::Frame());
-  BuildDrawList(screen, placer_, list);
+  // Newly made objects may hold hidden pictures that are worth making ahead: they are looked for
+  // once no more have been made for a frame, so that a scene or a stage is not built any slower.
+  const long long made = Service<World>().madeCount();
+  const bool foresees = placer_.isMakingAside() && made == madeBefore_ && made != foreseenAt_;
+  BuildDrawList(screen, placer_, list, foresees);
+  madeBefore_ = made;
+  if (foresees) foreseenAt_ = made;
   placer_.End();
   stats_ = {.items = static_cast<int>(list.size()),
             .rasterised = placer_.cache().rasterisedCount() - rasterisedBefore,

@@ -40,6 +40,8 @@ class Renderer {
   // Empty, but keeps the storage of the list before.
   DrawList spare_;
   Stats stats_;
+  // The world's count of objects made, at the last picture and when hidden ones were foreseen.
+  long long madeBefore_ = -1, foreseenAt_ = -1;
 };
 
 }  // namespace ww
