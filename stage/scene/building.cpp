@@ -56,13 +56,16 @@ void GameSceneManager::GameInit() {
   AndroidManager::Instance().ResetKeyLog();
 }
 
-// Read with the stage, once an engine, so that the tap that ends a try does not wait for them.
+// Read with the stage, once an engine, so that the tap that ends a try does not wait for them, nor
+// the taps on what they offer: an item for an advert, more tries.
 void GameSceneManager::ReadEndingPopups() {
   Utility::GetPrefabs_Game("ResultEffect");
+  Utility::GetPrefabs_Public("GotItemPop");
   if (Global.selectedGameMode != 0) {
     Utility::GetPrefabs_Public("HardModeTryPop");
     return;
   }
+  Utility::GetPrefabs_Public("ChargeRetryPop");
   for (const char* name : {"WrongPop", "GameSkipPop", "ClearTalkPop", "RescuePop", "IQBonusPop",
                            Global.isUseCoin ? "CorrectPop" : "NoCoinCorrectPop"}) {
     Utility::GetPrefabs_GamePopup(name);

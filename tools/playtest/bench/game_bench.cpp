@@ -98,6 +98,12 @@ void EveryGameStepped(benchmark::State& state) {
         fingers.Step(taken);
         const bool isDrawn = step < kDrawnSteps;
         Scenes& scenes = Service<Scenes>();
+        // Once the stage is left, and what was left for has loaded, the stage is entered again.
+        if (!CurrentGame() && !scenes.IsLoading()) {
+          playtest::PrepareGame(rig.engine, {gameId});
+          EnterAndBuild(rig.engine);
+          continue;
+        }
         const Ref<GameSceneManager> game = CurrentGame();
         const std::string scene = scenes.current();
         const bool wasLoading = scenes.IsLoading();
@@ -105,11 +111,9 @@ void EveryGameStepped(benchmark::State& state) {
         rig.engine.Step(isDrawn);
         const double ms = Milliseconds(std::chrono::steady_clock::now() - start).count();
         // A tap that leaves the stage, or tries it again, loads a scene: that is building, which
-        // is measured apart. Once the stage is left it is entered again, and the steps go on.
-        if (wasLoading || scenes.IsLoading() || CurrentGame() != game) continue;
-        if (scenes.current() != scene) {
-          playtest::PrepareGame(rig.engine, {gameId});
-          EnterAndBuild(rig.engine);
+        // is measured apart.
+        if (wasLoading || scenes.IsLoading() || CurrentGame() != game ||
+            scenes.current() != scene) {
           continue;
         }
         (isDrawn ? drawnTimes : logicTimes).push_back(ms);
