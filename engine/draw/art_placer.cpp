@@ -106,7 +106,8 @@ bool ArtPlacer::PlaceStandIn(const Track& track, const Affine& toPixels, DrawIte
   return true;
 }
 
-bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item) {
+bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item,
+                      const CoverGrid& covered) {
   Track& track = Follow(graphic, toPixels);
   const PixelRect bounds = item.bounds;
   const Vec2 needed(glm::length(toPixels.x), glm::length(toPixels.y));
@@ -140,7 +141,7 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
   const float blur = isSnapped ? 0 : 0.5f;
   item.bounds =
       Intersect(item.bounds, Enclose(placement.Bounds({window.min - blur, window.max + blur})));
-  if (IsEmpty(art.window) || IsEmpty(item.bounds)) return false;
+  if (IsEmpty(art.window) || IsEmpty(item.bounds) || covered.Hides(item.bounds)) return false;
   item.placement = placement * Affine{.origin = window.min};
   const Art& last = track.shownArt;
   DrawItem standIn = item;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace ww {
@@ -77,7 +78,86 @@ bool HoldsWhole(const Polygon& polygon, const Rect& rect) {
   return true;
 }
 
+// Where the horizontal line at `y` crosses the convex polygon, if it does.
+std::optional<std::pair<float, float>> Crossing(const Polygon& polygon, float y) {
+  float left = INFINITY, right = -INFINITY;
+  Vec2 from = polygon.back();
+  for (const Vec2 to : polygon) {
+    if ((from.y - y) * (to.y - y) <= 0 && from.y != to.y) {
+      const float x = from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    from = to;
+  }
+  if (!(left <= right)) return std::nullopt;
+  return std::pair(left, right);
+}
+
 }  // namespace
+
+CoverGrid::CoverGrid(const PixelRect& screen)
+    : screen_(screen), rows_(std::max(screen.height, 0)) {}
+
+void CoverGrid::Mark(int row, int from, int to) {
+  if (from >= to) return;
+  Stretch& stretch = rows_[row];
+  if (from <= stretch.to && to >= stretch.from) {
+    stretch = {std::min(from, stretch.from), std::max(to, stretch.to)};
+  } else if (to - from > stretch.to - stretch.from) {
+    stretch = {from, to};
+  }
+}
+
+void CoverGrid::Add(const DrawItem& item) {
+  if (!item.MayCover() || (item.bitmap && !item.area.empty())) return;
+  const PixelRect bounds = Intersect(item.bounds, screen_);
+  if (IsEmpty(bounds)) return;
+  const int left = bounds.x - screen_.x, right = left + bounds.width;
+  const int top = bounds.y - screen_.y, bottom = top + bounds.height;
+  if (item.bitmap) {
+    // As a plain copy paints it, as in Covers.
+    const glm::ivec2 corner(item.placement.origin);
+    const bool isMirrored = item.placement.x.x < 0;
+    for (int y = bounds.y; y < bounds.y + bounds.height; ++y) {
+      const int line = item.placement.y.y < 0 ? corner.y - 1 - y : y - corner.y;
+      if (line < 0 || line >= item.bitmap->height()) continue;
+      const Bitmap::Runs& runs = item.bitmap->runs(line);
+      const int first = isMirrored ? corner.x - runs.opaqueEnd : corner.x + runs.opaqueFirst;
+      const int end = isMirrored ? corner.x - runs.opaqueFirst : corner.x + runs.opaqueEnd;
+      Mark(y - screen_.y, std::max(first - screen_.x, left), std::min(end - screen_.x, right));
+    }
+  } else if (item.area.empty()) {
+    for (int row = top; row < bottom; ++row) Mark(row, left, right);
+  } else {
+    // Each piece is convex: where it holds a band's upper and lower lines, it holds all between.
+    // A pixel to spare all round leaves a soft edge out.
+    constexpr int kBand = 8;
+    for (const Polygon& piece : item.area) {
+      if (piece.size() < 3) continue;
+      for (int y = bounds.y; y < bounds.y + bounds.height; y += kBand) {
+        const int end = std::min(y + kBand, bounds.y + bounds.height);
+        const auto upper = Crossing(piece, y - 1.0f), lower = Crossing(piece, end + 1.0f);
+        if (!upper || !lower) continue;
+        const int from = static_cast<int>(std::ceil(std::max(upper->first, lower->first) + 1));
+        const int to = static_cast<int>(std::floor(std::min(upper->second, lower->second) - 1));
+        for (int row = y; row < end; ++row) {
+          Mark(row - screen_.y, std::max(from - screen_.x, left), std::min(to - screen_.x, right));
+        }
+      }
+    }
+  }
+}
+
+bool CoverGrid::Hides(const PixelRect& rect) const {
+  const PixelRect part = Intersect(rect, screen_);
+  if (IsEmpty(part)) return true;
+  const int from = part.x - screen_.x, to = from + part.width;
+  for (int row = part.y - screen_.y; row < part.y - screen_.y + part.height; ++row) {
+    if (rows_[row].from > from || rows_[row].to < to) return false;
+  }
+  return true;
+}
 
 bool DrawItem::IsPlainCopy() const {
   const auto isUnit = [](float length) { return std::abs(length) == 1; };

@@ -34,6 +34,29 @@ struct DrawItem {
 // Back to front.
 using DrawList = std::vector<DrawItem>;
 
+// Pixels of a screen where what is drawn above hides all that lies beneath: filled as the items are
+// gathered front to back, so that what they hide need not be gathered at all. Each row keeps one
+// stretch, the longest that it can join.
+class CoverGrid {
+ public:
+  explicit CoverGrid(const PixelRect& screen = {});
+  // Adds the pixels that the item covers in whole.
+  void Add(const DrawItem& item);
+  // Nothing of `rect` can show.
+  bool Hides(const PixelRect& rect) const;
+
+ private:
+  struct Stretch {
+    int from = 0, to = 0;
+  };
+
+  // Covers the pixels of a row from `from` to before `to`, in the screen's own columns.
+  void Mark(int row, int from, int to);
+
+  PixelRect screen_;
+  std::vector<Stretch> rows_;
+};
+
 // Rectangles that do not overlap, outside which the two lists give the same picture. What changes
 // beneath an item that both lists hold alike, and that covers it, is left out.
 std::vector<PixelRect> FindChanges(const DrawList& before, const DrawList& after,

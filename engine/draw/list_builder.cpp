@@ -1,5 +1,6 @@
 #include "engine/draw/list_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -57,8 +58,11 @@ std::vector<Polygon> Filled(Polygon outline, const Rect& rect, const Image& imag
 
 class ListBuilder {
  public:
-  ListBuilder(ArtPlacer& placer, DrawList& list) : placer_(placer), list_(list) {}
+  ListBuilder(const PixelRect& screen, ArtPlacer& placer, DrawList& list)
+      : placer_(placer), list_(list), covered_(screen) {}
 
+  // Front to back: the children, last first, then the object's own graphics, so that what they
+  // hide is known before what lies beneath is gathered.
   void Visit(const Object& object, Context context) {
     bool isMask = false;
     float swell = 1;
@@ -80,26 +84,31 @@ class ListBuilder {
     }
     if (!std::isnormal(toPixels.determinant())) return;
 
-    for (const auto& component : object.components()) {
-      const auto* graphic = component->As<Graphic>();
-      if (graphic && graphic->IsLive() && graphic->color.a > 0) {
-        graphic->Guarded([&] { AddGraphic(*component, context); });
+    const Context own = context;
+    Polygon turnedClip;
+    if (!isMask || Shows(context.frame.rect, context)) {
+      if (isMask) {
+        const Rect bounds = toPixels.Bounds(context.frame.rect);
+        context.clip =
+            Intersect(context.clip, IsUpright(toPixels) ? Snap(bounds) : Enclose(bounds));
+        if (!IsUpright(toPixels)) {
+          turnedClip = toPixels * Corners(context.frame.rect);
+          if (context.turnedClip) turnedClip = ClipToPolygon(turnedClip, *context.turnedClip);
+          context.turnedClip = &turnedClip;
+        }
+      }
+      const auto& children = object.children();
+      for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        if ((*child)->IsActive()) Visit(**child, context);
       }
     }
 
-    Polygon turnedClip;
-    if (isMask) {
-      if (!Shows(context.frame.rect, context)) return;
-      const Rect bounds = toPixels.Bounds(context.frame.rect);
-      context.clip = Intersect(context.clip, IsUpright(toPixels) ? Snap(bounds) : Enclose(bounds));
-      if (!IsUpright(toPixels)) {
-        turnedClip = toPixels * Corners(context.frame.rect);
-        if (context.turnedClip) turnedClip = ClipToPolygon(turnedClip, *context.turnedClip);
-        context.turnedClip = &turnedClip;
+    const auto& components = object.components();
+    for (auto component = components.rbegin(); component != components.rend(); ++component) {
+      const auto* graphic = (*component)->As<Graphic>();
+      if (graphic && graphic->IsLive() && graphic->color.a > 0) {
+        graphic->Guarded([&] { AddGraphic(**component, own); });
       }
-    }
-    for (const auto& child : object.children()) {
-      if (child->IsActive()) Visit(*child, context);
     }
   }
 
@@ -122,6 +131,7 @@ class ListBuilder {
     const Vec2 radii =
         image.shape == ImageShape::Oval ? half : Vec2(std::min({image.radius, half.x, half.y}));
     const Rect bounds = toPixels.Bounds(rect);
+    if (covered_.Hides(Intersect(item.bounds, Enclose(Grown(bounds, 1))))) return;
     // Plain boxes go on whole pixels, so that those which meet leave no seam. Thin ones would
     // change their weight by it.
     if (radii.x <= 0 && image.fillAmount >= 1 && IsUpright(toPixels) &&
@@ -143,7 +153,7 @@ class ListBuilder {
     DrawItem item = NewItem(image, image.color, context);
     const Art art{.sprite = image.sprite, .slice = image.slice, .rect = {Vec2(0), size}};
     const Affine toObject{{stretch.x, 0}, {0, stretch.y}, rect.min};
-    if (!placer_.Place(image, art, context.frame.toWorld * toObject, item)) return;
+    if (!placer_.Place(image, art, context.frame.toWorld * toObject, item, covered_)) return;
     if (image.fillAmount < 1) {
       const float pixel = 1 / DensityOf(context.frame.toWorld);
       item.area = Filled(Corners(Grown(rect, 2 * pixel)), rect, image);
@@ -163,13 +173,18 @@ class ListBuilder {
                   .outline = label.outline,
                   .outlineWidth = label.outlineWidth,
                   .rect = rect};
-    if (placer_.Place(label, art, context.frame.toWorld, item)) Add(std::move(item), context);
+    if (placer_.Place(label, art, context.frame.toWorld, item, covered_)) {
+      Add(std::move(item), context);
+    }
   }
 
   void AddLine(const Polyline& line, const Context& context) {
     if (line.points.size() < 2 || line.width <= 0) return;
-    if (!Shows(Grown(BoundsOf(line.points), line.width), context)) return;
+    const Rect reach = Grown(BoundsOf(line.points), line.width);
+    if (!Shows(reach, context)) return;
     DrawItem item = NewItem(line, line.color, context);
+    if (covered_.Hides(Intersect(item.bounds, Enclose(context.frame.toWorld.Bounds(reach)))))
+      return;
     item.area = line.Outline(DensityOf(context.frame.toWorld));
     Add(std::move(item), context);
   }
@@ -200,11 +215,14 @@ class ListBuilder {
       // With room for the soft edge that a GPU adds.
       item.bounds = Intersect(item.bounds, Enclose(Grown(*reach, 1)));
     }
-    if (!IsEmpty(item.bounds)) list_.push_back(std::move(item));
+    if (IsEmpty(item.bounds) || covered_.Hides(item.bounds)) return;
+    list_.push_back(std::move(item));
+    covered_.Add(list_.back());
   }
 
   ArtPlacer& placer_;
   DrawList& list_;
+  CoverGrid covered_;
 };
 
 }  // namespace
@@ -214,8 +232,10 @@ void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, DrawList& list) {
   Context context{.frame = Service<World>().screen().transform().frame(), .clip = screen};
   context.frame.toWorld =
       Affine{{density.x, 0}, {0, -density.y}, Vec2(0, screen.height)} * context.frame.toWorld;
-  ListBuilder builder(placer, list);
-  for (const Object* root : RootsInDrawingOrder()) builder.Visit(*root, context);
+  ListBuilder builder(screen, placer, list);
+  const std::vector<Object*> roots = RootsInDrawingOrder();
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) builder.Visit(**root, context);
+  std::ranges::reverse(list);
 }
 
 }  // namespace ww

@@ -5,7 +5,8 @@
 
 namespace ww {
 
-// Adds what shows of the world's tree on a screen of that many pixels.
+// Adds what shows of the world's tree on a screen of that many pixels. What is wholly hidden by
+// opaque items above it is left out.
 void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, DrawList& list);
 
 }  // namespace ww

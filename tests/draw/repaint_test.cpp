@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include <chrono>
 #include <random>
 #include <thread>
@@ -103,6 +105,62 @@ TEST_F(RepaintTest, WhatChangesUnderSomethingOpaqueIsPaintedOnlyWhereItShows) {
     below.object().SetSiblingIndex(1);
     EXPECT_GT(Draw().pixels, 0);
     EXPECT_EQ(At(at.x + 20, at.y), kRed);
+  }
+}
+
+// What lies wholly beneath something opaque is not even listed: under a plain box, the middle of a
+// card with round corners, of a line or of a round picture, and under two that meet. What shows
+// past them, or through them, is; and once the cover goes, what it hid is drawn where it now is.
+TEST_F(RepaintTest, WhatIsWhollyHiddenIsLeftOutAndShowsOnceUncovered) {
+  enum class Cover { Card, TwoHalves, Line, Disc };
+  struct Case {
+    Cover cover;
+    float alpha;
+    Vec2 at;
+    bool isListed;
+  };
+  const Case kCases[] = {
+      {Cover::Card, 1, {720, 1280}, false},       // The card's middle.
+      {Cover::Card, 1, {360, 920}, true},         // Its round corner.
+      {Cover::Card, 1, {1100, 1280}, true},       // Past its edge.
+      {Cover::Card, 0.9f, {720, 1280}, true},     // It lets what is beneath show through.
+      {Cover::TwoHalves, 1, {720, 1280}, false},  // Where two meet.
+      {Cover::Line, 1, {720, 1280}, false},       // The middle of a thick line.
+      {Cover::Line, 1, {720, 1400}, true},        // Beside it.
+      {Cover::Disc, 1, {720, 1280}, false},       // The disc's middle.
+      {Cover::Disc, 1, {400, 960}, true},         // The transparent corner of its picture.
+  };
+  for (const auto& [cover, alpha, at, isListed] : kCases) {
+    Reboot();
+    Image& below = AddBox(at, {60, 60}, kRed);
+    std::vector<Graphic*> covers;
+    if (cover == Cover::Line) {
+      Polyline& line = Add<Polyline>({0, 0}, {0, 0});
+      line.width = 200;
+      line.points = {{200, 1280}, {1240, 1280}};
+      covers.push_back(&line);
+    } else if (cover == Cover::TwoHalves) {
+      covers.push_back(&AddBox({720, 1080}, {800, 400}, kWhite));
+      covers.push_back(&AddBox({720, 1480}, {800, 400}, kWhite));
+    } else {
+      Image& card = AddBox({720, 1280}, {800, 800}, kWhite);
+      card.radius = 100;
+      if (cover == Cover::Disc) {
+        card.sprite = MakeSprite(
+            "Disc", "<svg viewBox='0 0 8 8'><circle cx='4' cy='4' r='4' fill='#0F0'/></svg>");
+      }
+      covers.push_back(&card);
+    }
+    for (Graphic* graphic : covers) graphic->color.a = alpha;
+    const int coverItems = static_cast<int>(covers.size());
+    const std::string name = fmt::format("{} at {}", static_cast<int>(cover), at.x);
+    // A new picture's pixels, which tell what it covers, are made at the end of its first frame.
+    Draw();
+    below.transform().anchoredPosition.x += 20;
+    EXPECT_EQ(Draw().items, coverItems + isListed) << name;
+    for (Graphic* graphic : covers) graphic->object().SetActive(false);
+    EXPECT_EQ(Draw().items, 1) << name;
+    EXPECT_EQ(At(at.x + 20, at.y), kRed) << name;
   }
 }
 
