@@ -110,9 +110,11 @@ void CoverGrid::Mark(int row, int from, int to) {
 }
 
 void CoverGrid::Add(const DrawItem& item) {
+  // Smaller ones would hide little and cost as much.
+  constexpr int kLeast = 32;
   if (!item.MayCover() || (item.bitmap && !item.area.empty())) return;
   const PixelRect bounds = Intersect(item.bounds, screen_);
-  if (IsEmpty(bounds)) return;
+  if (std::min(bounds.width, bounds.height) < kLeast) return;
   const int left = bounds.x - screen_.x, right = left + bounds.width;
   const int top = bounds.y - screen_.y, bottom = top + bounds.height;
   if (item.bitmap) {
@@ -132,9 +134,11 @@ void CoverGrid::Add(const DrawItem& item) {
   } else {
     // Each piece is convex: where it holds a band's upper and lower lines, it holds all between.
     // A pixel to spare all round leaves a soft edge out.
-    constexpr int kBand = 8;
+    constexpr int kBand = 16;
     for (const Polygon& piece : item.area) {
       if (piece.size() < 3) continue;
+      const Vec2 size = BoundsOf(piece).size();
+      if (std::min(size.x, size.y) < kLeast) continue;
       for (int y = bounds.y; y < bounds.y + bounds.height; y += kBand) {
         const int end = std::min(y + kBand, bounds.y + bounds.height);
         const auto upper = Crossing(piece, y - 1.0f), lower = Crossing(piece, end + 1.0f);

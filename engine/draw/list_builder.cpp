@@ -62,8 +62,9 @@ class ListBuilder {
       : placer_(placer), list_(list), covered_(screen) {}
 
   // Front to back: the children, last first, then the object's own graphics, so that what they
-  // hide is known before what lies beneath is gathered.
-  void Visit(const Object& object, Context context) {
+  // hide is known before what lies beneath is gathered. False where the subtree holds no live
+  // graphic, which is then remembered; true also where it was not looked through.
+  bool Visit(const Object& object, Context context) {
     bool isMask = false;
     float swell = 1;
     for (const auto& component : object.components()) {
@@ -75,16 +76,17 @@ class ListBuilder {
       }
       isMask |= component->As<Mask>() != nullptr;
     }
-    if (context.alpha <= 0) return;
+    if (context.alpha <= 0) return true;
     context.frame = object.transform().FrameIn(context.frame);
     Affine& toPixels = context.frame.toWorld;
     if (swell != 1) {
       toPixels =
           toPixels * Affine{{swell, 0}, {0, swell}, context.frame.rect.centre() * (1 - swell)};
     }
-    if (!std::isnormal(toPixels.determinant())) return;
+    if (!std::isnormal(toPixels.determinant())) return true;
 
     const Context own = context;
+    bool holdsGraphic = false;
     Polygon turnedClip;
     if (!isMask || Shows(context.frame.rect, context)) {
       if (isMask) {
@@ -99,17 +101,26 @@ class ListBuilder {
       }
       const auto& children = object.children();
       for (auto child = children.rbegin(); child != children.rend(); ++child) {
-        if ((*child)->IsActive()) Visit(**child, context);
+        const Object& next = **child;
+        if (!next.IsActive() || next.IsUndrawn()) continue;
+        if (Visit(next, context)) {
+          holdsGraphic = true;
+        } else {
+          next.MarkUndrawn();
+        }
       }
+    } else {
+      holdsGraphic = true;
     }
 
     const auto& components = object.components();
     for (auto component = components.rbegin(); component != components.rend(); ++component) {
       const auto* graphic = (*component)->As<Graphic>();
-      if (graphic && graphic->IsLive() && graphic->color.a > 0) {
-        graphic->Guarded([&] { AddGraphic(**component, own); });
-      }
+      if (!graphic || !graphic->IsLive()) continue;
+      holdsGraphic = true;
+      if (graphic->color.a > 0) graphic->Guarded([&] { AddGraphic(**component, own); });
     }
+    return holdsGraphic;
   }
 
  private:

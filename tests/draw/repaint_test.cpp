@@ -1,6 +1,7 @@
 #include <fmt/format.h>
 
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -161,6 +162,44 @@ TEST_F(RepaintTest, WhatIsWhollyHiddenIsLeftOutAndShowsOnceUncovered) {
     for (Graphic* graphic : covers) graphic->object().SetActive(false);
     EXPECT_EQ(Draw().items, 1) << name;
     EXPECT_EQ(At(at.x + 20, at.y), kRed) << name;
+  }
+}
+
+// A part of the tree in which nothing is live is passed over until something in it changes; each
+// change that can bring a graphic into it is drawn in the next frame.
+TEST_F(RepaintTest, WhatComesToLifeWhereNothingWasDrawnIsDrawn) {
+  // `holder` lies within a root and holds `off`, a red box that is switched off. `elsewhere` is
+  // a red box outside it.
+  const std::function<void(Object & holder, Image & off, Image & elsewhere)> kChanges[] = {
+      [](Object&, Image& off, Image&) { off.SetEnabled(true); },
+      [](Object&, Image& off, Image&) {
+        off.object().SetActive(false);
+        off.SetEnabled(true);
+        off.object().SetActive(true);
+      },
+      [](Object&, Image& off, Image&) {
+        off.object().AddComponent<Image>()->color = Color::Rgb(kRed);
+      },
+      [](Object& holder, Image&, Image& elsewhere) {
+        elsewhere.object().SetParent(&holder);
+        elsewhere.transform().SetPosition({720, 1280});
+      },
+      [](Object& holder, Image&, Image&) {
+        AddBox({0, 0}, {100, 100}, kRed, holder.GetComponent<Graphic>().get());
+      },
+  };
+  for (size_t change = 0; change < std::size(kChanges); ++change) {
+    Reboot();
+    Image& root = AddBox({720, 1280}, {100, 100}, kWhite);
+    Image& holder = AddBox({0, 0}, {100, 100}, kWhite, &root);
+    Image& off = AddBox({0, 0}, {100, 100}, kRed, &holder);
+    for (Image* image : {&root, &holder, &off}) image->SetEnabled(false);
+    Image& elsewhere = AddBox({200, 200}, {100, 100}, kRed);
+    Draw(2);
+    ASSERT_EQ(At(720, 1280), kBackground) << "change " << change;
+    kChanges[change](holder.object(), off, elsewhere);
+    Draw();
+    EXPECT_EQ(At(720, 1280), kRed) << "change " << change;
   }
 }
 
