@@ -78,6 +78,9 @@ bool HoldsWhole(const Polygon& polygon, const Rect& rect) {
   return true;
 }
 
+// In pixels: what covers less of a screen would hide little, and cost as much as it saves.
+constexpr int kLeast = 32;
+
 // Where the horizontal line at `y` crosses the convex polygon, if it does.
 std::optional<std::pair<float, float>> Crossing(const Polygon& polygon, float y) {
   float left = INFINITY, right = -INFINITY;
@@ -96,12 +99,17 @@ std::optional<std::pair<float, float>> Crossing(const Polygon& polygon, float y)
 
 }  // namespace
 
-CoverGrid::CoverGrid(const PixelRect& screen)
-    : screen_(screen), rows_(std::max(screen.height, 0)) {}
+void CoverGrid::Begin(const PixelRect& screen) {
+  if (screen != screen_) known_.clear();
+  std::erase_if(known_, [&](const auto& entry) { return entry.second.frame != frame_; });
+  ++frame_;
+  screen_ = screen;
+  rows_.assign(std::max(screen.height, 0), {});
+}
 
-void CoverGrid::Mark(int row, int from, int to) {
-  if (from >= to) return;
-  Stretch& stretch = rows_[row];
+void CoverGrid::Cover(const Mark& mark) {
+  const auto [from, to] = mark.stretch;
+  Stretch& stretch = rows_[mark.row];
   if (from <= stretch.to && to >= stretch.from) {
     stretch = {std::min(from, stretch.from), std::max(to, stretch.to)};
   } else if (to - from > stretch.to - stretch.from) {
@@ -110,13 +118,26 @@ void CoverGrid::Mark(int row, int from, int to) {
 }
 
 void CoverGrid::Add(const DrawItem& item) {
-  // Smaller ones would hide little and cost as much.
-  constexpr int kLeast = 32;
   if (!item.MayCover() || (item.bitmap && !item.area.empty())) return;
+  // One still to be made covers nothing yet, and will be made in the same bitmap.
+  if (item.bitmap && item.bitmap->height() == 0) return;
   const PixelRect bounds = Intersect(item.bounds, screen_);
   if (std::min(bounds.width, bounds.height) < kLeast) return;
+  Known& known = known_[item.source];
+  if (known.item != item) known = {item, Find(item)};
+  known.frame = frame_;
+  for (const Mark& mark : known.marks) Cover(mark);
+}
+
+std::vector<CoverGrid::Mark> CoverGrid::Find(const DrawItem& item) const {
+  std::vector<Mark> marks;
+  const PixelRect bounds = Intersect(item.bounds, screen_);
   const int left = bounds.x - screen_.x, right = left + bounds.width;
-  const int top = bounds.y - screen_.y, bottom = top + bounds.height;
+  const auto mark = [&](int y, int from, int to) {
+    from = std::max(from - screen_.x, left);
+    to = std::min(to - screen_.x, right);
+    if (from < to) marks.push_back({y - screen_.y, {from, to}});
+  };
   if (item.bitmap) {
     // As a plain copy paints it, as in Covers.
     const glm::ivec2 corner(item.placement.origin);
@@ -125,12 +146,13 @@ void CoverGrid::Add(const DrawItem& item) {
       const int line = item.placement.y.y < 0 ? corner.y - 1 - y : y - corner.y;
       if (line < 0 || line >= item.bitmap->height()) continue;
       const Bitmap::Runs& runs = item.bitmap->runs(line);
-      const int first = isMirrored ? corner.x - runs.opaqueEnd : corner.x + runs.opaqueFirst;
-      const int end = isMirrored ? corner.x - runs.opaqueFirst : corner.x + runs.opaqueEnd;
-      Mark(y - screen_.y, std::max(first - screen_.x, left), std::min(end - screen_.x, right));
+      mark(y, isMirrored ? corner.x - runs.opaqueEnd : corner.x + runs.opaqueFirst,
+           isMirrored ? corner.x - runs.opaqueFirst : corner.x + runs.opaqueEnd);
     }
   } else if (item.area.empty()) {
-    for (int row = top; row < bottom; ++row) Mark(row, left, right);
+    for (int y = bounds.y; y < bounds.y + bounds.height; ++y) {
+      mark(y, bounds.x, bounds.x + bounds.width);
+    }
   } else {
     // Each piece is convex: where it holds a band's upper and lower lines, it holds all between.
     // A pixel to spare all round leaves a soft edge out.
@@ -145,12 +167,11 @@ void CoverGrid::Add(const DrawItem& item) {
         if (!upper || !lower) continue;
         const int from = static_cast<int>(std::ceil(std::max(upper->first, lower->first) + 1));
         const int to = static_cast<int>(std::floor(std::min(upper->second, lower->second) - 1));
-        for (int row = y; row < end; ++row) {
-          Mark(row - screen_.y, std::max(from - screen_.x, left), std::min(to - screen_.x, right));
-        }
+        for (int row = y; row < end; ++row) mark(row, from, to);
       }
     }
   }
+  return marks;
 }
 
 bool CoverGrid::Hides(const PixelRect& rect) const {

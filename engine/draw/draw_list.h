@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/bitmap.h"
@@ -39,7 +40,9 @@ using DrawList = std::vector<DrawItem>;
 // stretch, the longest that it can join.
 class CoverGrid {
  public:
-  explicit CoverGrid(const PixelRect& screen = {});
+  // Empties it for a new frame on that screen. What an item covers is remembered from the frame
+  // before for as long as the item stays the same.
+  void Begin(const PixelRect& screen);
   // Adds the pixels that the item covers in whole.
   void Add(const DrawItem& item);
   // Nothing of `rect` can show.
@@ -49,12 +52,24 @@ class CoverGrid {
   struct Stretch {
     int from = 0, to = 0;
   };
+  // A stretch of one row, in the screen's own rows and columns.
+  struct Mark {
+    int row;
+    Stretch stretch;
+  };
+  struct Known {
+    DrawItem item;
+    std::vector<Mark> marks;
+    long long frame = 0;  // When it was last added.
+  };
 
-  // Covers the pixels of a row from `from` to before `to`, in the screen's own columns.
-  void Mark(int row, int from, int to);
+  std::vector<Mark> Find(const DrawItem& item) const;
+  void Cover(const Mark& mark);
 
   PixelRect screen_;
   std::vector<Stretch> rows_;
+  std::unordered_map<const void*, Known> known_;
+  long long frame_ = 0;
 };
 
 // Rectangles that do not overlap, outside which the two lists give the same picture. What changes

@@ -58,8 +58,8 @@ std::vector<Polygon> Filled(Polygon outline, const Rect& rect, const Image& imag
 
 class ListBuilder {
  public:
-  ListBuilder(const PixelRect& screen, ArtPlacer& placer, DrawList& list)
-      : placer_(placer), list_(list), covered_(screen) {}
+  ListBuilder(ArtPlacer& placer, CoverGrid& covered, DrawList& list)
+      : placer_(placer), list_(list), covered_(covered) {}
 
   // Front to back: the children, last first, then the object's own graphics, so that what they
   // hide is known before what lies beneath is gathered. False where the subtree holds no live
@@ -233,17 +233,18 @@ class ListBuilder {
 
   ArtPlacer& placer_;
   DrawList& list_;
-  CoverGrid covered_;
+  CoverGrid& covered_;
 };
 
 }  // namespace
 
-void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, DrawList& list) {
+void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, CoverGrid& covered, DrawList& list) {
   const Vec2 density = Vec2(screen.width, screen.height) / kScreenSize;
   Context context{.frame = Service<World>().screen().transform().frame(), .clip = screen};
   context.frame.toWorld =
       Affine{{density.x, 0}, {0, -density.y}, Vec2(0, screen.height)} * context.frame.toWorld;
-  ListBuilder builder(screen, placer, list);
+  covered.Begin(screen);
+  ListBuilder builder(placer, covered, list);
   const std::vector<Object*> roots = RootsInDrawingOrder();
   for (auto root = roots.rbegin(); root != roots.rend(); ++root) builder.Visit(**root, context);
   std::ranges::reverse(list);

@@ -27,7 +27,7 @@ std::vector<PixelRect> Renderer::DrawInto(const Viewport& viewport) {
   const int rasterisedBefore = placer_.cache().rasterisedCount();
   DrawList list = std::exchange(spare_, {});
   placer_.Begin(screen, Time::Frame());
-  BuildDrawList(screen, placer_, list);
+  BuildDrawList(screen, placer_, covered_, list);
   placer_.End();
   stats_ = {.items = static_cast<int>(list.size()),
             .rasterised = placer_.cache().rasterisedCount() - rasterisedBefore,

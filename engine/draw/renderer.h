@@ -30,6 +30,7 @@ class Renderer {
 
  private:
   ArtPlacer placer_;
+  CoverGrid covered_;
   SoftwarePainter software_;
   std::optional<GpuPainter> gpu_;
   Viewport viewport_;
