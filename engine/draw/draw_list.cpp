@@ -156,7 +156,7 @@ std::vector<CoverGrid::Mark> CoverGrid::Find(const DrawItem& item) const {
   } else {
     // Each piece is convex: where it holds a band's upper and lower lines, it holds all between.
     // A pixel to spare all round leaves a soft edge out.
-    constexpr int kBand = 16;
+    constexpr int kBand = 4;
     for (const Polygon& piece : item.area) {
       if (piece.size() < 3) continue;
       const Vec2 size = BoundsOf(piece).size();
