@@ -162,6 +162,7 @@ class GameSceneManager final : public Component, public Pausable {
   // building.cpp
   void GameInit();
   void CreateGame();
+  static void ReadEndingPopups();
   bool IsBuiltAtRoot() const;
   bool NeedsBriefing() const;
   void SetUpControls();

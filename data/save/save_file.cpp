@@ -69,8 +69,8 @@ SaveFile::SaveFile(const fs::path& folder)
     throw StorageError(StorageError::Kind::Damaged, db_.file(), *damage);
   }
   db_.SetTidyOnClose(true);
-  db_.Execute("PRAGMA synchronous = FULL");
   db_.Execute("PRAGMA journal_mode = WAL");
+  db_.SyncAfterCommits();
 }
 
 fs::path SaveFile::Provide(const fs::path& save) const {

@@ -1,16 +1,26 @@
 #include "data/sql/database.h"
 
+#include <fcntl.h>
 #include <fmt/format.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace ww {
 namespace {
 
 using Kind = StorageError::Kind;
+
+// As SQLite does by itself.
+constexpr int kLogPagesBeforeFolding = 1000;
 
 int OpenFlags(Database::Mode mode) {
   if (mode == Database::Mode::Read) return SQLITE_OPEN_READONLY;
@@ -62,6 +72,56 @@ struct Database::Statement {
   std::vector<int> columns;     // For each of its fields, or -1.
 };
 
+// Waits for the disk on its own thread, once for any number of commits that came while it waited.
+class Database::LogSyncer {
+ public:
+  LogSyncer(std::filesystem::path log, int (*sync)(int))
+      : log_(std::move(log)), sync_(sync ? sync : fdatasync), thread_([this] { Run(); }) {}
+  LogSyncer(const LogSyncer&) = delete;
+  ~LogSyncer() {
+    {
+      const std::scoped_lock lock(mutex_);
+      isEnding_ = true;
+    }
+    wake_.notify_one();
+    thread_.join();
+  }
+
+  void Wake() {
+    {
+      const std::scoped_lock lock(mutex_);
+      isDue_ = true;
+    }
+    wake_.notify_one();
+  }
+
+  // The cause of a wait that failed since the last call, or 0.
+  int TakeFailure() { return failure_.exchange(0); }
+
+ private:
+  void Run() {
+    int descriptor = -1;
+    std::unique_lock lock(mutex_);
+    while (true) {
+      wake_.wait(lock, [this] { return isDue_ || isEnding_; });
+      if (!std::exchange(isDue_, false)) break;
+      lock.unlock();
+      if (descriptor < 0) descriptor = open(log_.c_str(), O_RDONLY | O_CLOEXEC);
+      if (descriptor < 0 || sync_(descriptor) != 0) failure_ = errno ? errno : EIO;
+      lock.lock();
+    }
+    if (descriptor >= 0) close(descriptor);
+  }
+
+  const std::filesystem::path log_;
+  int (*const sync_)(int);
+  std::mutex mutex_;
+  std::condition_variable wake_;
+  bool isDue_ = false, isEnding_ = false;
+  std::atomic<int> failure_ = 0;
+  std::thread thread_;  // Last, so that it starts when the rest is ready.
+};
+
 Database::Database(std::filesystem::path file, Mode mode)
     : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
   sqlite3* connection = nullptr;
@@ -79,7 +139,26 @@ Database::Database(std::filesystem::path file, Mode mode)
 
 Database::~Database() = default;
 
+void Database::SyncAfterCommits(int (*sync)(int)) {
+  Execute("PRAGMA synchronous = NORMAL");
+  logSyncer_ = std::make_unique<LogSyncer>(std::filesystem::path(file_) += "-wal", sync);
+  // Called after each commit, in place of SQLite's own, which folds a long log into the file.
+  sqlite3_wal_hook(
+      connection_.get(),
+      [](void* syncer, sqlite3* connection, const char* name, int pages) {
+        if (pages >= kLogPagesBeforeFolding) {
+          sqlite3_wal_checkpoint_v2(connection, name, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr);
+        }
+        static_cast<LogSyncer*>(syncer)->Wake();
+        return SQLITE_OK;
+      },
+      logSyncer_.get());
+}
+
 int Database::Execute(std::string_view sql, const SqlValues& values) {
+  if (const int failure = logSyncer_ ? logSyncer_->TakeFailure() : 0) {
+    Fail({std::error_code(failure, std::generic_category()), file_});
+  }
   Cursor rows(*this, sql, values);
   while (rows.Next()) continue;
   return sqlite3_changes(connection_.get());

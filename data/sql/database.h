@@ -79,6 +79,11 @@ class Database {
   // Keeps all that `writes` does or, if it throws, nothing. Transactions nest.
   void Transaction(const std::function<void()>& writes);
 
+  // Commits without waiting for the disk: after each, a thread of its own waits for the write-ahead
+  // log to reach it. A killed process loses nothing that was committed, a power cut no more than
+  // the last moment's; a failure of that wait is thrown by the next Execute. `sync` stands in for
+  // fdatasync in tests. The database must be in WAL mode.
+  void SyncAfterCommits(int (*sync)(int descriptor) = nullptr);
   // Whether closing folds the write-ahead log into the file. Until then, reading changes neither.
   void SetTidyOnClose(bool isTidy);
   // Told of each failure just before it is thrown.
@@ -88,6 +93,7 @@ class Database {
 
  private:
   struct Statement;
+  class LogSyncer;
 
   // One run of a statement.
   class Cursor {
@@ -116,6 +122,8 @@ class Database {
   std::filesystem::path file_;
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::map<std::string, std::unique_ptr<Statement>, std::less<>> statements_;
+  // Stopped before the connection closes, which deletes the log.
+  std::unique_ptr<LogSyncer> logSyncer_;
   std::function<void(const StorageError&)> errorListener_;
   int transactionDepth_ = 0;
 };

@@ -10,7 +10,9 @@ namespace ww {
 
 Ref<Object> Object::Create(std::string name, Object* parent) {
   Object* object = new Object(std::move(name));
-  (parent ? *parent : Service<World>().screen()).Adopt(std::unique_ptr<Object>(object));
+  World& world = Service<World>();
+  world.CountMade();
+  (parent ? *parent : world.screen()).Adopt(std::unique_ptr<Object>(object));
   object->isActiveInTree_ = object->parent_->isActiveInTree_;
   return object;
 }

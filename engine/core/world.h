@@ -36,6 +36,10 @@ class World {
   void DestroyScene() { DestroyRoots(false); }
   void DestroyAll();
 
+  // How many objects have been made: it changes when a template or a scene is instantiated.
+  long long madeCount() const { return madeCount_; }
+  void CountMade() { ++madeCount_; }
+
  private:
   struct Doom {
     Ref<Object> object;
@@ -51,6 +55,7 @@ class World {
   std::vector<Ref<Component>> toStart_, toRemove_, fixedUpdates_, updates_, lateUpdates_;
   std::vector<Ref<Object>> toDestroy_;
   std::vector<Doom> delayed_;
+  long long madeCount_ = 0;
 };
 
 // Scene-wide searches see only active objects, kept ones too. They give none when nothing is found.

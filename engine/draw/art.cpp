@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <exception>
+#include <latch>
 #include <mutex>
 #include <thread>
 
@@ -206,10 +207,13 @@ std::vector<Band> CutIntoBands(std::span<const Art> arts) {
   return bands;
 }
 
+// The threads begin while this one makes whole the pictures that are cut, which they wait for
+// only to write a band: a large one takes long to make. Each picture's runs are found by the
+// thread that writes its last band.
 void RunBands(const std::vector<Band>& bands, std::span<Bitmap* const> into, int mostThreads) {
-  for (const Band& band : bands) {
-    if (band.left == 0) *into[band.picture] = Bitmap(band.size.x, band.size.y);
-  }
+  std::vector<std::atomic<int>> bandsLeft(into.size());
+  for (const Band& band : bands) ++bandsLeft[band.picture];
+  std::latch isWhole(1);
   std::atomic<size_t> next = 0;
   std::mutex failing;
   std::exception_ptr failure;
@@ -222,8 +226,10 @@ void RunBands(const std::vector<Band>& bands, std::span<Bitmap* const> into, int
         if (bands[band].left < 0) {
           target = std::move(bitmap);
         } else {
+          isWhole.wait();
           target.Paste(bitmap, bands[band].left, 0);
         }
+        if (--bandsLeft[bands[band].picture] == 0) target.FindRuns();
       } catch (...) {
         const std::lock_guard lock(failing);
         if (!failure) failure = std::current_exception();
@@ -241,7 +247,17 @@ void RunBands(const std::vector<Band>& bands, std::span<Bitmap* const> into, int
                 1;
   {
     std::vector<std::jthread> threads;
-    for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
+    try {
+      for (int i = 0; i < helpers; ++i) threads.emplace_back(work);
+      // Made here, so that they are not kept in the memory of threads that end.
+      for (const Band& band : bands) {
+        if (band.left == 0) *into[band.picture] = Bitmap(band.size.x, band.size.y);
+      }
+    } catch (...) {
+      const std::lock_guard lock(failing);
+      if (!failure) failure = std::current_exception();
+    }
+    isWhole.count_down();
     work();
   }
   if (failure) std::rethrow_exception(failure);
@@ -253,15 +269,16 @@ void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into)
   RunBands(CutIntoBands(arts), into, 6);
 }
 
-std::function<Bitmap()> PreparePictureAside(const Art& art) {
-  return [bands = std::make_shared<const std::vector<Band>>(CutIntoBands({&art, 1}))] {
-    Bitmap bitmap(0, 0);
-    Bitmap* const into = &bitmap;
-    // Beside the frames that go on meanwhile, on few threads.
-    RunBands(*bands, {&into, 1}, 2);
-    bitmap.FindRuns();
-    return bitmap;
-  };
+std::function<std::vector<Bitmap>()> PreparePicturesAside(std::span<const Art> arts) {
+  return
+      [bands = std::make_shared<const std::vector<Band>>(CutIntoBands(arts)), count = arts.size()] {
+        std::vector<Bitmap> bitmaps(count, Bitmap(0, 0));
+        std::vector<Bitmap*> into;
+        for (Bitmap& bitmap : bitmaps) into.push_back(&bitmap);
+        // Beside the frames that go on meanwhile, on few threads.
+        RunBands(*bands, into, 2);
+        return bitmaps;
+      };
 }
 
 Bitmap RasteriseCaption(std::string_view text, int width, int height, const Color& color) {

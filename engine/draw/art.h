@@ -36,8 +36,9 @@ class ArtCache {
   // `MakeOrdered`, which makes all that were ordered at once.
   std::shared_ptr<const Bitmap> Order(const Art& art);
   void MakeOrdered();
-  // The same for a plain picture, but one that is new is begun on another thread, and until it is
-  // done this gives none. Others are ordered.
+  // The same for a plain picture, but one that is new is begun on another thread by
+  // `MakeOrdered`, together with the others so ordered, and until it is done this gives none.
+  // Others are ordered.
   std::shared_ptr<const Bitmap> OrderAside(const Art& art);
   // Called after each picture. It never drops what that picture shows.
   void Trim();
@@ -49,11 +50,15 @@ class ArtCache {
   struct Hash {
     size_t operator()(const Art& art) const;
   };
+  using Made = std::shared_ptr<std::vector<Bitmap>>;
   struct Entry {
     std::shared_ptr<Bitmap> bitmap;
     long long lastUse = 0;
     bool isOrdered = false;
-    std::future<Bitmap> aside;  // While it is made on another thread.
+    bool isAside = false;  // Ordered to be made on another thread.
+    // While it is made on another thread, with others: its place among them.
+    std::shared_future<Made> aside;
+    size_t madeIndex = 0;
   };
 
   using Entries = std::unordered_map<Art, Entry, Hash>;
@@ -61,22 +66,25 @@ class ArtCache {
   void Keep(Entry& entry, bool hasRuns = false);
   // Waits for what is made aside.
   void Finish(Entries::iterator entry);
+  // Begins what was ordered aside, on one other thread.
+  void MakeOrderedAside();
 
   Entries entries_;
   size_t bytes_ = 0;
   long long now_ = 0;
   int rasterisedCount_ = 0;
-  std::vector<Art> ordered_;
+  std::vector<Art> ordered_, orderedAside_;
 };
 
 // The art's window. Icons and the pictures that are sliced come from the cache.
 Bitmap Rasterise(const Art& art, ArtCache& cache);
 
-// Plain pictures (no text, no slices), each into its bitmap, on a few threads.
+// Plain pictures (no text, no slices), each into its bitmap, on a few threads. Their runs are
+// found.
 void RasterisePictures(std::span<const Art> arts, std::span<Bitmap* const> into);
-// The same for one, read here and made by what is returned, which may be called on any thread.
-// Its runs are found.
-std::function<Bitmap()> PreparePictureAside(const Art& art);
+// The same, read here and made by what is returned, which may be called on any thread. Their
+// runs are found.
+std::function<std::vector<Bitmap>()> PreparePicturesAside(std::span<const Art> arts);
 
 // One plain line, shrunk to fit and centred, for tools that caption pictures.
 Bitmap RasteriseCaption(std::string_view text, int width, int height, const Color& color);

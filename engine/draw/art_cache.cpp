@@ -1,4 +1,5 @@
 #include <chrono>
+#include <utility>
 
 #include "engine/draw/art.h"
 
@@ -20,7 +21,7 @@ size_t ArtCache::Hash::operator()(const Art& art) const {
 void ArtCache::Keep(Entry& entry, bool hasRuns) {
   if (!hasRuns) entry.bitmap->FindRuns();
   bytes_ += entry.bitmap->bytes();
-  entry.isOrdered = false;
+  entry.isOrdered = entry.isAside = false;
 }
 
 std::shared_ptr<const Bitmap> ArtCache::Get(const Art& art) {
@@ -43,6 +44,8 @@ std::shared_ptr<const Bitmap> ArtCache::Order(const Art& art) {
   if (art.text || art.slice != Slice{}) return Get(art);
   if (const auto entry = entries_.find(art); entry != entries_.end()) {
     if (!entry->second.isOrdered) return Get(art);
+    // What was to be made aside is made with the others, since this one is shown at once.
+    if (std::exchange(entry->second.isAside, false)) ordered_.push_back(art);
     entry->second.lastUse = now_;
     return entry->second.bitmap;
   }
@@ -57,12 +60,13 @@ std::shared_ptr<const Bitmap> ArtCache::OrderAside(const Art& art) {
   auto entry = entries_.find(art);
   if (entry == entries_.end()) {
     ++rasterisedCount_;
-    entry = entries_.emplace(art, Entry{std::make_shared<Bitmap>(0, 0), now_}).first;
-    entry->second.aside = std::async(std::launch::async, PreparePictureAside(art));
+    orderedAside_.push_back(art);
+    entries_.emplace(art, Entry{std::make_shared<Bitmap>(0, 0), now_, true, true});
     return nullptr;
   }
   Entry& found = entry->second;
   found.lastUse = now_;
+  if (found.isAside) return nullptr;
   if (!found.aside.valid()) return found.isOrdered ? found.bitmap : Get(art);
   if (found.aside.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
   Finish(entry);
@@ -71,7 +75,9 @@ std::shared_ptr<const Bitmap> ArtCache::OrderAside(const Art& art) {
 
 void ArtCache::Finish(Entries::iterator entry) {
   try {
-    *entry->second.bitmap = entry->second.aside.get();
+    // Each of the pictures made together is taken once.
+    *entry->second.bitmap = std::move(entry->second.aside.get()->at(entry->second.madeIndex));
+    entry->second.aside = {};
   } catch (...) {
     // As with those made here, the next picture tries again.
     entries_.erase(entry);
@@ -81,12 +87,13 @@ void ArtCache::Finish(Entries::iterator entry) {
 }
 
 void ArtCache::MakeOrdered() {
+  MakeOrderedAside();
   std::vector<Art> arts;
   std::vector<Entry*> entries;
   std::vector<Bitmap*> bitmaps;
   for (const Art& art : ordered_) {
     Entry& entry = entries_.at(art);
-    if (!entry.isOrdered) continue;
+    if (!entry.isOrdered || entry.isAside) continue;
     arts.push_back(art);
     entries.push_back(&entry);
     bitmaps.push_back(entry.bitmap.get());
@@ -99,7 +106,32 @@ void ArtCache::MakeOrdered() {
     for (const Art& art : arts) entries_.erase(art);
     throw;
   }
-  for (Entry* entry : entries) Keep(*entry);
+  for (Entry* entry : entries) Keep(*entry, true);
+}
+
+void ArtCache::MakeOrderedAside() {
+  std::vector<Art> arts;
+  for (const Art& art : orderedAside_) {
+    const auto entry = entries_.find(art);
+    if (entry != entries_.end() && entry->second.isAside) arts.push_back(art);
+  }
+  orderedAside_.clear();
+  if (arts.empty()) return;
+  std::shared_future<Made> made;
+  try {
+    made = std::async(std::launch::async, [make = PreparePicturesAside(arts)] {
+             return std::make_shared<std::vector<Bitmap>>(make());
+           }).share();
+  } catch (...) {
+    for (const Art& art : arts) entries_.erase(art);
+    throw;
+  }
+  for (size_t i = 0; i < arts.size(); ++i) {
+    Entry& entry = entries_.at(arts[i]);
+    entry.isOrdered = entry.isAside = false;
+    entry.aside = made;
+    entry.madeIndex = i;
+  }
 }
 
 void ArtCache::Trim() {
@@ -111,7 +143,19 @@ void ArtCache::Trim() {
   };
   for (auto next = entries_.begin(); next != entries_.end();) {
     const auto entry = next++;
-    if (entry->second.lastUse == now_ || entry->second.aside.valid()) continue;
+    // What was made aside and is not looked for again is counted, and may go, once it is done.
+    if (entry->second.aside.valid()) {
+      if (entry->second.aside.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+        continue;
+      }
+      try {
+        Finish(entry);
+      } catch (...) {
+        // It is gone, and is made again, failing where it is wanted, if it is.
+        continue;
+      }
+    }
+    if (entry->second.lastUse == now_) continue;
     if (entry->first.text) {
       drop(entry);
     } else if (bytes_ > kBudget) {

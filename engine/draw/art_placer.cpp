@@ -6,6 +6,9 @@ namespace ww {
 namespace {
 
 constexpr int kFramesToRest = 10;
+// What a graphic showed is kept for this long after it went out of sight, to stand in when it
+// comes back at another size, as what a zoom had pushed off the screen does.
+constexpr int kFramesToForget = 10 * 60;
 // In pixels a frame. At this speed the eye cannot tell whole pixels from the true places.
 constexpr float kDashingSpeed = 1.5f;
 // Below this length in pixels, a shift to whole pixels would spoil a picture, such as an eye.
@@ -16,8 +19,6 @@ constexpr float kThinnest = 0.02f;
 constexpr float kSmall = 400 * 400;
 constexpr int kLongestBitmap = 4000;
 constexpr int kWindowGrid = 256;
-// In pixels: what is made sooner than another thread would be started for it.
-constexpr int kAsidePixels = 128 * 128;
 
 // Densities come in steps of the root of two, and the last is kept for as long as it will do.
 Vec2 SteppedDensity(Vec2 needed, Vec2 last, bool isSmall) {
@@ -46,18 +47,25 @@ bool IsUpright(const Affine& map) {
 void ArtPlacer::Begin(const PixelRect& screen, long long frame) {
   if (screen != screen_ || frame - frame_ >= kFramesToRest) tracks_.clear();
   screen_ = screen;
+  lastFrame_ = frame_;
   frame_ = frame;
 }
 
 void ArtPlacer::End() {
-  std::erase_if(tracks_, [&](const auto& entry) { return entry.second.seen != frame_; });
+  std::erase_if(tracks_, [&](const auto& entry) {
+    return !entry.second.graphic || frame_ - entry.second.seen > kFramesToForget;
+  });
   cache_.MakeOrdered();
   cache_.Trim();
 }
 
 ArtPlacer::Track& ArtPlacer::Follow(const Graphic& graphic, const Affine& pose) {
   Track& track = tracks_[&graphic];
-  if (!track.graphic) track = {&graphic, pose};
+  if (!track.graphic) {
+    track = {&graphic, pose};
+  } else if (track.seen != lastFrame_) {
+    Forget(track, pose);
+  }
   const bool hasSettled = frame_ - track.moved >= kFramesToRest;
   if (pose.x != track.pose.x || pose.y != track.pose.y) {
     track.motion = Motion::Warping;
@@ -75,14 +83,23 @@ ArtPlacer::Track& ArtPlacer::Follow(const Graphic& graphic, const Affine& pose) 
   return track;
 }
 
+void ArtPlacer::Forget(Track& track, const Affine& pose) {
+  Track fresh{track.graphic, pose};
+  fresh.shownArt = std::move(track.shownArt);
+  fresh.shown = std::move(track.shown);
+  track = std::move(fresh);
+}
+
+bool ArtPlacer::IsWhole(glm::ivec2 pixels) const {
+  return std::max(pixels.x, pixels.y) <= kLongestBitmap &&
+         pixels.x * pixels.y <= std::max<int>(2.5f * screen_.width * screen_.height, 4 * kSmall);
+}
+
 // Of something much larger than the screen, only the part around what shows is made.
 PixelRect ArtPlacer::ChooseWindow(glm::ivec2 pixels, const Affine& placement,
                                   const PixelRect& shown) const {
   const PixelRect whole{0, 0, pixels.x, pixels.y};
-  if (std::max(pixels.x, pixels.y) <= kLongestBitmap &&
-      pixels.x * pixels.y <= std::max<int>(2.5f * screen_.width * screen_.height, 4 * kSmall)) {
-    return whole;
-  }
+  if (IsWhole(pixels)) return whole;
   const Rect needed = placement.Inverse().Bounds(ToRect(shown));
   const float grid = kWindowGrid;
   const Vec2 corner = glm::floor((needed.min - 2.0f) / grid) * grid;
@@ -102,19 +119,16 @@ bool ArtPlacer::PlaceStandIn(const Track& track, const Affine& toPixels, DrawIte
   if (Intersect(needed, covered) != needed) return false;
   item.placement = placement * Affine{.origin = window.min};
   item.bounds = Intersect(item.bounds, covered);
-  item.bitmap = track.shown;
-  return true;
+  item.bitmap = track.shown.lock();
+  return item.bitmap != nullptr;
 }
 
-bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item,
-                      const CoverGrid& covered) {
-  Track& track = Follow(graphic, toPixels);
-  const PixelRect bounds = item.bounds;
+std::optional<ArtPlacer::Sizing> ArtPlacer::Size(Track& track, Art& art, const Affine& toPixels) {
   const Vec2 needed(glm::length(toPixels.x), glm::length(toPixels.y));
   const Vec2 shown = art.rect.size() * needed;
   const float thickness = std::abs(toPixels.determinant()) * art.rect.size().x * art.rect.size().y /
                           std::max(shown.x, shown.y);
-  if (!(thickness >= kThinnest)) return false;
+  if (!(thickness >= kThinnest)) return std::nullopt;
   const bool isSmall = shown.x * shown.y <= kSmall;
   const bool isTrueSize = IsUpright(toPixels) && track.motion != Motion::Warping &&
                           (art.text || std::max(shown.x, shown.y) >= kTiny);
@@ -128,8 +142,32 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
                 glm::ceil(art.rect.max * track.density) / track.density};
   }
   // Rounded up, so that no gap opens between pictures that meet.
-  const Vec2 pixels = glm::clamp(glm::ceil(art.rect.size() * track.density - 0.01f), 1.0f, 1e7f);
-  art.pixels = pixels;
+  art.pixels = glm::clamp(glm::ceil(art.rect.size() * track.density - 0.01f), 1.0f, 1e7f);
+  return Sizing{isSmall, isTrueSize};
+}
+
+void ArtPlacer::Foresee(Art art, const Affine& toPixels) {
+  // What is small is made sooner than it would be looked for.
+  constexpr int kForeseenPixels = 128 * 128;
+  if (!isMakingAside_ || art.text || art.slice != Slice{}) return;
+  // As a graphic that has just come into sight.
+  Track track{.pose = toPixels};
+  if (!Size(track, art, toPixels) || art.pixels.x * art.pixels.y < kForeseenPixels ||
+      !IsWhole(art.pixels)) {
+    return;
+  }
+  art.window = {0, 0, art.pixels.x, art.pixels.y};
+  cache_.OrderAside(art);
+}
+
+bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item,
+                      const CoverGrid& covered) {
+  Track& track = Follow(graphic, toPixels);
+  const PixelRect bounds = item.bounds;
+  const auto sizing = Size(track, art, toPixels);
+  if (!sizing) return false;
+  const auto [isSmall, isTrueSize] = *sizing;
+  const Vec2 pixels = art.pixels;
 
   const Vec2 step = art.rect.size() / pixels;
   Affine placement = toPixels * Affine{{step.x, 0}, {0, -step.y}, {art.rect.min.x, art.rect.max.y}};
@@ -146,10 +184,9 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
   const Art& last = track.shownArt;
   DrawItem standIn = item;
   standIn.bounds = bounds;
-  const bool hasStandIn = isMakingAside_ && track.shown && !art.text && art.slice == Slice{} &&
-                          art.window.width * art.window.height >= kAsidePixels &&
-                          last.sprite == art.sprite && last.rect == art.rect &&
-                          PlaceStandIn(track, toPixels, standIn);
+  const bool hasStandIn = isMakingAside_ && !track.shown.expired() && !art.text &&
+                          art.slice == Slice{} && last.sprite == art.sprite &&
+                          last.rect == art.rect && PlaceStandIn(track, toPixels, standIn);
   item.bitmap = hasStandIn ? cache_.OrderAside(art) : cache_.Order(art);
   if (!item.bitmap) {
     item = std::move(standIn);

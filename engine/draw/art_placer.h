@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <unordered_map>
 
 #include "engine/draw/art.h"
@@ -19,10 +20,15 @@ class ArtPlacer {
   // picture's pixels are made only by `End`, together with the others of the frame.
   bool Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item,
              const CoverGrid& covered);
+  // For a picture that is hidden. If it is large, the bitmap that it would have if it were shown
+  // at rest where it is begins to be made on another thread, when a window draws: it is then
+  // ready when it shows.
+  void Foresee(Art art, const Affine& toPixels);
   void End();
-  // Whether a large picture that is made anew while it is shown is made on another thread, its
-  // last bitmap standing in meanwhile. Pictures then depend on timing, so it is only for a window.
+  // Whether a picture that is made anew while it is shown is made on another thread, its last
+  // bitmap standing in meanwhile. Pictures then depend on timing, so it is only for a window.
   void SetMakingAside(bool isMakingAside) { isMakingAside_ = isMakingAside; }
+  bool isMakingAside() const { return isMakingAside_; }
 
   const ArtCache& cache() const { return cache_; }
 
@@ -35,18 +41,28 @@ class ArtPlacer {
     long long seen = 0, moved = 0;
     Motion motion = Motion::Resting;
     Vec2 density{0};  // Of its last bitmap, in pixels per unit.
-    Art shownArt;     // What was shown last, and with it.
-    std::shared_ptr<const Bitmap> shown;
+    // What was shown last, and with it, also after it went out of sight for a while. The cache
+    // may drop it meanwhile.
+    Art shownArt;
+    std::weak_ptr<const Bitmap> shown;
   };
 
   Track& Follow(const Graphic& graphic, const Affine& pose);
+  struct Sizing {
+    bool isSmall, isTrueSize;
+  };
+  // Gives the track its density for the art, and the art its pixels. None if nothing would show.
+  static std::optional<Sizing> Size(Track& track, Art& art, const Affine& toPixels);
+  bool IsWhole(glm::ivec2 pixels) const;
   bool PlaceStandIn(const Track& track, const Affine& toPixels, DrawItem& item) const;
+  // Of a graphic not seen in the last picture, only what it showed is kept.
+  static void Forget(Track& track, const Affine& pose);
   PixelRect ChooseWindow(glm::ivec2 pixels, const Affine& placement, const PixelRect& shown) const;
 
   ArtCache cache_;
   std::unordered_map<const Graphic*, Track> tracks_;
   PixelRect screen_;
-  long long frame_ = 0;
+  long long frame_ = 0, lastFrame_ = 0;
   bool isMakingAside_ = false;
 };
 

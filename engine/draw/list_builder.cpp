@@ -58,33 +58,17 @@ std::vector<Polygon> Filled(Polygon outline, const Rect& rect, const Image& imag
 
 class ListBuilder {
  public:
-  ListBuilder(ArtPlacer& placer, CoverGrid& covered, DrawList& list)
-      : placer_(placer), list_(list), covered_(covered) {}
+  ListBuilder(ArtPlacer& placer, CoverGrid& covered, DrawList& list, bool foresees)
+      : placer_(placer), list_(list), covered_(covered), foresees_(foresees) {}
 
   // Front to back: the children, last first, then the object's own graphics, so that what they
   // hide is known before what lies beneath is gathered. False where the subtree holds no live
-  // graphic, which is then remembered; true also where it was not looked through.
+  // graphic, which is then remembered; true also where it was not looked through. When
+  // foreseeing, what was remembered is looked through all the same, for the inactive objects in it.
   bool Visit(const Object& object, Context context) {
     bool isMask = false;
-    float swell = 1;
-    for (const auto& component : object.components()) {
-      if (!component->IsLive()) continue;
-      if (const auto* group = component->As<CanvasGroup>()) context.alpha *= Clamp01(group->alpha);
-      if (const auto* accent = component->As<Accent>()) {
-        context.alpha *= accent->DrawnAlpha();
-        swell *= accent->DrawnScale();
-      }
-      isMask |= component->As<Mask>() != nullptr;
-    }
-    if (context.alpha <= 0) return true;
-    context.frame = object.transform().FrameIn(context.frame);
-    Affine& toPixels = context.frame.toWorld;
-    if (swell != 1) {
-      toPixels =
-          toPixels * Affine{{swell, 0}, {0, swell}, context.frame.rect.centre() * (1 - swell)};
-    }
-    if (!std::isnormal(toPixels.determinant())) return true;
-
+    if (!Enter(object, context, false, isMask)) return true;
+    const Affine& toPixels = context.frame.toWorld;
     const Context own = context;
     bool holdsGraphic = false;
     Polygon turnedClip;
@@ -102,7 +86,11 @@ class ListBuilder {
       const auto& children = object.children();
       for (auto child = children.rbegin(); child != children.rend(); ++child) {
         const Object& next = **child;
-        if (!next.IsActive() || next.IsUndrawn()) continue;
+        if (!next.IsActive()) {
+          if (foresees_) Foresee(next, context);
+          continue;
+        }
+        if (next.IsUndrawn() && !foresees_) continue;
         if (Visit(next, context)) {
           holdsGraphic = true;
         } else {
@@ -124,6 +112,43 @@ class ListBuilder {
   }
 
  private:
+  // Takes the object's alpha, swell and frame into the context, and tells whether it is a mask.
+  // False where nothing of it can show. What is hidden counts what is enabled in it.
+  static bool Enter(const Object& object, Context& context, bool isHidden, bool& isMask) {
+    float swell = 1;
+    for (const auto& component : object.components()) {
+      if (!(isHidden ? component->IsEnabled() : component->IsLive())) continue;
+      if (const auto* group = component->As<CanvasGroup>()) context.alpha *= Clamp01(group->alpha);
+      if (const auto* accent = component->As<Accent>()) {
+        context.alpha *= accent->DrawnAlpha();
+        swell *= accent->DrawnScale();
+      }
+      isMask |= component->As<Mask>() != nullptr;
+    }
+    if (context.alpha <= 0) return false;
+    context.frame = object.transform().FrameIn(context.frame);
+    Affine& toPixels = context.frame.toWorld;
+    if (swell != 1) {
+      toPixels =
+          toPixels * Affine{{swell, 0}, {0, swell}, context.frame.rect.centre() * (1 - swell)};
+    }
+    return std::isnormal(toPixels.determinant());
+  }
+
+  // An inactive object and all beneath it: its pictures are only foreseen, and its masks do not
+  // matter.
+  void Foresee(const Object& object, Context context) {
+    bool isMask = false;
+    if (!Enter(object, context, true, isMask)) return;
+    for (const auto& component : object.components()) {
+      const auto* image = component->As<Image>();
+      if (image && image->IsEnabled() && image->color.a > 0) {
+        image->Guarded([&] { ForeseePicture(*image, context); });
+      }
+    }
+    for (const auto& child : object.children()) Foresee(*child, context);
+  }
+
   void AddGraphic(Component& graphic, const Context& context) {
     if (const auto* image = graphic.As<Image>()) {
       if (image->fillAmount <= 0 || !Shows(context.frame.rect, context)) return;
@@ -154,17 +179,35 @@ class ListBuilder {
     Add(std::move(item), context);
   }
 
-  void AddPicture(const Image& image, const Context& context) {
+  // The picture's art, without its pixels, where its units go, and the rectangle it fills.
+  struct PictureAndPlace {
+    Art art;
+    Affine toPixels;
+    Rect rect;
+  };
+  static PictureAndPlace PlacePicture(const Image& image, const Context& context) {
     Rect rect = context.frame.rect;
     const bool isSliced = image.slice != Slice{};
     if (image.preserveAspect && !isSliced) {
       rect = FitInside(rect, image.sprite.size(), image.transform().pivot);
     }
     const Vec2 size = isSliced ? rect.size() : image.sprite.size(), stretch = rect.size() / size;
-    DrawItem item = NewItem(image, image.color, context);
-    const Art art{.sprite = image.sprite, .slice = image.slice, .rect = {Vec2(0), size}};
     const Affine toObject{{stretch.x, 0}, {0, stretch.y}, rect.min};
-    if (!placer_.Place(image, art, context.frame.toWorld * toObject, item, covered_)) return;
+    return {{.sprite = image.sprite, .slice = image.slice, .rect = {Vec2(0), size}},
+            context.frame.toWorld * toObject,
+            rect};
+  }
+
+  void ForeseePicture(const Image& image, const Context& context) {
+    if (!image.sprite || image.fillAmount <= 0) return;
+    const auto [art, toPixels, rect] = PlacePicture(image, context);
+    placer_.Foresee(art, toPixels);
+  }
+
+  void AddPicture(const Image& image, const Context& context) {
+    DrawItem item = NewItem(image, image.color, context);
+    const auto [art, toPixels, rect] = PlacePicture(image, context);
+    if (!placer_.Place(image, art, toPixels, item, covered_)) return;
     if (image.fillAmount < 1) {
       const float pixel = 1 / DensityOf(context.frame.toWorld);
       item.area = Filled(Corners(Grown(rect, 2 * pixel)), rect, image);
@@ -234,17 +277,19 @@ class ListBuilder {
   ArtPlacer& placer_;
   DrawList& list_;
   CoverGrid& covered_;
+  bool foresees_;
 };
 
 }  // namespace
 
-void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, CoverGrid& covered, DrawList& list) {
+void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, CoverGrid& covered, DrawList& list,
+                   bool foresees) {
   const Vec2 density = Vec2(screen.width, screen.height) / kScreenSize;
   Context context{.frame = Service<World>().screen().transform().frame(), .clip = screen};
   context.frame.toWorld =
       Affine{{density.x, 0}, {0, -density.y}, Vec2(0, screen.height)} * context.frame.toWorld;
   covered.Begin(screen);
-  ListBuilder builder(placer, covered, list);
+  ListBuilder builder(placer, covered, list, foresees);
   const std::vector<Object*> roots = RootsInDrawingOrder();
   for (auto root = roots.rbegin(); root != roots.rend(); ++root) builder.Visit(**root, context);
   std::ranges::reverse(list);

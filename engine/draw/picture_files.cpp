@@ -15,6 +15,20 @@ Bitmap ToBitmap(SDL_Surface* loaded, std::string_view what) {
   const auto fail = [&] { return Error("cannot read {}: {}", what, SDL_GetError()); };
   if (!surface) throw fail();
   Bitmap bitmap(surface->w, surface->h);
+  // What the SVG rasteriser gives: each pixel in one pass, its bytes reordered and premultiplied.
+  if (surface->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(surface)) {
+    for (int y = 0; y < bitmap.height(); ++y) {
+      const auto* source = reinterpret_cast<const std::uint32_t*>(
+          static_cast<const char*>(surface->pixels) + y * surface->pitch);
+      Pixel* pixels = bitmap.row(y);
+      for (int x = 0; x < bitmap.width(); ++x) {
+        const std::uint32_t abgr = source[x];
+        const Pixel pixel = (abgr & 0xFF00FF00) | (abgr & 0xFF) << 16 | (abgr >> 16 & 0xFF);
+        pixels[x] = pixel < kOpaque ? Premultiply(pixel) : pixel;
+      }
+    }
+    return bitmap;
+  }
   const Surface target(
       SDL_CreateRGBSurfaceWithFormatFrom(bitmap.row(0), bitmap.width(), bitmap.height(), 32,
                                          bitmap.stride() * sizeof(Pixel), SDL_PIXELFORMAT_ARGB8888),

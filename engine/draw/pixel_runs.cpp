@@ -90,6 +90,8 @@ int BlendRunWide(Pixel* target, const Pixel* source, int length, Pixel tint) {
   return i;
 }
 
+// Level, when dv is 0, the rows and the weight between them stay the same along the run.
+template <bool kIsLevel>
 int BlendFilteredRunWide(Pixel* target, int length, FilterWalk walk, Pixel tint) {
   const __m128i factors = Factors(tint);
   const auto pair = [](const Pixel* a, const Pixel* b) {
@@ -104,11 +106,15 @@ int BlendFilteredRunWide(Pixel* target, int length, FilterWalk walk, Pixel tint)
     return _mm_unpacklo_epi64(weight(first), weight(second));
   };
   auto& [corner, stride, u, du, v, dv] = walk;
+  const Pixel* const levelRow = kIsLevel ? corner + (v >> kFilterFraction) * stride : nullptr;
+  const __m128i levelDown = weights(v, v);
   int i = 0;
   for (; i + 2 <= length; i += 2, u += 2 * du, v += 2 * dv) {
     const std::int64_t nextU = u + du, nextV = v + dv;
-    const Pixel* first = corner + (v >> kFilterFraction) * stride + (u >> kFilterFraction);
-    const Pixel* second = corner + (nextV >> kFilterFraction) * stride + (nextU >> kFilterFraction);
+    const Pixel* first =
+        (kIsLevel ? levelRow : corner + (v >> kFilterFraction) * stride) + (u >> kFilterFraction);
+    const Pixel* second = (kIsLevel ? levelRow : corner + (nextV >> kFilterFraction) * stride) +
+                          (nextU >> kFilterFraction);
     // The left and right pixels of both, each row: [a b] and [a+1 b+1].
     const __m128i above = _mm_shuffle_epi32(pair(first, second), 0xD8);
     const __m128i below = _mm_shuffle_epi32(pair(first + stride, second + stride), 0xD8);
@@ -117,15 +123,23 @@ int BlendFilteredRunWide(Pixel* target, int length, FilterWalk walk, Pixel tint)
       continue;
     }
     const __m128i across = weights(u, nextU);
-    const __m128i mixed = Mixed(Mixed(Low(above), High(above), across),
-                                Mixed(Low(below), High(below), across), weights(v, nextV));
+    const __m128i mixed =
+        Mixed(Mixed(Low(above), High(above), across), Mixed(Low(below), High(below), across),
+              kIsLevel ? levelDown : weights(v, nextV));
     __m128i pixels = _mm_packus_epi16(tint == kWhite ? mixed : Scale(mixed, factors), mixed);
-    // Laid over the two target pixels; the upper half is unused.
-    const __m128i bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + i));
-    pixels = Over4(pixels, bottom);
+    // Laid over the two target pixels, unless both are opaque; the upper half is unused.
+    const __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(pixels, 24), _mm_set1_epi32(255));
+    if ((_mm_movemask_epi8(opaque) & 0xFF) != 0xFF) {
+      pixels = Over4(pixels, _mm_loadl_epi64(reinterpret_cast<const __m128i*>(target + i)));
+    }
     _mm_storel_epi64(reinterpret_cast<__m128i*>(target + i), pixels);
   }
   return i;
+}
+
+int BlendFilteredRunWide(Pixel* target, int length, const FilterWalk& walk, Pixel tint) {
+  return walk.dv == 0 ? BlendFilteredRunWide<true>(target, length, walk, tint)
+                      : BlendFilteredRunWide<false>(target, length, walk, tint);
 }
 
 #else
@@ -135,7 +149,7 @@ template <bool kIsReversed>
 int BlendRunWide(Pixel*, const Pixel*, int, Pixel) {
   return 0;
 }
-int BlendFilteredRunWide(Pixel*, int, FilterWalk, Pixel) { return 0; }
+int BlendFilteredRunWide(Pixel*, int, const FilterWalk&, Pixel) { return 0; }
 
 #endif
 

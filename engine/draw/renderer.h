@@ -29,15 +29,20 @@ class Renderer {
   void SetMakingAside(bool isMakingAside) { placer_.SetMakingAside(isMakingAside); }
 
  private:
+  int PaintSoftware(const Viewport& viewport, const PixelRect& rect);
+
   ArtPlacer placer_;
   CoverGrid covered_;
   SoftwarePainter software_;
+  std::vector<SoftwarePainter> helpers_;  // For large rectangles, beside it.
   std::optional<GpuPainter> gpu_;
   Viewport viewport_;
   DrawList shown_;
   // Empty, but keeps the storage of the list before.
   DrawList spare_;
   Stats stats_;
+  // The world's count of objects made, at the last picture and when hidden ones were foreseen.
+  long long madeBefore_ = -1, foreseenAt_ = -1;
 };
 
 }  // namespace ww

@@ -18,6 +18,42 @@ class Brush {
         toBitmap_(item.placement.Inverse()),
         isPlainCopy_(item.IsPlainCopy()) {}
 
+  // The columns [first, end) of row y in which what it paints is opaque, so that nothing beneath
+  // shows; perhaps none. Where it cannot tell cheaply, none.
+  std::pair<int, int> OpaqueColumns(int y) const {
+    const std::pair<int, int> none{0, 0};
+    if (item_.color < kOpaque || !item_.area.empty()) return none;
+    if (!item_.bitmap) return {item_.bounds.x, item_.bounds.x + item_.bounds.width};
+    const Bitmap& bitmap = *item_.bitmap;
+    if (!bitmap.hasRuns()) return none;
+    if (isPlainCopy_) {
+      const glm::ivec2 corner(item_.placement.origin);
+      const int row = item_.placement.y.y < 0 ? corner.y - 1 - y : y - corner.y;
+      if (row < 0 || row >= bitmap.height()) return none;
+      const Bitmap::Runs& runs = bitmap.runs(row);
+      return item_.placement.x.x < 0
+                 ? std::pair(corner.x - runs.opaqueEnd, corner.x - runs.opaqueFirst)
+                 : std::pair(corner.x + runs.opaqueFirst, corner.x + runs.opaqueEnd);
+    }
+    // Filtered, level and not mirrored: a pixel is opaque where all four that it mixes are.
+    const Walk walk = WalkOf(y);
+    if (walk.dv != 0 || walk.du <= 0) return none;
+    const int sourceRow = static_cast<int>(walk.v0 >> kFilterFraction);
+    int from = 0, to = bitmap.width();
+    for (const int row : {sourceRow - 1, sourceRow}) {
+      if (row < 0 || row >= bitmap.height()) return none;
+      from = std::max(from, bitmap.runs(row).opaqueFirst);
+      to = std::min(to, bitmap.runs(row).opaqueEnd);
+    }
+    // Column c of the padded bitmap reads the pixels c - 1 and c.
+    const auto firstReaching = [&](std::int64_t column) {
+      const std::int64_t gap = (column << kFilterFraction) - walk.u0;
+      return static_cast<int>(gap <= 0 ? -((-gap) / walk.du) : (gap + walk.du - 1) / walk.du);
+    };
+    if (from + 1 >= to) return none;
+    return {firstReaching(from + 1), firstReaching(to)};
+  }
+
   void operator()(int x, int y, int length, unsigned coverage) const {
     Pixel* row = viewport_.pixels + static_cast<ptrdiff_t>(y) * viewport_.stride;
     const Pixel color = Fade(item_.color, coverage);
@@ -68,17 +104,26 @@ class Brush {
     blend({to, shown.second});
   }
 
+  // Where a row reads the bitmap, in fixed point, from column 0: that of column x is
+  // u0 + du * x, v0 + dv * x.
+  struct Walk {
+    std::int64_t u0, du, v0, dv;
+  };
+  Walk WalkOf(int y) const {
+    constexpr std::int64_t kOne = 1 << kFilterFraction;
+    const auto fixed = [](float value) { return static_cast<std::int64_t>(value * kOne); };
+    // From the centre of the frame's corner pixel, and nudged so that weights round to nearest.
+    const Vec2 start = toBitmap_ * Vec2(0.5f, y + 0.5f) + (0.5f + 1.0f / 512);
+    return {fixed(start.x), fixed(toBitmap_.x.x), fixed(start.y), fixed(toBitmap_.x.y)};
+  }
+
   // Bilinear, in fixed point. A pixel's place is counted from the start of its row, so that it
   // comes out the same in whichever rectangle it is repainted.
   void Sample(Pixel* row, int first, int end, int y, Pixel tint) const {
     constexpr int kShift = kFilterFraction;
     constexpr std::int64_t kOne = 1 << kShift;
     const Bitmap& bitmap = *item_.bitmap;
-    const auto fixed = [](float value) { return static_cast<std::int64_t>(value * kOne); };
-    // From the centre of the frame's corner pixel, and nudged so that weights round to nearest.
-    const Vec2 start = toBitmap_ * Vec2(0.5f, y + 0.5f) + (0.5f + 1.0f / 512);
-    const std::int64_t u0 = fixed(start.x), du = fixed(toBitmap_.x.x);
-    const std::int64_t v0 = fixed(start.y), dv = fixed(toBitmap_.x.y);
+    const auto [u0, du, v0, dv] = WalkOf(y);
     Narrow(u0, du, (bitmap.width() + 1) * kOne, first, end);
     Narrow(v0, dv, (bitmap.height() + 1) * kOne, first, end);
 
@@ -129,6 +174,21 @@ void Cover(const PixelRect& rect, const Brush& brush) {
   for (int y = rect.y; y < rect.y + rect.height; ++y) brush(rect.x, y, rect.width, 255);
 }
 
+// Paints each row but for the columns that `hidden` gives it, which something above covers.
+void CoverAround(const PixelRect& rect, const Brush& brush, const std::vector<Span>& hidden,
+                 int top) {
+  const int end = rect.x + rect.width;
+  for (int y = rect.y; y < rect.y + rect.height; ++y) {
+    const auto [from, to] = hidden[y - top];
+    if (from >= to || to <= rect.x || from >= end) {
+      brush(rect.x, y, rect.width, 255);
+      continue;
+    }
+    if (from > rect.x) brush(rect.x, y, from - rect.x, 255);
+    if (to < end) brush(to, y, end - to, 255);
+  }
+}
+
 }  // namespace
 
 int SoftwarePainter::Paint(const DrawList& list, const Viewport& viewport, const PixelRect& rect) {
@@ -136,6 +196,8 @@ int SoftwarePainter::Paint(const DrawList& list, const Viewport& viewport, const
   bool isHidden = false;
   while (item != list.begin() && !isHidden) isHidden = (--item)->Hides(rect);
   if (!isHidden) Cover(rect, Brush({.color = kBackground}, viewport));
+  const auto bottom = item;
+  FindHidden(list, viewport, rect, bottom - list.begin());
 
   int count = 0;
   for (; item != list.end(); ++item) {
@@ -143,13 +205,49 @@ int SoftwarePainter::Paint(const DrawList& list, const Viewport& viewport, const
     if (IsEmpty(part)) continue;
     ++count;
     const Brush brush(*item, viewport);
-    if (item->area.empty()) {
-      Cover(part, brush);
-    } else {
+    const auto index = static_cast<size_t>(item - list.begin());
+    if (!item->area.empty()) {
       scanner_.Scan(item->area, part, std::cref(brush));
+    } else if (index < hidden_.size() && !hidden_[index].empty()) {
+      CoverAround(part, brush, hidden_[index], rect.y);
+    } else {
+      Cover(part, brush);
     }
   }
   return count;
+}
+
+// Large items that are painted as blocks, from the top down: for each, row by row, the columns
+// that the large opaque ones above it cover, as one span, the widest that joins.
+void SoftwarePainter::FindHidden(const DrawList& list, const Viewport& viewport,
+                                 const PixelRect& rect, ptrdiff_t bottom) {
+  constexpr int kLarge = 128 * 128;
+  for (std::vector<Span>& rows : hidden_) rows.clear();
+  hidden_.resize(list.size());
+  covered_.assign(rect.height, {0, 0});
+  bool isAnyCovered = false;
+  for (ptrdiff_t index = std::ssize(list) - 1; index >= bottom; --index) {
+    const DrawItem& item = list[index];
+    const PixelRect part = Intersect(item.bounds, rect);
+    if (!item.area.empty() || part.width * part.height < kLarge) continue;
+    if (isAnyCovered) {
+      hidden_[index].assign(covered_.begin(), covered_.end());
+    }
+    const Brush brush(item, viewport);
+    for (int y = part.y; y < part.y + part.height; ++y) {
+      auto [from, to] = brush.OpaqueColumns(y);
+      from = std::max(from, part.x);
+      to = std::min(to, part.x + part.width);
+      if (from >= to) continue;
+      Span& span = covered_[y - rect.y];
+      if (span.first < span.second && from <= span.second && span.first <= to) {
+        span = {std::min(span.first, from), std::max(span.second, to)};
+      } else if (to - from > span.second - span.first) {
+        span = {from, to};
+      }
+      isAnyCovered = true;
+    }
+  }
 }
 
 }  // namespace ww

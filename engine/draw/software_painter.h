@@ -1,18 +1,31 @@
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "engine/draw/draw_list.h"
 #include "engine/draw/scanner.h"
 
 namespace ww {
 
-// Paints into the viewport's pixels.
+// Columns [first, second) of a row.
+using Span = std::pair<int, int>;
+
+// Paints into the viewport's pixels. What lies beneath a large opaque picture or box is not
+// painted.
 class SoftwarePainter {
  public:
   // Repaints one rectangle, and gives the number of items that it drew.
   int Paint(const DrawList& list, const Viewport& viewport, const PixelRect& rect);
 
  private:
+  void FindHidden(const DrawList& list, const Viewport& viewport, const PixelRect& rect,
+                  ptrdiff_t bottom);
+
   Scanner scanner_;
+  // For each item, by the row of the rectangle, what is covered above it; empty if nothing.
+  std::vector<std::vector<Span>> hidden_;
+  std::vector<Span> covered_;
 };
 
 }  // namespace ww

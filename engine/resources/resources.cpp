@@ -1,7 +1,6 @@
 #include "engine/resources/resources.h"
 
 #include <fstream>
-#include <sstream>
 
 #include "engine/core/engine.h"
 #include "engine/core/text.h"
@@ -35,11 +34,14 @@ std::optional<std::string> Resources::ReadBytes(std::string_view path,
                                                 std::string_view extension) const {
   const std::optional<std::filesystem::path> file = Find(path, extension);
   if (!file) return std::nullopt;
-  std::ifstream stream(*file, std::ios::binary);
+  std::ifstream stream(*file, std::ios::binary | std::ios::ate);
   if (!stream) throw Error("cannot read {}", file->string());
-  std::ostringstream bytes;
-  bytes << stream.rdbuf();
-  return std::move(bytes).str();
+  std::string bytes(static_cast<size_t>(stream.tellg()), '\0');
+  stream.seekg(0);
+  if (!stream.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    throw Error("cannot read {}", file->string());
+  }
+  return bytes;
 }
 
 std::optional<Data> Resources::ReadData(std::string_view path) const {

@@ -13,6 +13,7 @@ constexpr size_t kNowhere = std::string_view::npos;
 // Equal pictures share one record, so that comparing them is comparing addresses.
 struct LoadedSprites {
   std::map<std::string, Sprite> byKey;
+  std::map<std::string, std::shared_ptr<const std::string>, std::less<>> files;
 };
 
 // A document cut at its root tag.
@@ -90,8 +91,7 @@ const Sprite::Info& Sprite::info() const {
 }
 
 std::string Sprite::Document(glm::ivec2 pixels, const Rect& part) const {
-  const std::string svg =
-      ApplyPaint(Service<Resources>().ReadBytes(path(), ".svg").value_or(""), paint());
+  const std::string svg = ApplyPaint(info_ ? *info_->svg : "", paint());
   const SvgParts parts = SplitSvg(svg);
   std::string inherited;
   for (const auto& [name, value] : parts.attributes) {
@@ -112,11 +112,19 @@ Sprite LoadSprite(std::string_view path, const Paint& paint) {
   std::string key(path);
   for (const auto& [name, color] : paint)
     key += fmt::format("|{}{}{}", name, ToCss(color), color.a);
-  auto& loaded = Service<LoadedSprites>().byKey;
+  LoadedSprites& sprites = Service<LoadedSprites>();
+  auto& loaded = sprites.byKey;
   if (const auto found = loaded.find(key); found != loaded.end()) return found->second;
 
-  const std::optional<std::string> svg = Service<Resources>().ReadBytes(path, ".svg");
-  if (!svg) return {};
+  auto file = sprites.files.find(path);
+  if (file == sprites.files.end()) {
+    std::optional<std::string> bytes = Service<Resources>().ReadBytes(path, ".svg");
+    if (!bytes) return {};
+    file = sprites.files
+               .emplace(std::string(path), std::make_shared<const std::string>(std::move(*bytes)))
+               .first;
+  }
+  const std::shared_ptr<const std::string>& svg = file->second;
   const SvgParts parts = SplitSvg(*svg);
   const Vec2 stated(ParseLength(parts["width"]), ParseLength(parts["height"]));
   const Rect box = ParseViewBox(std::string(parts["viewBox"])).value_or(Rect{Vec2(0), stated});
@@ -126,7 +134,7 @@ Sprite LoadSprite(std::string_view path, const Paint& paint) {
   Sprite sprite;
   sprite.info_ = std::make_shared<Sprite::Info>(
       Sprite::Info{std::string(path), std::string(path.substr(path.rfind('/') + 1)),
-                   stated.x > 0 && stated.y > 0 ? stated : box.size(), box, paint});
+                   stated.x > 0 && stated.y > 0 ? stated : box.size(), box, paint, svg});
   return loaded[key] = sprite;
 }
 

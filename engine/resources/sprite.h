@@ -30,7 +30,8 @@ class Sprite {
   const Paint& paint() const { return info().paint; }
 
   // A painted SVG document of `pixels`, which shows the part of the picture given in shares of its
-  // size from the top left.
+  // size from the top left. It is made from what was read when the picture was loaded, so it may
+  // be made on any thread.
   std::string Document(glm::ivec2 pixels, const Rect& part) const;
 
  private:
@@ -41,6 +42,7 @@ class Sprite {
     Vec2 size{0};
     Rect viewBox;
     Paint paint;
+    std::shared_ptr<const std::string> svg;  // The file, shared by every paint of it.
   };
 
   const Info& info() const;

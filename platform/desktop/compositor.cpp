@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <future>
 #include <map>
 #include <stdexcept>
 #include <string_view>
@@ -21,12 +22,34 @@ SDL_Rect ToSdl(const PixelRect& rect, int shift = 0) {
   throw std::runtime_error(fmt::format("Cannot make the game's picture: {}", SDL_GetError()));
 }
 
+// Memory that is new costs the processor a fault for each of its pages when it is first written:
+// for the window's surface, a few milliseconds. It is first painted on another thread, while the
+// game makes its first picture, and whatever touches it waits for that.
 class SoftwareCompositor final : public Compositor {
  public:
   explicit SoftwareCompositor(SDL_Window* window) : window_(window) {}
 
+  ~SoftwareCompositor() override {
+    if (background_.valid()) background_.wait();
+  }
+
+  void PrepareFirstShow() override {
+    if (SDL_Surface* target = WindowSurface()) {
+      const std::uint32_t colour =
+          SDL_MapRGB(target->format, kBackground.r, kBackground.g, kBackground.b);
+      background_ = std::async(std::launch::async, [target, colour] {
+        if (target->format->BytesPerPixel != 4) return;
+        for (int y = 0; y < target->h; ++y) {
+          auto* row = reinterpret_cast<std::uint32_t*>(static_cast<char*>(target->pixels) +
+                                                       y * target->pitch);
+          std::fill_n(row, target->w, colour);
+        }
+      });
+    }
+  }
+
   glm::ivec2 WindowPixels() const override {
-    const SDL_Surface* surface = SDL_GetWindowSurface(window_);
+    const SDL_Surface* surface = WindowSurface();
     if (!surface) FailToResize();
     return {surface->w, surface->h};
   }
@@ -44,7 +67,7 @@ class SoftwareCompositor final : public Compositor {
   }
 
   void Show(const Frame& frame) override {
-    SDL_Surface* target = SDL_GetWindowSurface(window_);
+    SDL_Surface* target = WindowSurface();
     if (!target) return;
     const auto copy = [&](SDL_Surface* source, SDL_Rect place) {
       SDL_BlitSurface(source, nullptr, target, &place);
@@ -73,8 +96,17 @@ class SoftwareCompositor final : public Compositor {
   }
 
  private:
+  using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+  // SDL makes the surface anew when the window's size has changed.
+  SDL_Surface* WindowSurface() const {
+    if (background_.valid()) background_.wait();
+    return SDL_GetWindowSurface(window_);
+  }
+
   SDL_Window* window_;
-  std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> picture_{nullptr, SDL_FreeSurface};
+  std::future<void> background_;
+  Surface picture_{nullptr, SDL_FreeSurface};
 };
 
 class GpuCompositor final : public Compositor {

@@ -29,6 +29,9 @@ class Compositor {
   virtual void ResizePicture(int width, int height) = 0;
   virtual Viewport viewport() = 0;
   virtual void Show(const Frame& frame) = 0;
+  // Does ahead what the first `Show` would do, where that is slow and can be done on another
+  // thread meanwhile.
+  virtual void PrepareFirstShow() {}
 };
 
 }  // namespace ww

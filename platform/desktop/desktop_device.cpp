@@ -20,6 +20,10 @@ constexpr float kJoltRadiansPerStep = 1.7f;
 DesktopDevice::DesktopDevice(Folders folders) : HandsetDevice(std::move(folders)) {
   for (const auto& folder : this->folders().resources)
     window_.SetIcon(folder / "Sprites/app_icon.svg");
+  // The bar's first drawings are made while the game starts.
+  painter_.BeginAside(window_.layout());
+  PaintBar(painter_, input_.bar(), input_.hovered());
+  painter_.FinishAside();
 }
 
 std::vector<DeviceEvent> DesktopDevice::Step() {
@@ -46,6 +50,7 @@ void DesktopDevice::Present(const std::vector<PixelRect>& changed) {
   painter_.Begin(window_.layout());
   adCard_.Paint(painter_);
   PaintBar(painter_, input_.bar(), input_.hovered());
+  painter_.Finish();
   const float jolt =
       kJoltPoints * joltStepsLeft_ / kJoltSteps * std::sin(joltStepsLeft_ * kJoltRadiansPerStep);
   window_.Present(changed, painter_.layers(), jolt);

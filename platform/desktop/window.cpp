@@ -81,15 +81,23 @@ Window::Window() : window_(nullptr, SDL_DestroyWindow) {
   layout_ = Measure();
   LosePicture();
   SDL_ShowWindow(window_.get());
+  compositor_->PrepareFirstShow();
 }
 
-Window::~Window() = default;
+Window::~Window() {
+  if (icon_.valid()) icon_.wait();
+}
 
 void Window::SetIcon(const std::filesystem::path& picture) {
-  if (SDL_Surface* icon = IMG_Load(picture.c_str())) {
-    SDL_SetWindowIcon(window_.get(), icon);
-    SDL_FreeSurface(icon);
-  }
+  ShowIcon();
+  icon_ = std::async(std::launch::async, [picture] {
+    return std::shared_ptr<SDL_Surface>(IMG_Load(picture.c_str()), SDL_FreeSurface);
+  });
+}
+
+void Window::ShowIcon() {
+  if (!icon_.valid()) return;
+  if (const auto icon = icon_.get()) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::Open(bool wantsGpu) {
@@ -162,7 +170,10 @@ void Window::Present(const std::vector<PixelRect>& changed, const std::vector<La
   if (dirty.empty()) return;
 
   compositor_->Show({picture, joltPixels, layers, dirty});
-  if (!std::exchange(hasShownPicture_, true)) ReportFirstPicture();
+  if (!std::exchange(hasShownPicture_, true)) {
+    ReportFirstPicture();
+    ShowIcon();
+  }
   shownLayers_ = layers;
   shownJolt_ = joltPixels;
   isAllDirty_ = false;

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <vector>
 
 #include "platform/desktop/painter.h"
 
+struct SDL_Surface;
 struct SDL_Window;
 
 namespace ww {
@@ -22,7 +24,8 @@ class Window {
   Window& operator=(const Window&) = delete;
   ~Window();
 
-  // A missing picture changes nothing.
+  // A missing picture changes nothing. It is made on another thread, and shown with the first
+  // picture.
   void SetIcon(const std::filesystem::path& picture);
 
   const Layout& layout() const { return layout_; }
@@ -49,6 +52,7 @@ class Window {
 
   void Open(bool wantsGpu);
   Layout Measure() const;
+  void ShowIcon();
 
   Video video_;
   std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
@@ -58,6 +62,7 @@ class Window {
   int shownJolt_ = 0;
   int generation_ = 0;
   bool isAllDirty_ = true;
+  std::future<std::shared_ptr<SDL_Surface>> icon_;
   bool hasShownPicture_ = false;
 };
 

@@ -32,6 +32,7 @@ void GameSceneManager::GameInit() {
   limitTime = GetMaxLimitTime();
   actionLimit = data ? data->ActionLimit : 0;
   CreateGame();
+  ReadEndingPopups();
 
   if (StageZoom* zoom = gameParent->GetComponent<StageZoom>()) {
     const bool zooms = data && data->UseZoom == 1;
@@ -53,6 +54,19 @@ void GameSceneManager::GameInit() {
   RefreshCatFood(BoxManager::Instance().GetHavings(HaveID::Catfood));
   // Keys pressed before the stage must not count.
   AndroidManager::Instance().ResetKeyLog();
+}
+
+// Read with the stage, once an engine, so that the tap that ends a try does not wait for them.
+void GameSceneManager::ReadEndingPopups() {
+  Utility::GetPrefabs_Game("ResultEffect");
+  if (Global.selectedGameMode != 0) {
+    Utility::GetPrefabs_Public("HardModeTryPop");
+    return;
+  }
+  for (const char* name : {"WrongPop", "GameSkipPop", "ClearTalkPop", "RescuePop", "IQBonusPop",
+                           Global.isUseCoin ? "CorrectPop" : "NoCoinCorrectPop"}) {
+    Utility::GetPrefabs_GamePopup(name);
+  }
 }
 
 bool GameSceneManager::IsBuiltAtRoot() const { return std::ranges::count(kRootGames, gameID) > 0; }

@@ -3,6 +3,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "platform/desktop/desktop_services.h"
 #include "tests/data/data_fixture.h"
 #include "tests/support/full_disk.h"
@@ -117,6 +119,56 @@ TEST_F(SaveFileTest, AWriteIsOnDiskWhenItsCallReturns) {
   box().AddHavings(HaveID::IQ, 1);
   fs::copy(saveFolder, scratch / "killed");
   EXPECT_EQ(SaveFile(scratch / "killed").db().Number("SELECT Haves FROM Havings WHERE ID = 0"), 56);
+}
+
+// A stand-in for the wait for the disk, which fails with EIO after its first `kFine` calls.
+std::atomic<int> waits = 0;
+constexpr int kFine = 2;
+int CountedSync(int descriptor) {
+  if (waits++ < kFine) return fdatasync(descriptor);
+  errno = EIO;
+  return -1;
+}
+
+TEST_F(SaveFileTest, TheDiskIsWaitedForAfterCommitsAndAFailedWaitIsToldAtTheNextWrite) {
+  Database db(scratch / "synced.db", Database::Mode::Create);
+  db.Execute("PRAGMA journal_mode = WAL");
+  waits = 0;
+  db.SyncAfterCommits(CountedSync);
+  db.Execute("CREATE TABLE Numbers (Value INTEGER)");
+  const auto waitFor = [](int count) {
+    for (int tries = 0; waits < count && tries < 5000; ++tries) usleep(1000);
+    return waits >= count;
+  };
+  ASSERT_TRUE(waitFor(1)) << "no wait after a commit";
+  for (int value = 0; waits <= kFine; ++value) {
+    const int before = waits;
+    db.Execute("INSERT INTO Numbers VALUES (?)", {value});
+    ASSERT_TRUE(waitFor(before + 1)) << "no wait after commit " << value;
+  }
+  try {
+    db.Execute("INSERT INTO Numbers VALUES (99)");
+    ADD_FAILURE() << "the failed wait was not told";
+  } catch (const StorageError& error) {
+    EXPECT_THAT(error.what(), testing::HasSubstr("synced.db"));
+  }
+  // Told once: what was committed stays, and writing goes on.
+  EXPECT_EQ(db.Execute("INSERT INTO Numbers VALUES (100)"), 1);
+  EXPECT_FALSE(db.Exists("SELECT 1 FROM Numbers WHERE Value = 99"));
+}
+
+// The log of a save that is never closed is still folded into the file, and stays short.
+TEST_F(SaveFileTest, ALongSessionKeepsTheLogShort) {
+  {
+    SaveFile save(scratch / "long");
+    save.db().Execute("CREATE TABLE Blobs (Value BLOB)");
+    for (int commit = 0; commit < 600; ++commit) {
+      save.db().Execute("INSERT INTO Blobs VALUES (zeroblob(16000))");
+    }
+    EXPECT_LT(fs::file_size(scratch / "long/save.db-wal"), 6'000'000);
+    EXPECT_GT(fs::file_size(scratch / "long/save.db"), 6'000'000);
+  }
+  EXPECT_EQ(SaveFile(scratch / "long").db().Number("SELECT COUNT(*) FROM Blobs"), 600);
 }
 
 // An unset or relative XDG_DATA_HOME means the usual default.

@@ -296,6 +296,7 @@ TEST_F(PictureTest, PicturesMadeTogetherMatchThoseMadeAlone) {
   ArtCache cache;
   for (size_t i = 0; i < std::size(arts); ++i) {
     const Bitmap alone = Rasterise(arts[i], cache);
+    EXPECT_TRUE(together[i].hasRuns());
     ASSERT_EQ(together[i].width(), alone.width());
     ASSERT_EQ(together[i].height(), alone.height());
     int differing = 0, worst = 0;

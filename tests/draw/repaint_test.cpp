@@ -236,31 +236,96 @@ TEST_F(RepaintTest, AnAnimatedScaleReusesBitmapsAndEndsSharp) {
   EXPECT_EQ(Draw().drawn, 0);
 }
 
-// In a window, a large picture that is made anew while it shows is made on another thread: at once
-// its last bitmap stands in, filtered, where it now is, and in the end the picture is what waiting
-// gives.
-TEST_F(RepaintTest, ALargePictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
-  const auto play = [&](bool isMakingAside) {
-    Reboot();
-    Service<Renderer>().SetMakingAside(isMakingAside);
-    Image& flag = AddFlag({720, 1280}, Vec2(1000));
-    Draw();
-    EXPECT_NE(At(78, 1280), kRed);
-    flag.transform().scale = Vec2(1.3f);
-    EXPECT_EQ(Draw().rasterised, 1);
-    EXPECT_EQ(At(78, 1280), kRed);
-    const std::vector<Pixel> grown = Pixels();
-    // It comes to rest, and is made once more at its true size.
-    for (int frame = 0; frame < 40; ++frame) {
+// In a window, a picture that is made anew while it shows is made on another thread, large or
+// small, and also when it grew while out of sight, as what a zoom pushed off the screen does: at
+// once its last bitmap stands in, filtered, where it now is, and in the end the picture is what
+// waiting gives.
+TEST_F(RepaintTest, APictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
+  const struct {
+    float side;
+    int framesAway;
+  } cases[] = {{1000, 0}, {120, 0}, {120, 30}};
+  for (const auto& one : cases) {
+    const float side = one.side;
+    const int framesAway = one.framesAway;
+    SCOPED_TRACE(testing::Message() << side << " across, " << framesAway << " frames away");
+    // Inside its left edge once it has grown, and outside before.
+    const float x = 720 - 0.58f * side;
+    const auto play = [&](bool isMakingAside) {
+      Reboot();
+      Service<Renderer>().SetMakingAside(isMakingAside);
+      Image& flag = AddFlag({720, 1280}, Vec2(side));
       Draw();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      EXPECT_NE(At(x, 1280), kRed);
+      if (framesAway > 0) {
+        flag.transform().anchoredPosition.x += 3000;
+        Draw(framesAway);
+        flag.transform().anchoredPosition.x -= 3000;
+      }
+      flag.transform().scale = Vec2(1.3f);
+      EXPECT_EQ(Draw().rasterised, 1);
+      EXPECT_EQ(At(x, 1280), kRed);
+      const std::vector<Pixel> grown = Pixels();
+      // It comes to rest, and is made once more at its true size.
+      for (int frame = 0; frame < 40; ++frame) {
+        Draw();
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      return std::pair(grown, Pixels());
+    };
+    const auto [standIn, aside] = play(true);
+    const auto [made, waited] = play(false);
+    EXPECT_FALSE(standIn == made);
+    EXPECT_TRUE(aside == waited);
+  }
+}
+
+// In a window, a large picture that is made while hidden beneath something shown is made ahead,
+// on another thread, at the size it has there, once no more objects are being made; when it shows
+// it is ready, and the same. A small one is left until then. So it is too within a part of the
+// tree in which nothing else is drawn, which drawing passes over.
+TEST_F(RepaintTest, AHiddenPictureIsMadeAheadInAWindow) {
+  for (const bool isWithinUndrawn : {false, true}) {
+    for (const float side : {1000.0f, 120.0f}) {
+      SCOPED_TRACE(testing::Message() << side << (isWithinUndrawn ? " within the undrawn" : ""));
+      const auto play = [&](bool isMakingAside) {
+        Reboot();
+        Service<Renderer>().SetMakingAside(isMakingAside);
+        const Image& card = AddBox({720, 1280}, {1200, 1200}, kWhite);
+        Image& holder = AddBox({0, 0}, {1200, 1200}, kWhite, &card);
+        holder.SetEnabled(false);
+        Object& flag = AddFlag({100, 50}, Vec2(side), isWithinUndrawn ? &holder : &card).object();
+        flag.SetActive(false);
+        EXPECT_EQ(Draw().rasterised, 0);
+        const int ahead = Draw().rasterised;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        flag.SetActive(true);
+        const int whenShown = Draw().rasterised;
+        return std::tuple(ahead, whenShown, Pixels());
+      };
+      const auto [ahead, whenShown, shown] = play(true);
+      const bool isLarge = side > 500;
+      EXPECT_EQ(ahead, isLarge ? 1 : 0);
+      EXPECT_EQ(whenShown, isLarge ? 0 : 1);
+      const auto [aheadAlone, whenShownAlone, shownAlone] = play(false);
+      EXPECT_EQ(aheadAlone, 0);
+      EXPECT_EQ(whenShownAlone, 1);
+      EXPECT_TRUE(shown == shownAlone);
     }
-    return std::pair(grown, Pixels());
-  };
-  const auto [standIn, aside] = play(true);
-  const auto [made, waited] = play(false);
-  EXPECT_FALSE(standIn == made);
-  EXPECT_TRUE(aside == waited);
+  }
+}
+
+// What is made ahead and never shown counts against the cache's budget once it is done, like
+// all that it keeps, so that it can go.
+TEST_F(RepaintTest, APictureMadeAheadAndNeverShownIsCounted) {
+  Service<Renderer>().SetMakingAside(true);
+  const Image& card = AddBox({720, 1280}, {1200, 1200}, kWhite);
+  AddFlag({100, 50}, Vec2(1000), &card).object().SetActive(false);
+  const size_t before = Draw().cacheBytes;
+  EXPECT_EQ(Draw().rasterised, 1);
+  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // The flag's 250 x 250 pixels, with the border that filtering reads.
+  EXPECT_EQ(Draw().cacheBytes, before + 252 * 252 * sizeof(Pixel));
 }
 
 TEST_F(RepaintTest, ASlowMoveShowsBetweenPixels) {

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <chrono>
+#include <cstring>
 #include <fstream>
 #include <thread>
 
@@ -62,6 +63,46 @@ TEST(LayoutTest, ThePictureKeepsItsShapeAndItsCornersAreTheScreens) {
 }
 
 // On the wall clock, with room for a busy machine.
+// What a frame made aside makes is what the next frame shows, made once, and the same as a frame
+// painted straight away; the aside frame shows nothing itself.
+TEST(PainterTest, AFrameMadeAsideIsWhatTheNextOneShows) {
+  const Layout layout(701, 933);
+  const auto paint = [](Painter& painter) {
+    painter.Draw({10, 10}, {40, 40}, R"(<circle cx="20" cy="20" r="18" fill="#FF7E6B"/>)");
+    painter.Draw({60, 10}, {40, 20}, R"(<rect width="40" height="20" rx="6" fill="#3B2A40"/>)");
+    painter.Draw({110, 10}, {40, 40}, R"(<circle cx="20" cy="20" r="18" fill="#FF7E6B"/>)");
+    painter.Write({100, 100}, "+0:00", 17, kInk);
+  };
+  Painter direct;
+  direct.Begin(layout);
+  paint(direct);
+  direct.Finish();
+  ASSERT_GE(direct.layers().size(), 3u);
+
+  Painter early;
+  early.BeginAside(layout);
+  paint(early);
+  early.FinishAside();
+  EXPECT_THAT(early.layers(), IsEmpty());
+  early.Begin(layout);
+  paint(early);
+  early.Finish();
+  const std::vector<Layer> shown = early.layers();
+  ASSERT_EQ(shown.size(), direct.layers().size());
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const SDL_Surface &made = *shown[i].surface, &expected = *direct.layers()[i].surface;
+    EXPECT_EQ(shown[i].place, direct.layers()[i].place);
+    ASSERT_EQ(made.pitch, expected.pitch);
+    EXPECT_EQ(0, std::memcmp(made.pixels, expected.pixels, made.pitch * made.h)) << i;
+  }
+  EXPECT_EQ(shown[0].surface, shown[2].surface);
+
+  early.Begin(layout);
+  paint(early);
+  early.Finish();
+  EXPECT_EQ(early.layers(), shown);
+}
+
 TEST(StepClockTest, SixtyStepsASecondCaughtUpAfterAStallButNotAfterAPause) {
   using namespace std::chrono_literals;
   StepClock clock;

@@ -112,9 +112,21 @@ class CommandLine {
 
   void AddBench() {
     CLI::App& bench = Add("bench", "Measures speed", [this] {
-      return RunBenchmarks(filter_.empty() ? "." : filter_, out_) > 0;
+      std::vector<int> games;
+      for (const std::string& id : games_) games.push_back(std::stoi(id));
+      return RunBenchmarks(filter_.empty() ? "." : filter_, out_, games) > 0;
     });
     bench.add_option("pattern", filter_, "Only those whose names match");
+    bench.add_option("--games", games_, "Those that go over every game go over these alone")
+        ->delimiter(',')
+        ->check(CLI::Validator(
+            [](const std::string& id) {
+              return !id.empty() && id.size() < 10 &&
+                             id.find_first_not_of("0123456789") == std::string::npos
+                         ? std::string()
+                         : "a game is named by its number, not " + id;
+            },
+            "ID"));
     bench
         .add_option("--installed", out_, "The folder the game is installed in; the build's if not")
         ->check(CLI::ExistingDirectory);
@@ -129,6 +141,7 @@ class CommandLine {
   TemplateShot shot_;
   std::string filter_, start_ = "boot", scene_;
   std::optional<int> game_;
+  std::vector<std::string> games_;
   float seconds_ = 60;
 };
 

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
 #include "data/db_manager.h"
 #include "platform/scripted/sandbox.h"
 
@@ -10,6 +12,7 @@ namespace ww {
 namespace {
 
 std::filesystem::path installFolder;
+std::vector<int> onlyGames;
 
 }  // namespace
 
@@ -23,11 +26,21 @@ std::vector<GameData> ShippedGames() {
   folders.resources = {folders.resources.back()};
   ScriptedDevice device(folders);
   const Engine engine(device);
-  return DBManager::Instance().GetGameDataListAll();
+  std::vector<GameData> games = DBManager::Instance().GetGameDataListAll();
+  if (onlyGames.empty()) return games;
+  std::vector<GameData> chosen;
+  for (const int id : onlyGames) {
+    const auto game = std::ranges::find(games, id, &GameData::GameID);
+    if (game == games.end()) throw Error("there is no game {}", id);
+    chosen.push_back(*game);
+  }
+  return chosen;
 }
 
-int RunBenchmarks(const std::string& pattern, const std::filesystem::path& installed) {
+int RunBenchmarks(const std::string& pattern, const std::filesystem::path& installed,
+                  const std::vector<int>& games) {
   installFolder = installed.empty() ? BuildFolder() : std::filesystem::absolute(installed);
+  onlyGames = games;
   // Each boot of the game logs its start, which would bury the figures. Errors still show.
   const LogCapture quiet([](LogLevel level, const std::string& line) {
     if (level == LogLevel::Error) fmt::print(stderr, "error: {}\n", line);

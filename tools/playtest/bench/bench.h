@@ -20,7 +20,8 @@ struct BenchRig {
   Engine engine{device};
 };
 
-// The games of the game's own database, without the tests' fixtures.
+// The games of the game's own database, without the tests' fixtures; only those of `games`, in
+// its order, if it is not empty.
 std::vector<GameData> ShippedGames();
 
 // Prints what is aimed at beside the figures.
@@ -29,8 +30,10 @@ inline void SetGoal(benchmark::State& state, const std::string& goal) {
 }
 
 // Runs those whose names match the pattern, and gives how many did. The game is measured as
-// installed in `installed`, or as built if it is empty.
-int RunBenchmarks(const std::string& pattern, const std::filesystem::path& installed = {});
+// installed in `installed`, or as built if it is empty. Those that go over every game go over
+// `games` alone if it is not empty.
+int RunBenchmarks(const std::string& pattern, const std::filesystem::path& installed = {},
+                  const std::vector<int>& games = {});
 
 // The installed game's folder, which holds bin/ and share/.
 const std::filesystem::path& InstallFolder();

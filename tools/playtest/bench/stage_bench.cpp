@@ -1,6 +1,7 @@
 #include <chrono>
 
 #include "data/db_manager.h"
+#include "engine/draw/renderer.h"
 #include "stage/game_scene_manager.h"
 #include "tools/playtest/bench/bench.h"
 #include "tools/playtest/player/game_entry.h"
@@ -20,7 +21,7 @@ double MillisecondsToStage(Engine& engine, const std::function<void()>& enter) {
 }
 
 // Each game is entered on an engine of its own, with its briefing, and then retried from the top
-// bar.
+// bar, drawn as the window draws.
 void BuildingEveryStage(benchmark::State& state) {
   struct Figure {
     double sum = 0, worst = 0;
@@ -34,6 +35,7 @@ void BuildingEveryStage(benchmark::State& state) {
   for (auto _ : state) {
     for (const GameData& game : games) {
       BenchRig rig;
+      Service<Renderer>().SetMakingAside(true);  // As the window draws.
       playtest::PrepareGame(rig.engine, {game.GameID});
       // The title has opened the renderer and the font by then.
       Instantiate("Prefabs/Ui/Pill");
