@@ -73,6 +73,7 @@ void Object::SetParent(Object* parent, bool keepsWorldPose) {
 }
 
 void Object::Adopt(std::unique_ptr<Object> child) {
+  NoteTreeChange();
   child->parent_ = this;
   children_.push_back(std::move(child));
 }

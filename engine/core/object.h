@@ -89,6 +89,11 @@ class Object final : public Referent {
 
   // For walks that run every frame and change nothing.
   const std::vector<std::unique_ptr<Object>>& children() const { return children_; }
+  // Lets the drawing walk remember that nothing in the subtree can be drawn: no component in it is
+  // live. It holds until any component goes live or stops, or an object is placed in the tree.
+  void MarkUndrawn() const { undrawnVersion_ = treeVersion_; }
+  bool IsUndrawn() const { return undrawnVersion_ == treeVersion_; }
+  static void NoteTreeChange() { ++treeVersion_; }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
   template <class T>
   T* First() const;
@@ -112,6 +117,8 @@ class Object final : public Referent {
   Object* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   std::vector<std::unique_ptr<Component>> components_;
+  inline static long long treeVersion_ = 0;
+  mutable long long undrawnVersion_ = -1;
   bool isActive_ = true;
   bool isActiveInTree_ = false;
   bool isKept_ = false;

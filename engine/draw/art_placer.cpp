@@ -160,7 +160,8 @@ void ArtPlacer::Foresee(Art art, const Affine& toPixels) {
   cache_.OrderAside(art);
 }
 
-bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item) {
+bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item,
+                      const CoverGrid& covered) {
   Track& track = Follow(graphic, toPixels);
   const PixelRect bounds = item.bounds;
   const auto sizing = Size(track, art, toPixels);
@@ -178,7 +179,7 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
   const float blur = isSnapped ? 0 : 0.5f;
   item.bounds =
       Intersect(item.bounds, Enclose(placement.Bounds({window.min - blur, window.max + blur})));
-  if (IsEmpty(art.window) || IsEmpty(item.bounds)) return false;
+  if (IsEmpty(art.window) || IsEmpty(item.bounds) || covered.Hides(item.bounds)) return false;
   item.placement = placement * Affine{.origin = window.min};
   const Art& last = track.shownArt;
   DrawItem standIn = item;

@@ -15,9 +15,11 @@ class ArtPlacer {
  public:
   void Begin(const PixelRect& screen, long long frame);
   // Gives `item` its bitmap and placement, and narrows its bounds. `toPixels` starts from the units
-  // of `art.rect`; the art's pixels and window are chosen here. False if none of it shows. A new
+  // of `art.rect`; the art's pixels and window are chosen here. False if none of it shows, also
+  // where `covered` hides it: then no bitmap is sought, but its motion is still followed. A new
   // picture's pixels are made only by `End`, together with the others of the frame.
-  bool Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item);
+  bool Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item,
+             const CoverGrid& covered);
   // For a picture that is hidden. If it is large, the bitmap that it would have if it were shown
   // at rest where it is begins to be made on another thread, when a window draws: it is then
   // ready when it shows.

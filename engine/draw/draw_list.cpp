@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <unordered_map>
 
 namespace ww {
@@ -77,7 +78,111 @@ bool HoldsWhole(const Polygon& polygon, const Rect& rect) {
   return true;
 }
 
+// In pixels: what covers less of a screen would hide little, and cost as much as it saves.
+constexpr int kLeast = 32;
+
+// Where the horizontal line at `y` crosses the convex polygon, if it does.
+std::optional<std::pair<float, float>> Crossing(const Polygon& polygon, float y) {
+  float left = INFINITY, right = -INFINITY;
+  Vec2 from = polygon.back();
+  for (const Vec2 to : polygon) {
+    if ((from.y - y) * (to.y - y) <= 0 && from.y != to.y) {
+      const float x = from.x + (y - from.y) * (to.x - from.x) / (to.y - from.y);
+      left = std::min(left, x);
+      right = std::max(right, x);
+    }
+    from = to;
+  }
+  if (!(left <= right)) return std::nullopt;
+  return std::pair(left, right);
+}
+
 }  // namespace
+
+void CoverGrid::Begin(const PixelRect& screen) {
+  if (screen != screen_) known_.clear();
+  std::erase_if(known_, [&](const auto& entry) { return entry.second.frame != frame_; });
+  ++frame_;
+  screen_ = screen;
+  rows_.assign(std::max(screen.height, 0), {});
+}
+
+void CoverGrid::Cover(const Mark& mark) {
+  const auto [from, to] = mark.stretch;
+  Stretch& stretch = rows_[mark.row];
+  if (from <= stretch.to && to >= stretch.from) {
+    stretch = {std::min(from, stretch.from), std::max(to, stretch.to)};
+  } else if (to - from > stretch.to - stretch.from) {
+    stretch = {from, to};
+  }
+}
+
+void CoverGrid::Add(const DrawItem& item) {
+  if (!item.MayCover() || (item.bitmap && !item.area.empty())) return;
+  // One still to be made covers nothing yet, and will be made in the same bitmap.
+  if (item.bitmap && item.bitmap->height() == 0) return;
+  const PixelRect bounds = Intersect(item.bounds, screen_);
+  if (std::min(bounds.width, bounds.height) < kLeast) return;
+  Known& known = known_[item.source];
+  if (known.item != item) known = {item, Find(item)};
+  known.frame = frame_;
+  for (const Mark& mark : known.marks) Cover(mark);
+}
+
+std::vector<CoverGrid::Mark> CoverGrid::Find(const DrawItem& item) const {
+  std::vector<Mark> marks;
+  const PixelRect bounds = Intersect(item.bounds, screen_);
+  const int left = bounds.x - screen_.x, right = left + bounds.width;
+  const auto mark = [&](int y, int from, int to) {
+    from = std::max(from - screen_.x, left);
+    to = std::min(to - screen_.x, right);
+    if (from < to) marks.push_back({y - screen_.y, {from, to}});
+  };
+  if (item.bitmap) {
+    // As a plain copy paints it, as in Covers.
+    const glm::ivec2 corner(item.placement.origin);
+    const bool isMirrored = item.placement.x.x < 0;
+    for (int y = bounds.y; y < bounds.y + bounds.height; ++y) {
+      const int line = item.placement.y.y < 0 ? corner.y - 1 - y : y - corner.y;
+      if (line < 0 || line >= item.bitmap->height()) continue;
+      const Bitmap::Runs& runs = item.bitmap->runs(line);
+      mark(y, isMirrored ? corner.x - runs.opaqueEnd : corner.x + runs.opaqueFirst,
+           isMirrored ? corner.x - runs.opaqueFirst : corner.x + runs.opaqueEnd);
+    }
+  } else if (item.area.empty()) {
+    for (int y = bounds.y; y < bounds.y + bounds.height; ++y) {
+      mark(y, bounds.x, bounds.x + bounds.width);
+    }
+  } else {
+    // Each piece is convex: where it holds a band's upper and lower lines, it holds all between.
+    // A pixel to spare all round leaves a soft edge out.
+    constexpr int kBand = 4;
+    for (const Polygon& piece : item.area) {
+      if (piece.size() < 3) continue;
+      const Vec2 size = BoundsOf(piece).size();
+      if (std::min(size.x, size.y) < kLeast) continue;
+      for (int y = bounds.y; y < bounds.y + bounds.height; y += kBand) {
+        const int end = std::min(y + kBand, bounds.y + bounds.height);
+        const auto upper = Crossing(piece, y - 1.0f), lower = Crossing(piece, end + 1.0f);
+        if (!upper || !lower) continue;
+        const int from = static_cast<int>(std::ceil(std::max(upper->first, lower->first) + 1));
+        const int to = static_cast<int>(std::floor(std::min(upper->second, lower->second) - 1));
+        for (int row = y; row < end; ++row) mark(row, from, to);
+      }
+    }
+  }
+  return marks;
+}
+
+bool CoverGrid::Hides(const PixelRect& rect) const {
+  const PixelRect part = Intersect(rect, screen_);
+  if (IsEmpty(part)) return true;
+  const int from = part.x - screen_.x, to = from + part.width;
+  for (int row = part.y - screen_.y; row < part.y - screen_.y + part.height; ++row) {
+    if (rows_[row].from > from || rows_[row].to < to) return false;
+  }
+  return true;
+}
 
 bool DrawItem::IsPlainCopy() const {
   const auto isUnit = [](float length) { return std::abs(length) == 1; };

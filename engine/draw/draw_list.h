@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/draw/bitmap.h"
@@ -33,6 +34,43 @@ struct DrawItem {
 
 // Back to front.
 using DrawList = std::vector<DrawItem>;
+
+// Pixels of a screen where what is drawn above hides all that lies beneath: filled as the items are
+// gathered front to back, so that what they hide need not be gathered at all. Each row keeps one
+// stretch, the longest that it can join.
+class CoverGrid {
+ public:
+  // Empties it for a new frame on that screen. What an item covers is remembered from the frame
+  // before for as long as the item stays the same.
+  void Begin(const PixelRect& screen);
+  // Adds the pixels that the item covers in whole.
+  void Add(const DrawItem& item);
+  // Nothing of `rect` can show.
+  bool Hides(const PixelRect& rect) const;
+
+ private:
+  struct Stretch {
+    int from = 0, to = 0;
+  };
+  // A stretch of one row, in the screen's own rows and columns.
+  struct Mark {
+    int row;
+    Stretch stretch;
+  };
+  struct Known {
+    DrawItem item;
+    std::vector<Mark> marks;
+    long long frame = 0;  // When it was last added.
+  };
+
+  std::vector<Mark> Find(const DrawItem& item) const;
+  void Cover(const Mark& mark);
+
+  PixelRect screen_;
+  std::vector<Stretch> rows_;
+  std::unordered_map<const void*, Known> known_;
+  long long frame_ = 0;
+};
 
 // Rectangles that do not overlap, outside which the two lists give the same picture. What changes
 // beneath an item that both lists hold alike, and that covers it, is left out.

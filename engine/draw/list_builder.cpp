@@ -1,5 +1,6 @@
 #include "engine/draw/list_builder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -57,12 +58,63 @@ std::vector<Polygon> Filled(Polygon outline, const Rect& rect, const Image& imag
 
 class ListBuilder {
  public:
-  ListBuilder(ArtPlacer& placer, DrawList& list, bool foresees)
-      : placer_(placer), list_(list), foresees_(foresees) {}
+  ListBuilder(ArtPlacer& placer, CoverGrid& covered, DrawList& list, bool foresees)
+      : placer_(placer), list_(list), covered_(covered), foresees_(foresees) {}
 
-  // What is hidden is only foreseen, and its masks do not matter.
-  void Visit(const Object& object, Context context, bool isHidden = false) {
+  // Front to back: the children, last first, then the object's own graphics, so that what they
+  // hide is known before what lies beneath is gathered. False where the subtree holds no live
+  // graphic, which is then remembered; true also where it was not looked through. When
+  // foreseeing, what was remembered is looked through all the same, for the inactive objects in it.
+  bool Visit(const Object& object, Context context) {
     bool isMask = false;
+    if (!Enter(object, context, false, isMask)) return true;
+    const Affine& toPixels = context.frame.toWorld;
+    const Context own = context;
+    bool holdsGraphic = false;
+    Polygon turnedClip;
+    if (!isMask || Shows(context.frame.rect, context)) {
+      if (isMask) {
+        const Rect bounds = toPixels.Bounds(context.frame.rect);
+        context.clip =
+            Intersect(context.clip, IsUpright(toPixels) ? Snap(bounds) : Enclose(bounds));
+        if (!IsUpright(toPixels)) {
+          turnedClip = toPixels * Corners(context.frame.rect);
+          if (context.turnedClip) turnedClip = ClipToPolygon(turnedClip, *context.turnedClip);
+          context.turnedClip = &turnedClip;
+        }
+      }
+      const auto& children = object.children();
+      for (auto child = children.rbegin(); child != children.rend(); ++child) {
+        const Object& next = **child;
+        if (!next.IsActive()) {
+          if (foresees_) Foresee(next, context);
+          continue;
+        }
+        if (next.IsUndrawn() && !foresees_) continue;
+        if (Visit(next, context)) {
+          holdsGraphic = true;
+        } else {
+          next.MarkUndrawn();
+        }
+      }
+    } else {
+      holdsGraphic = true;
+    }
+
+    const auto& components = object.components();
+    for (auto component = components.rbegin(); component != components.rend(); ++component) {
+      const auto* graphic = (*component)->As<Graphic>();
+      if (!graphic || !graphic->IsLive()) continue;
+      holdsGraphic = true;
+      if (graphic->color.a > 0) graphic->Guarded([&] { AddGraphic(**component, own); });
+    }
+    return holdsGraphic;
+  }
+
+ private:
+  // Takes the object's alpha, swell and frame into the context, and tells whether it is a mask.
+  // False where nothing of it can show. What is hidden counts what is enabled in it.
+  static bool Enter(const Object& object, Context& context, bool isHidden, bool& isMask) {
     float swell = 1;
     for (const auto& component : object.components()) {
       if (!(isHidden ? component->IsEnabled() : component->IsLive())) continue;
@@ -73,52 +125,30 @@ class ListBuilder {
       }
       isMask |= component->As<Mask>() != nullptr;
     }
-    if (context.alpha <= 0) return;
+    if (context.alpha <= 0) return false;
     context.frame = object.transform().FrameIn(context.frame);
     Affine& toPixels = context.frame.toWorld;
     if (swell != 1) {
       toPixels =
           toPixels * Affine{{swell, 0}, {0, swell}, context.frame.rect.centre() * (1 - swell)};
     }
-    if (!std::isnormal(toPixels.determinant())) return;
-
-    for (const auto& component : object.components()) {
-      const auto* graphic = component->As<Graphic>();
-      if (!graphic || graphic->color.a <= 0) continue;
-      if (isHidden) {
-        if (const auto* image = component->As<Image>(); image && image->IsEnabled()) {
-          graphic->Guarded([&] { ForeseePicture(*image, context); });
-        }
-      } else if (graphic->IsLive()) {
-        graphic->Guarded([&] { AddGraphic(*component, context); });
-      }
-    }
-    if (isHidden) {
-      for (const auto& child : object.children()) Visit(*child, context, true);
-      return;
-    }
-
-    Polygon turnedClip;
-    if (isMask) {
-      if (!Shows(context.frame.rect, context)) return;
-      const Rect bounds = toPixels.Bounds(context.frame.rect);
-      context.clip = Intersect(context.clip, IsUpright(toPixels) ? Snap(bounds) : Enclose(bounds));
-      if (!IsUpright(toPixels)) {
-        turnedClip = toPixels * Corners(context.frame.rect);
-        if (context.turnedClip) turnedClip = ClipToPolygon(turnedClip, *context.turnedClip);
-        context.turnedClip = &turnedClip;
-      }
-    }
-    for (const auto& child : object.children()) {
-      if (child->IsActive()) {
-        Visit(*child, context);
-      } else if (foresees_) {
-        Visit(*child, context, true);
-      }
-    }
+    return std::isnormal(toPixels.determinant());
   }
 
- private:
+  // An inactive object and all beneath it: its pictures are only foreseen, and its masks do not
+  // matter.
+  void Foresee(const Object& object, Context context) {
+    bool isMask = false;
+    if (!Enter(object, context, true, isMask)) return;
+    for (const auto& component : object.components()) {
+      const auto* image = component->As<Image>();
+      if (image && image->IsEnabled() && image->color.a > 0) {
+        image->Guarded([&] { ForeseePicture(*image, context); });
+      }
+    }
+    for (const auto& child : object.children()) Foresee(*child, context);
+  }
+
   void AddGraphic(Component& graphic, const Context& context) {
     if (const auto* image = graphic.As<Image>()) {
       if (image->fillAmount <= 0 || !Shows(context.frame.rect, context)) return;
@@ -137,6 +167,7 @@ class ListBuilder {
     const Vec2 radii =
         image.shape == ImageShape::Oval ? half : Vec2(std::min({image.radius, half.x, half.y}));
     const Rect bounds = toPixels.Bounds(rect);
+    if (covered_.Hides(Intersect(item.bounds, Enclose(Grown(bounds, 1))))) return;
     // Plain boxes go on whole pixels, so that those which meet leave no seam. Thin ones would
     // change their weight by it.
     if (radii.x <= 0 && image.fillAmount >= 1 && IsUpright(toPixels) &&
@@ -176,7 +207,7 @@ class ListBuilder {
   void AddPicture(const Image& image, const Context& context) {
     DrawItem item = NewItem(image, image.color, context);
     const auto [art, toPixels, rect] = PlacePicture(image, context);
-    if (!placer_.Place(image, art, toPixels, item)) return;
+    if (!placer_.Place(image, art, toPixels, item, covered_)) return;
     if (image.fillAmount < 1) {
       const float pixel = 1 / DensityOf(context.frame.toWorld);
       item.area = Filled(Corners(Grown(rect, 2 * pixel)), rect, image);
@@ -196,13 +227,18 @@ class ListBuilder {
                   .outline = label.outline,
                   .outlineWidth = label.outlineWidth,
                   .rect = rect};
-    if (placer_.Place(label, art, context.frame.toWorld, item)) Add(std::move(item), context);
+    if (placer_.Place(label, art, context.frame.toWorld, item, covered_)) {
+      Add(std::move(item), context);
+    }
   }
 
   void AddLine(const Polyline& line, const Context& context) {
     if (line.points.size() < 2 || line.width <= 0) return;
-    if (!Shows(Grown(BoundsOf(line.points), line.width), context)) return;
+    const Rect reach = Grown(BoundsOf(line.points), line.width);
+    if (!Shows(reach, context)) return;
     DrawItem item = NewItem(line, line.color, context);
+    if (covered_.Hides(Intersect(item.bounds, Enclose(context.frame.toWorld.Bounds(reach)))))
+      return;
     item.area = line.Outline(DensityOf(context.frame.toWorld));
     Add(std::move(item), context);
   }
@@ -233,23 +269,30 @@ class ListBuilder {
       // With room for the soft edge that a GPU adds.
       item.bounds = Intersect(item.bounds, Enclose(Grown(*reach, 1)));
     }
-    if (!IsEmpty(item.bounds)) list_.push_back(std::move(item));
+    if (IsEmpty(item.bounds) || covered_.Hides(item.bounds)) return;
+    list_.push_back(std::move(item));
+    covered_.Add(list_.back());
   }
 
   ArtPlacer& placer_;
   DrawList& list_;
+  CoverGrid& covered_;
   bool foresees_;
 };
 
 }  // namespace
 
-void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, DrawList& list, bool foresees) {
+void BuildDrawList(const PixelRect& screen, ArtPlacer& placer, CoverGrid& covered, DrawList& list,
+                   bool foresees) {
   const Vec2 density = Vec2(screen.width, screen.height) / kScreenSize;
   Context context{.frame = Service<World>().screen().transform().frame(), .clip = screen};
   context.frame.toWorld =
       Affine{{density.x, 0}, {0, -density.y}, Vec2(0, screen.height)} * context.frame.toWorld;
-  ListBuilder builder(placer, list, foresees);
-  for (const Object* root : RootsInDrawingOrder()) builder.Visit(*root, context);
+  covered.Begin(screen);
+  ListBuilder builder(placer, covered, list, foresees);
+  const std::vector<Object*> roots = RootsInDrawingOrder();
+  for (auto root = roots.rbegin(); root != roots.rend(); ++root) builder.Visit(**root, context);
+  std::ranges::reverse(list);
 }
 
 }  // namespace ww

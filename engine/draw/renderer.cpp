@@ -70,7 +70,7 @@ std::vector<PixelRect> Renderer::DrawInto(const Viewport& viewport) {
   // once no more have been made for a frame, so that a scene or a stage is not built any slower.
   const long long made = Service<World>().madeCount();
   const bool foresees = placer_.isMakingAside() && made == madeBefore_ && made != foreseenAt_;
-  BuildDrawList(screen, placer_, list, foresees);
+  BuildDrawList(screen, placer_, covered_, list, foresees);
   madeBefore_ = made;
   if (foresees) foreseenAt_ = made;
   placer_.End();

@@ -32,6 +32,7 @@ class Renderer {
   int PaintSoftware(const Viewport& viewport, const PixelRect& rect);
 
   ArtPlacer placer_;
+  CoverGrid covered_;
   SoftwarePainter software_;
   std::vector<SoftwarePainter> helpers_;  // For large rectangles, beside it.
   std::optional<GpuPainter> gpu_;

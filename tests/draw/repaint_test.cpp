@@ -1,4 +1,7 @@
+#include <fmt/format.h>
+
 #include <chrono>
+#include <functional>
 #include <random>
 #include <thread>
 
@@ -106,6 +109,100 @@ TEST_F(RepaintTest, WhatChangesUnderSomethingOpaqueIsPaintedOnlyWhereItShows) {
   }
 }
 
+// What lies wholly beneath something opaque is not even listed: under a plain box, the middle of a
+// card with round corners, of a line or of a round picture, and under two that meet. What shows
+// past them, or through them, is; and once the cover goes, what it hid is drawn where it now is.
+TEST_F(RepaintTest, WhatIsWhollyHiddenIsLeftOutAndShowsOnceUncovered) {
+  enum class Cover { Card, TwoHalves, Line, Disc };
+  struct Case {
+    Cover cover;
+    float alpha;
+    Vec2 at;
+    bool isListed;
+  };
+  const Case kCases[] = {
+      {Cover::Card, 1, {720, 1280}, false},       // The card's middle.
+      {Cover::Card, 1, {360, 920}, true},         // Its round corner.
+      {Cover::Card, 1, {1100, 1280}, true},       // Past its edge.
+      {Cover::Card, 0.9f, {720, 1280}, true},     // It lets what is beneath show through.
+      {Cover::TwoHalves, 1, {720, 1280}, false},  // Where two meet.
+      {Cover::Line, 1, {720, 1280}, false},       // The middle of a thick line.
+      {Cover::Line, 1, {720, 1400}, true},        // Beside it.
+      {Cover::Disc, 1, {720, 1280}, false},       // The disc's middle.
+      {Cover::Disc, 1, {400, 960}, true},         // The transparent corner of its picture.
+  };
+  for (const auto& [cover, alpha, at, isListed] : kCases) {
+    Reboot();
+    Image& below = AddBox(at, {60, 60}, kRed);
+    std::vector<Graphic*> covers;
+    if (cover == Cover::Line) {
+      Polyline& line = Add<Polyline>({0, 0}, {0, 0});
+      line.width = 200;
+      line.points = {{200, 1280}, {1240, 1280}};
+      covers.push_back(&line);
+    } else if (cover == Cover::TwoHalves) {
+      covers.push_back(&AddBox({720, 1080}, {800, 400}, kWhite));
+      covers.push_back(&AddBox({720, 1480}, {800, 400}, kWhite));
+    } else {
+      Image& card = AddBox({720, 1280}, {800, 800}, kWhite);
+      card.radius = 100;
+      if (cover == Cover::Disc) {
+        card.sprite = MakeSprite(
+            "Disc", "<svg viewBox='0 0 8 8'><circle cx='4' cy='4' r='4' fill='#0F0'/></svg>");
+      }
+      covers.push_back(&card);
+    }
+    for (Graphic* graphic : covers) graphic->color.a = alpha;
+    const int coverItems = static_cast<int>(covers.size());
+    const std::string name = fmt::format("{} at {}", static_cast<int>(cover), at.x);
+    // A new picture's pixels, which tell what it covers, are made at the end of its first frame.
+    Draw();
+    below.transform().anchoredPosition.x += 20;
+    EXPECT_EQ(Draw().items, coverItems + isListed) << name;
+    for (Graphic* graphic : covers) graphic->object().SetActive(false);
+    EXPECT_EQ(Draw().items, 1) << name;
+    EXPECT_EQ(At(at.x + 20, at.y), kRed) << name;
+  }
+}
+
+// A part of the tree in which nothing is live is passed over until something in it changes; each
+// change that can bring a graphic into it is drawn in the next frame.
+TEST_F(RepaintTest, WhatComesToLifeWhereNothingWasDrawnIsDrawn) {
+  // `holder` lies within a root and holds `off`, a red box that is switched off. `elsewhere` is
+  // a red box outside it.
+  const std::function<void(Object & holder, Image & off, Image & elsewhere)> kChanges[] = {
+      [](Object&, Image& off, Image&) { off.SetEnabled(true); },
+      [](Object&, Image& off, Image&) {
+        off.object().SetActive(false);
+        off.SetEnabled(true);
+        off.object().SetActive(true);
+      },
+      [](Object&, Image& off, Image&) {
+        off.object().AddComponent<Image>()->color = Color::Rgb(kRed);
+      },
+      [](Object& holder, Image&, Image& elsewhere) {
+        elsewhere.object().SetParent(&holder);
+        elsewhere.transform().SetPosition({720, 1280});
+      },
+      [](Object& holder, Image&, Image&) {
+        AddBox({0, 0}, {100, 100}, kRed, holder.GetComponent<Graphic>().get());
+      },
+  };
+  for (size_t change = 0; change < std::size(kChanges); ++change) {
+    Reboot();
+    Image& root = AddBox({720, 1280}, {100, 100}, kWhite);
+    Image& holder = AddBox({0, 0}, {100, 100}, kWhite, &root);
+    Image& off = AddBox({0, 0}, {100, 100}, kRed, &holder);
+    for (Image* image : {&root, &holder, &off}) image->SetEnabled(false);
+    Image& elsewhere = AddBox({200, 200}, {100, 100}, kRed);
+    Draw(2);
+    ASSERT_EQ(At(720, 1280), kBackground) << "change " << change;
+    kChanges[change](holder.object(), off, elsewhere);
+    Draw();
+    EXPECT_EQ(At(720, 1280), kRed) << "change " << change;
+  }
+}
+
 TEST_F(RepaintTest, ALineIsDrawnAnewWhenItsPointsOrWidthChange) {
   Polyline& line = Add<Polyline>({0, 0}, {0, 0});
   line.color = Color::Rgb(kBlue);
@@ -185,31 +282,36 @@ TEST_F(RepaintTest, APictureMadeAsideIsStoodInForAndEndsAsIfWaitedFor) {
 
 // In a window, a large picture that is made while hidden beneath something shown is made ahead,
 // on another thread, at the size it has there, once no more objects are being made; when it shows
-// it is ready, and the same. A small one is left until then.
+// it is ready, and the same. A small one is left until then. So it is too within a part of the
+// tree in which nothing else is drawn, which drawing passes over.
 TEST_F(RepaintTest, AHiddenPictureIsMadeAheadInAWindow) {
-  for (const float side : {1000.0f, 120.0f}) {
-    SCOPED_TRACE(side);
-    const auto play = [&](bool isMakingAside) {
-      Reboot();
-      Service<Renderer>().SetMakingAside(isMakingAside);
-      const Image& card = AddBox({720, 1280}, {1200, 1200}, kWhite);
-      Object& flag = AddFlag({100, 50}, Vec2(side), &card).object();
-      flag.SetActive(false);
-      EXPECT_EQ(Draw().rasterised, 0);
-      const int ahead = Draw().rasterised;
-      std::this_thread::sleep_for(std::chrono::milliseconds(50));
-      flag.SetActive(true);
-      const int whenShown = Draw().rasterised;
-      return std::tuple(ahead, whenShown, Pixels());
-    };
-    const auto [ahead, whenShown, shown] = play(true);
-    const bool isLarge = side > 500;
-    EXPECT_EQ(ahead, isLarge ? 1 : 0);
-    EXPECT_EQ(whenShown, isLarge ? 0 : 1);
-    const auto [aheadAlone, whenShownAlone, shownAlone] = play(false);
-    EXPECT_EQ(aheadAlone, 0);
-    EXPECT_EQ(whenShownAlone, 1);
-    EXPECT_TRUE(shown == shownAlone);
+  for (const bool isWithinUndrawn : {false, true}) {
+    for (const float side : {1000.0f, 120.0f}) {
+      SCOPED_TRACE(testing::Message() << side << (isWithinUndrawn ? " within the undrawn" : ""));
+      const auto play = [&](bool isMakingAside) {
+        Reboot();
+        Service<Renderer>().SetMakingAside(isMakingAside);
+        const Image& card = AddBox({720, 1280}, {1200, 1200}, kWhite);
+        Image& holder = AddBox({0, 0}, {1200, 1200}, kWhite, &card);
+        holder.SetEnabled(false);
+        Object& flag = AddFlag({100, 50}, Vec2(side), isWithinUndrawn ? &holder : &card).object();
+        flag.SetActive(false);
+        EXPECT_EQ(Draw().rasterised, 0);
+        const int ahead = Draw().rasterised;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        flag.SetActive(true);
+        const int whenShown = Draw().rasterised;
+        return std::tuple(ahead, whenShown, Pixels());
+      };
+      const auto [ahead, whenShown, shown] = play(true);
+      const bool isLarge = side > 500;
+      EXPECT_EQ(ahead, isLarge ? 1 : 0);
+      EXPECT_EQ(whenShown, isLarge ? 0 : 1);
+      const auto [aheadAlone, whenShownAlone, shownAlone] = play(false);
+      EXPECT_EQ(aheadAlone, 0);
+      EXPECT_EQ(whenShownAlone, 1);
+      EXPECT_TRUE(shown == shownAlone);
+    }
   }
 }
 
