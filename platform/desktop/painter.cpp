@@ -29,8 +29,11 @@ std::shared_ptr<SDL_Surface> Rasterise(std::string_view shapes, Vec2 size, float
   const Vec2 pixels = glm::round(size * pixelsPerPoint);
   const std::string svg = fmt::format(R"(<svg width="{}" height="{}" viewBox="0 0 {} {}">{}</svg>)",
                                       pixels.x, pixels.y, size.x, size.y, shapes);
+  // Straight to the SVG reader, which sets no error that SDL would keep for the thread.
   SDL_RWops* source = SDL_RWFromConstMem(svg.data(), static_cast<int>(svg.size()));
-  return {IMG_LoadTyped_RW(source, SDL_TRUE, "SVG"), SDL_FreeSurface};
+  std::shared_ptr<SDL_Surface> surface(IMG_LoadSVG_RW(source), SDL_FreeSurface);
+  SDL_RWclose(source);
+  return surface;
 }
 
 struct Painter::Font {

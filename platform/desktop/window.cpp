@@ -84,20 +84,20 @@ Window::Window() : window_(nullptr, SDL_DestroyWindow) {
   compositor_->PrepareFirstShow();
 }
 
-Window::~Window() {
-  if (icon_.valid()) icon_.wait();
-}
+Window::~Window() = default;
 
+// Read after the first picture, which it would otherwise hold up. On this thread: SDL keeps its
+// errors for each thread, and what it kept for one that it did not make outlives it.
 void Window::SetIcon(const std::filesystem::path& picture) {
-  ShowIcon();
-  icon_ = std::async(std::launch::async, [picture] {
-    return std::shared_ptr<SDL_Surface>(IMG_Load(picture.c_str()), SDL_FreeSurface);
-  });
+  icon_ = picture;
+  if (hasShownPicture_) ShowIcon();
 }
 
 void Window::ShowIcon() {
-  if (!icon_.valid()) return;
-  if (const auto icon = icon_.get()) SDL_SetWindowIcon(window_.get(), icon.get());
+  if (icon_.empty()) return;
+  const std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> icon(
+      IMG_Load(std::exchange(icon_, {}).c_str()), SDL_FreeSurface);
+  if (icon) SDL_SetWindowIcon(window_.get(), icon.get());
 }
 
 void Window::Open(bool wantsGpu) {

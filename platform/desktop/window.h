@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <future>
 #include <memory>
 #include <vector>
 
@@ -62,7 +61,7 @@ class Window {
   int shownJolt_ = 0;
   int generation_ = 0;
   bool isAllDirty_ = true;
-  std::future<std::shared_ptr<SDL_Surface>> icon_;
+  std::filesystem::path icon_;  // Until it is shown.
   bool hasShownPicture_ = false;
 };
 
