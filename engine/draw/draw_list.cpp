@@ -107,13 +107,18 @@ void CoverGrid::Begin(const PixelRect& screen) {
   rows_.assign(std::max(screen.height, 0), {});
 }
 
-void CoverGrid::Cover(const Mark& mark) {
-  const auto [from, to] = mark.stretch;
-  Stretch& stretch = rows_[mark.row];
-  if (from <= stretch.to && to >= stretch.from) {
-    stretch = {std::min(from, stretch.from), std::max(to, stretch.to)};
-  } else if (to - from > stretch.to - stretch.from) {
-    stretch = {from, to};
+DrawList::const_iterator LowestShown(const DrawList& list, const PixelRect& rect) {
+  auto item = list.end();
+  bool isHidden = false;
+  while (item != list.begin() && !isHidden) isHidden = (--item)->Hides(rect);
+  return item;
+}
+
+void Stretch::Join(int from, int to) {
+  if (from <= this->to && to >= this->from) {
+    *this = {std::min(from, this->from), std::max(to, this->to)};
+  } else if (to - from > this->to - this->from) {
+    *this = {from, to};
   }
 }
 
@@ -126,7 +131,7 @@ void CoverGrid::Add(const DrawItem& item) {
   Known& known = known_[item.source];
   if (known.item != item) known = {item, Find(item)};
   known.frame = frame_;
-  for (const Mark& mark : known.marks) Cover(mark);
+  for (const auto& [row, stretch] : known.marks) rows_[row].Join(stretch.from, stretch.to);
 }
 
 std::vector<CoverGrid::Mark> CoverGrid::Find(const DrawItem& item) const {

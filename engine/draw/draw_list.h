@@ -35,6 +35,17 @@ struct DrawItem {
 // Back to front.
 using DrawList = std::vector<DrawItem>;
 
+// The lowest item that can show in `rect`: the topmost that hides it, else the first.
+DrawList::const_iterator LowestShown(const DrawList& list, const PixelRect& rect);
+
+// The columns [from, to) of a row that what lies above covers.
+struct Stretch {
+  int from = 0, to = 0;
+
+  // Takes in [from, to) too: joined where the two meet, else the wider of the two is kept.
+  void Join(int from, int to);
+};
+
 // Pixels of a screen where what is drawn above hides all that lies beneath: filled as the items are
 // gathered front to back, so that what they hide need not be gathered at all. Each row keeps one
 // stretch, the longest that it can join.
@@ -49,9 +60,6 @@ class CoverGrid {
   bool Hides(const PixelRect& rect) const;
 
  private:
-  struct Stretch {
-    int from = 0, to = 0;
-  };
   // A stretch of one row, in the screen's own rows and columns.
   struct Mark {
     int row;
@@ -64,7 +72,6 @@ class CoverGrid {
   };
 
   std::vector<Mark> Find(const DrawItem& item) const;
-  void Cover(const Mark& mark);
 
   PixelRect screen_;
   std::vector<Stretch> rows_;

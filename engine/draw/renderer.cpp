@@ -19,12 +19,9 @@ bool HoldsSamePicture(const Viewport& a, const Viewport& b) {
 
 // What SoftwarePainter::Paint counts: from the topmost item that hides the rectangle up.
 int CountDrawn(const DrawList& list, const PixelRect& rect) {
-  auto item = list.end();
-  bool isHidden = false;
-  while (item != list.begin() && !isHidden) isHidden = (--item)->Hides(rect);
-  return static_cast<int>(std::count_if(item, list.end(), [&](const DrawItem& each) {
-    return !IsEmpty(Intersect(each.bounds, rect));
-  }));
+  return static_cast<int>(
+      std::count_if(LowestShown(list, rect), list.end(),
+                    [&](const DrawItem& each) { return !IsEmpty(Intersect(each.bounds, rect)); }));
 }
 
 }  // namespace

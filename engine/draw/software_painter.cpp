@@ -175,7 +175,7 @@ void Cover(const PixelRect& rect, const Brush& brush) {
 }
 
 // Paints each row but for the columns that `hidden` gives it, which something above covers.
-void CoverAround(const PixelRect& rect, const Brush& brush, const std::vector<Span>& hidden,
+void CoverAround(const PixelRect& rect, const Brush& brush, const std::vector<Stretch>& hidden,
                  int top) {
   const int end = rect.x + rect.width;
   for (int y = rect.y; y < rect.y + rect.height; ++y) {
@@ -192,12 +192,10 @@ void CoverAround(const PixelRect& rect, const Brush& brush, const std::vector<Sp
 }  // namespace
 
 int SoftwarePainter::Paint(const DrawList& list, const Viewport& viewport, const PixelRect& rect) {
-  auto item = list.end();
-  bool isHidden = false;
-  while (item != list.begin() && !isHidden) isHidden = (--item)->Hides(rect);
-  if (!isHidden) Cover(rect, Brush({.color = kBackground}, viewport));
-  const auto bottom = item;
-  FindHidden(list, viewport, rect, bottom - list.begin());
+  auto item = LowestShown(list, rect);
+  if (item == list.end() || !item->Hides(rect))
+    Cover(rect, Brush({.color = kBackground}, viewport));
+  FindHidden(list, viewport, rect, item - list.begin());
 
   int count = 0;
   for (; item != list.end(); ++item) {
@@ -222,7 +220,7 @@ int SoftwarePainter::Paint(const DrawList& list, const Viewport& viewport, const
 void SoftwarePainter::FindHidden(const DrawList& list, const Viewport& viewport,
                                  const PixelRect& rect, ptrdiff_t bottom) {
   constexpr int kLarge = 128 * 128;
-  for (std::vector<Span>& rows : hidden_) rows.clear();
+  for (std::vector<Stretch>& rows : hidden_) rows.clear();
   hidden_.resize(list.size());
   covered_.assign(rect.height, {0, 0});
   bool isAnyCovered = false;
@@ -239,12 +237,7 @@ void SoftwarePainter::FindHidden(const DrawList& list, const Viewport& viewport,
       from = std::max(from, part.x);
       to = std::min(to, part.x + part.width);
       if (from >= to) continue;
-      Span& span = covered_[y - rect.y];
-      if (span.first < span.second && from <= span.second && span.first <= to) {
-        span = {std::min(span.first, from), std::max(span.second, to)};
-      } else if (to - from > span.second - span.first) {
-        span = {from, to};
-      }
+      covered_[y - rect.y].Join(from, to);
       isAnyCovered = true;
     }
   }

@@ -1,15 +1,12 @@
 #pragma once
 
-#include <utility>
+#include <cstddef>
 #include <vector>
 
 #include "engine/draw/draw_list.h"
 #include "engine/draw/scanner.h"
 
 namespace ww {
-
-// Columns [first, second) of a row.
-using Span = std::pair<int, int>;
 
 // Paints into the viewport's pixels. What lies beneath a large opaque picture or box is not
 // painted.
@@ -24,8 +21,8 @@ class SoftwarePainter {
 
   Scanner scanner_;
   // For each item, by the row of the rectangle, what is covered above it; empty if nothing.
-  std::vector<std::vector<Span>> hidden_;
-  std::vector<Span> covered_;
+  std::vector<std::vector<Stretch>> hidden_;
+  std::vector<Stretch> covered_;
 };
 
 }  // namespace ww
