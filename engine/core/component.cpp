@@ -63,6 +63,7 @@ void Component::Reconcile() {
   const bool shouldBeLive = isActive() && isEnabled_;
   if (shouldBeLive == isLive_) return;
   isLive_ = shouldBeLive;
+  object_->RefreshRoles();
   Object::NoteTreeChange();
   if (isLive_ && !isStarted_) Service<World>().StartLater(*this);
   Guarded([this] { isLive_ ? OnEnable() : OnDisable(); });

@@ -29,6 +29,14 @@ template <class T>
 class Type;
 enum class AppEvent;
 
+// What a component is to the walks over the tree that run every frame, so that they need look at
+// no other component.
+enum Role : unsigned char {
+  kDraws = 1,               // It draws something of its own.
+  kChangesDescendants = 2,  // It fades, swells or clips the drawing of its object and all below.
+  kLeavesLayout = 4,        // Its object takes no part in its parent's layout.
+};
+
 class Component : public Referent {
  public:
   Object& object() const { return *object_; }
@@ -87,6 +95,8 @@ class Component : public Referent {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnAppEvent(AppEvent) {}
+  // Of `Role`; fixed for the class.
+  virtual unsigned char roles() const { return 0; }
 
  protected:
   // Changes whenever its routines are ended, so also at a switch-off while it is disabled.

@@ -42,7 +42,7 @@ void Engine::Install(size_t slot, std::shared_ptr<void> service) {
   services_.push_back(std::move(service));
 }
 
-void Engine::Step(bool isDrawn) {
+void Engine::Step(bool isDrawn, bool mayRest) {
   World& world = Get<World>();
   Scheduler& scheduler = Get<Scheduler>();
   isInStep_ = true;
@@ -73,7 +73,7 @@ void Engine::Step(bool isDrawn) {
   // What was made in this frame sets itself up before it is first seen.
   world.RunStarts();
   UpdateLayouts();
-  if (isDrawn) Get<Renderer>().Draw();
+  if (isDrawn) Get<Renderer>().Draw(mayRest && events.empty());
 
   scheduler.RunEndOfFrame();
   world.RunDestruction();
@@ -84,7 +84,7 @@ void Engine::Step(bool isDrawn) {
 void Engine::Run() {
   while (!isQuitting_) {
     for (int due = device_.WaitForSteps(); due > 0 && !isQuitting_; --due) {
-      Step(due == 1 && device_.isShowing());
+      Step(due == 1 && device_.isShowing(), true);
     }
   }
 }

@@ -23,7 +23,7 @@ class Engine {
   Device& device() const { return device_; }
 
   // One frame. A picture can be left out, as when steps are being caught up.
-  void Step(bool isDrawn = false);
+  void Step(bool isDrawn = false) { Step(isDrawn, false); }
   // Steps in real time until the quit.
   void Run();
   void Quit() { isQuitting_ = true; }
@@ -45,6 +45,8 @@ class Engine {
 
  private:
   void Install(size_t slot, std::shared_ptr<void> service);
+  // In real time a picture that shows no change may rest, while no input comes.
+  void Step(bool isDrawn, bool mayRest);
 
   static inline Engine* current_ = nullptr;
   static inline size_t slotCount_ = 0;

@@ -38,6 +38,13 @@ void Object::RefreshActive() {
   for (const Ref<Component>& component : changed) component->Reconcile();
 }
 
+void Object::RefreshRoles() {
+  liveRoles_ = 0;
+  for (const auto& component : components_) {
+    if (component->IsLive()) liveRoles_ |= component->roles();
+  }
+}
+
 void Object::MarkActive(bool isParentActive, std::vector<Ref<Component>>& changed) {
   if (isActiveInTree_ == (isParentActive && isActive_)) return;
   isActiveInTree_ = !isActiveInTree_;

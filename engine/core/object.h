@@ -94,11 +94,17 @@ class Object final : public Referent {
   void MarkUndrawn() const { undrawnVersion_ = treeVersion_; }
   bool IsUndrawn() const { return undrawnVersion_ == treeVersion_; }
   static void NoteTreeChange() { ++treeVersion_; }
+  // Changes whenever a component goes live or stops, or an object is placed in the tree.
+  static long long treeVersion() { return treeVersion_; }
   const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  // Of `Role`: what its live components are to the walks that run every frame, so that they need
+  // not look at them.
+  unsigned char liveRoles() const { return liveRoles_; }
   template <class T>
   T* First() const;
 
  private:
+  friend class Component;
   friend class Transform;
   friend class World;
 
@@ -108,6 +114,7 @@ class Object final : public Referent {
   void Adopt(std::unique_ptr<Object> child);
   std::unique_ptr<Object> Detach();
   void RefreshActive();
+  void RefreshRoles();
   void MarkActive(bool isParentActive, std::vector<Ref<Component>>& changed);
   template <class Visit>
   bool VisitDown(Search search, const Visit& visit) const;
@@ -119,6 +126,7 @@ class Object final : public Referent {
   std::vector<std::unique_ptr<Component>> components_;
   inline static long long treeVersion_ = 0;
   mutable long long undrawnVersion_ = -1;
+  unsigned char liveRoles_ = 0;
   bool isActive_ = true;
   bool isActiveInTree_ = false;
   bool isKept_ = false;

@@ -56,6 +56,8 @@ std::vector<Polygon> Filled(Polygon outline, const Rect& rect, const Image& imag
   return {right, ClipToHalfPlane(left, rect.centre(), behindHand)};
 }
 
+const std::vector<std::unique_ptr<Component>> kNone;
+
 class ListBuilder {
  public:
   ListBuilder(ArtPlacer& placer, CoverGrid& covered, DrawList& list, bool foresees)
@@ -102,6 +104,7 @@ class ListBuilder {
     }
 
     const auto& components = object.components();
+    if (!(object.liveRoles() & kDraws)) return holdsGraphic;
     for (auto component = components.rbegin(); component != components.rend(); ++component) {
       const auto* graphic = (*component)->As<Graphic>();
       if (!graphic || !graphic->IsLive()) continue;
@@ -116,7 +119,8 @@ class ListBuilder {
   // False where nothing of it can show. What is hidden counts what is enabled in it.
   static bool Enter(const Object& object, Context& context, bool isHidden, bool& isMask) {
     float swell = 1;
-    for (const auto& component : object.components()) {
+    const bool mayChange = isHidden || (object.liveRoles() & kChangesDescendants);
+    for (const auto& component : mayChange ? object.components() : kNone) {
       if (!(isHidden ? component->IsEnabled() : component->IsLive())) continue;
       if (const auto* group = component->As<CanvasGroup>()) context.alpha *= Clamp01(group->alpha);
       if (const auto* accent = component->As<Accent>()) {

@@ -52,9 +52,25 @@ int Renderer::PaintSoftware(const Viewport& viewport, const PixelRect& rect) {
   return CountDrawn(shown_, rect);
 }
 
-void Renderer::Draw() {
+// Half a second without a change lets the picture rest: it is then looked over at every fourth
+// frame, so a still screen costs little, and whatever starts to move by itself shows at most three
+// frames late. Input, a new viewport or a frame left undrawn ends the rest at once.
+void Renderer::Draw(bool mayRest) {
+  constexpr int kStillFramesBeforeRest = kStepsPerSecond / 2, kLookEvery = 4;
   Device& device = CurrentDevice();
-  device.Present(DrawInto(device.viewport()));
+  const Viewport& viewport = device.viewport();
+  const long long frame = Time::Frame();
+  if (!mayRest || frame != drawnFrame_ + 1 || !HoldsSamePicture(viewport, viewport_)) {
+    stillFrames_ = 0;
+  }
+  drawnFrame_ = frame;
+  if (stillFrames_ >= kStillFramesBeforeRest && frame % kLookEvery != 0) {
+    device.Present({});
+    return;
+  }
+  std::vector<PixelRect> changed = DrawInto(viewport);
+  stillFrames_ = changed.empty() ? stillFrames_ + 1 : 0;
+  device.Present(changed);
 }
 
 std::vector<PixelRect> Renderer::DrawInto(const Viewport& viewport) {

@@ -20,7 +20,9 @@ class Renderer {
     size_t cacheBytes = 0;
   };
 
-  void Draw();
+  // Draws and presents the picture. With `mayRest`, a picture that has not changed for a while is
+  // looked over only now and then, and presented as it was in between.
+  void Draw(bool mayRest = false);
   // Draws there without presenting, and gives what changed.
   std::vector<PixelRect> DrawInto(const Viewport& viewport);
 
@@ -41,6 +43,9 @@ class Renderer {
   // Empty, but keeps the storage of the list before.
   DrawList spare_;
   Stats stats_;
+  // Pictures in a row, one a frame, that showed no change; and the frame of the last.
+  int stillFrames_ = 0;
+  long long drawnFrame_ = -1;
   // The world's count of objects made, at the last picture and when hidden ones were foreseen.
   long long madeBefore_ = -1, foreseenAt_ = -1;
 };

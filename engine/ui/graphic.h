@@ -21,6 +21,7 @@ class Graphic : public Component {
   virtual float PreferredHeight([[maybe_unused]] float width) const { return 0; }
   // Whether it takes a hit at a point of its rectangle, given in shares from the bottom left.
   virtual bool IsSolidAt([[maybe_unused]] Vec2 share) const { return true; }
+  unsigned char roles() const override { return kDraws; }
 };
 
 // On a root object: draws it above the roots that have none, and above those of a lower order.
@@ -39,10 +40,14 @@ class CanvasGroup final : public Component {
   bool takesHits = true;
 
   static void Describe(Type<CanvasGroup>& type);
+  unsigned char roles() const override { return kChangesDescendants; }
 };
 
 // Clips the drawing and the hits of its descendants to its object's rectangle.
-class Mask final : public Component {};
+class Mask final : public Component {
+ public:
+  unsigned char roles() const override { return kChangesDescendants; }
+};
 
 // Changes how its object and everything below are drawn, and nothing else: positions, hits and the
 // values that other components read and write stay as they are.
@@ -51,6 +56,7 @@ class Accent : public Component {
   // About the centre of the object's rectangle.
   virtual float DrawnScale() const { return 1; }
   virtual float DrawnAlpha() const { return 1; }
+  unsigned char roles() const override { return kChangesDescendants; }
 };
 
 // The active roots, back to front: the scene's plain roots, its canvases, then the kept roots.

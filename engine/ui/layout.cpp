@@ -12,6 +12,9 @@ constexpr int kMaxPasses = 6;
 
 struct CreatedLayouts {
   std::vector<Ref<Layout>> all;
+  // The live ones, children first, as they were at that version of the tree.
+  std::vector<Layout*> childrenFirst;
+  long long version = -1;
 };
 
 int DepthOf(const Object& object) { return object.parent() ? DepthOf(*object.parent()) + 1 : 0; }
@@ -22,6 +25,11 @@ void Settle(const std::vector<Layout*>& childrenFirst) {
     isChanged = false;
     for (Layout* layout : childrenFirst) isChanged |= layout->Apply();
   }
+}
+
+bool IsLeaving(const Object& child) {
+  const IgnoreLayout* ignore = child.First<IgnoreLayout>();
+  return ignore && ignore->IsEnabled();
 }
 
 bool Resize(Transform& transform, Vec2 size) {
@@ -78,8 +86,8 @@ std::vector<LayoutGroup::Slot> LayoutGroup::Members() const {
   slots.reserve(object().childCount());
   for (const auto& child : object().children()) {
     if (!child->IsActive() || child->IsAwaitingDestruction()) continue;
-    const IgnoreLayout* ignore = child->First<IgnoreLayout>();
-    if (ignore && ignore->IsEnabled()) continue;
+    // Active beneath a live layout, what is enabled on it is live.
+    if (IsLive() ? (child->liveRoles() & kLeavesLayout) != 0 : IsLeaving(*child)) continue;
     slots.push_back({child.get(), {Vec2(0), child->transform().size()}});
   }
   return slots;
@@ -216,17 +224,22 @@ void UpdateLayout(Object& root) {
   Settle(layouts);
 }
 
+// Which layouts are live, and how deep, changes only with the tree. One that is destroyed stops
+// first, which changes the tree.
 void UpdateLayouts() {
-  std::vector<Ref<Layout>>& created = Service<CreatedLayouts>().all;
-  std::erase(created, nullptr);
-  std::vector<std::pair<int, Layout*>> byDepth;
-  for (Layout* layout : created) {
-    if (layout->IsLive()) byDepth.emplace_back(-DepthOf(layout->object()), layout);
+  CreatedLayouts& created = Service<CreatedLayouts>();
+  if (created.version != Object::treeVersion()) {
+    std::erase(created.all, nullptr);
+    std::vector<std::pair<int, Layout*>> byDepth;
+    for (Layout* layout : created.all) {
+      if (layout->IsLive()) byDepth.emplace_back(-DepthOf(layout->object()), layout);
+    }
+    std::ranges::stable_sort(byDepth, {}, &std::pair<int, Layout*>::first);
+    created.childrenFirst.clear();
+    for (const auto& entry : byDepth) created.childrenFirst.push_back(entry.second);
+    created.version = Object::treeVersion();
   }
-  std::ranges::stable_sort(byDepth, {}, &std::pair<int, Layout*>::first);
-  std::vector<Layout*> layouts;
-  for (const auto& entry : byDepth) layouts.push_back(entry.second);
-  Settle(layouts);
+  Settle(created.childrenFirst);
 }
 
 }  // namespace ww

@@ -138,7 +138,10 @@ class SizeFitter final : public Layout {
 };
 
 // Keeps its object out of its parent's row, column or grid.
-class IgnoreLayout final : public Component {};
+class IgnoreLayout final : public Component {
+ public:
+  unsigned char roles() const override { return kLeavesLayout; }
+};
 
 // Brings the layouts of an object and its descendants up to date at once.
 void UpdateLayout(Object& root);

@@ -30,6 +30,46 @@ TEST_F(RepaintTest, OnlyWhatChangedIsPainted) {
   EXPECT_EQ(Draw().pixels, 360 * 640);
 }
 
+// As the real loop draws: a picture that shows no change for a while is then looked over only at
+// every fourth frame, until input comes, a frame goes undrawn or a change is seen.
+TEST_F(RepaintTest, AStillPictureRestsUntilSomethingWakesIt) {
+  Image& box = AddBox({200, 200}, {100, 100}, kRed);
+  const auto frame = [&](bool mayRest) {
+    engine->Step(false);
+    Service<Renderer>().Draw(mayRest);
+    return At(200, 200);
+  };
+  const auto framesUntil = [&](Pixel color) {
+    int frames = 1;
+    while (frame(true) != color && frames < 10) ++frames;
+    return frames;
+  };
+  const auto rest = [&] {
+    for (int i = 0; i < kStepsPerSecond; ++i) frame(true);
+    while (Time::Frame() % 4 != 0) frame(true);
+  };
+
+  rest();
+  box.color = Color::Rgb(kBlue);
+  EXPECT_EQ(framesUntil(kBlue), 4);
+  // Seen, it moves again: the next change shows at once.
+  box.color = Color::Rgb(kGreen);
+  EXPECT_EQ(framesUntil(kGreen), 1);
+
+  const std::vector<std::pair<std::string, std::function<void()>>> wakers = {
+      {"input", [&] { frame(false); }},
+      {"an undrawn frame", [&] { engine->Step(false); }},
+      {"a new viewport", [&] { device.SetSize(360, 640); }},
+  };
+  for (const auto& [name, wake] : wakers) {
+    rest();
+    wake();
+    const Pixel next = At(200, 200) == kRed ? kBlue : kRed;
+    box.color = Color::Rgb(next);
+    EXPECT_EQ(framesUntil(next), 1) << name;
+  }
+}
+
 TEST_F(RepaintTest, RepaintingInPartsGivesTheSameAsAFreshPicture) {
   std::mt19937 random(7);
   const auto upTo = [&](float top) {

@@ -33,6 +33,12 @@ TEST_F(LayoutTest, ARowAlignsTheChildrenThatTakePart) {
     EXPECT_THAT(CentreOf(first), IsAt(firstAt.x, firstAt.y));
     EXPECT_THAT(CentreOf(second), IsAt(secondAt.x, secondAt.y));
   }
+  // And laid out before it shows.
+  group->SetActive(false);
+  row->align = Align::TopLeft;
+  UpdateLayout(*group);
+  EXPECT_THAT(CentreOf(first), IsAt(260, 580));
+  EXPECT_THAT(CentreOf(second), IsAt(430, 610));
 }
 
 TEST_F(LayoutTest, ReadsTheShortFormsOfItsFields) {
@@ -91,6 +97,33 @@ TEST_F(LayoutTest, WidthsGoDownAndHeightsComeUpWithinOneFrame) {
   const float height = std::ceil(label->PreferredHeight(600));
   EXPECT_GT(height, 2 * label->fontSize);
   EXPECT_THAT(group->transform().size(), IsAt(600, height + 100));
+}
+
+// Each frame settles the layouts that are live then: switched off, on, made or destroyed since.
+TEST_F(LayoutTest, EachFrameSettlesTheLayoutsLiveInIt) {
+  const Ref<Column> column = group->AddComponent<Column>();
+  column->fit = {true, true};
+  const Ref<Object> item = Add({100, 100});
+  Step();
+  EXPECT_THAT(group->transform().size(), IsAt(100, 100));
+
+  column->SetEnabled(false);
+  item->transform().SetSize({50, 70});
+  Step();
+  EXPECT_THAT(group->transform().size(), IsAt(100, 100));
+  column->SetEnabled(true);
+  Step();
+  EXPECT_THAT(group->transform().size(), IsAt(50, 70));
+
+  const Ref<Object> inner = Add({10, 10});
+  const Ref<Row> row = inner->AddComponent<Row>();
+  row->fit = {true, true};
+  Box("cell", {0, 0}, {30, 40}, inner);
+  Step();
+  EXPECT_THAT(group->transform().size(), IsAt(50, 110));
+  inner->Destroy();
+  Step();
+  EXPECT_THAT(group->transform().size(), IsAt(50, 70));
 }
 
 TEST_F(LayoutTest, ABubbleFitsItsTextBetweenItsLimits) {

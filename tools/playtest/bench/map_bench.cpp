@@ -50,10 +50,21 @@ void MapFrame(benchmark::State& state, const char* goal, bool isDrawn, float uni
   SetGoal(state, goal);
 }
 
+// The cat book, open over the map, which goes on with its animation beneath: the still screen.
+// 2 % of a core is a third of a millisecond a frame.
+void CatBookFrame(benchmark::State& state) {
+  MapRig rig;
+  MainScene().ClickedCatBox();
+  for (int i = 0; i < 2 * kStepsPerSecond; ++i) rig.engine.Step(true);
+  for (auto _ : state) rig.engine.Step(true);
+  SetGoal(state, "under 0.33 ms");
+}
+
 BENCHMARK(MapOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MapFrame, undrawn, "under 0.1 ms", false, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MapFrame, resting, "under 1 ms", true, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MapFrame, scrolling, "under 5 ms", true, 40)->Unit(benchmark::kMillisecond);
+BENCHMARK(CatBookFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ww
