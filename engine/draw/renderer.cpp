@@ -52,11 +52,11 @@ int Renderer::PaintSoftware(const Viewport& viewport, const PixelRect& rect) {
   return CountDrawn(shown_, rect);
 }
 
-// Half a second without a change lets the picture rest: it is then looked over at every fourth
-// frame, so a still screen costs little, and whatever starts to move by itself shows at most three
-// frames late. Input, a new viewport or a frame left undrawn ends the rest at once.
+// Half a second without a change lets the picture rest: it is then looked over at every eighth
+// frame, so a still screen costs little, and whatever starts to move by itself shows at most seven
+// frames (0.12 s) late. Input, a new viewport or a frame left undrawn ends the rest at once.
 void Renderer::Draw(bool mayRest) {
-  constexpr int kStillFramesBeforeRest = kStepsPerSecond / 2, kLookEvery = 4;
+  constexpr int kStillFramesBeforeRest = kStepsPerSecond / 2, kLookEvery = 8;
   Device& device = CurrentDevice();
   const Viewport& viewport = device.viewport();
   const long long frame = Time::Frame();

@@ -45,12 +45,23 @@ std::vector<DeviceEvent> DesktopDevice::Step() {
   return events;
 }
 
+void DesktopDevice::SetLanguage(std::string_view code) {
+  painter_.SetLanguage(code);
+  paintedLook_.reset();
+}
+
 void DesktopDevice::Present(const std::vector<PixelRect>& changed) {
   if (input_.isMinimised()) return;
-  painter_.Begin(window_.layout());
-  adCard_.Paint(painter_);
-  PaintBar(painter_, input_.bar(), input_.hovered());
-  painter_.Finish();
+  BarLook look = LookOf(input_.bar(), input_.hovered());
+  const Layout& layout = window_.layout();
+  if (adCard_.IsShowing() || look != paintedLook_ || layout.window() != paintedWindow_) {
+    painter_.Begin(layout);
+    adCard_.Paint(painter_);
+    PaintBar(painter_, input_.bar(), input_.hovered());
+    painter_.Finish();
+    paintedLook_ = adCard_.IsShowing() ? std::nullopt : std::optional(std::move(look));
+    paintedWindow_ = layout.window();
+  }
   const float jolt =
       kJoltPoints * joltStepsLeft_ / kJoltSteps * std::sin(joltStepsLeft_ * kJoltRadiansPerStep);
   window_.Present(changed, painter_.layers(), jolt);

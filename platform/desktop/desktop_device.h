@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/desktop/bar/bar_view.h"
 #include "platform/desktop/desktop_audio.h"
 #include "platform/desktop/desktop_input.h"
 #include "platform/desktop/desktop_services.h"
@@ -24,7 +25,7 @@ class DesktopDevice final : public HandsetDevice {
   void Vibrate() override;
   bool OpenLink(const std::string& address) override;
   std::string SystemLanguage() const override { return LanguageOfEnvironment(); }
-  void SetLanguage(std::string_view code) override { painter_.SetLanguage(code); }
+  void SetLanguage(std::string_view code) override;
 
   Speaker& speaker() override { return speaker_; }
   Calendar& calendar() override { return calendar_; }
@@ -46,6 +47,10 @@ class DesktopDevice final : public HandsetDevice {
   DesktopNotifier notifier_;
   AnalyticsLog analytics_{mailbox(), folders().state};
   StepClock clock_;
+  // What the bar and the window looked like when they were last painted; none after a change that
+  // they do not show, as of the language, or while the ad card shows.
+  std::optional<BarLook> paintedLook_;
+  PixelRect paintedWindow_;
   int joltStepsLeft_ = 0;
 };
 

@@ -31,7 +31,7 @@ TEST_F(RepaintTest, OnlyWhatChangedIsPainted) {
 }
 
 // As the real loop draws: a picture that shows no change for a while is then looked over only at
-// every fourth frame, until input comes, a frame goes undrawn or a change is seen.
+// every eighth frame, until input comes, a frame goes undrawn or a change is seen.
 TEST_F(RepaintTest, AStillPictureRestsUntilSomethingWakesIt) {
   Image& box = AddBox({200, 200}, {100, 100}, kRed);
   const auto frame = [&](bool mayRest) {
@@ -41,17 +41,17 @@ TEST_F(RepaintTest, AStillPictureRestsUntilSomethingWakesIt) {
   };
   const auto framesUntil = [&](Pixel color) {
     int frames = 1;
-    while (frame(true) != color && frames < 10) ++frames;
+    while (frame(true) != color && frames < 20) ++frames;
     return frames;
   };
   const auto rest = [&] {
     for (int i = 0; i < kStepsPerSecond; ++i) frame(true);
-    while (Time::Frame() % 4 != 0) frame(true);
+    while (Time::Frame() % 8 != 0) frame(true);
   };
 
   rest();
   box.color = Color::Rgb(kBlue);
-  EXPECT_EQ(framesUntil(kBlue), 4);
+  EXPECT_EQ(framesUntil(kBlue), 8);
   // Seen, it moves again: the next change shows at once.
   box.color = Color::Rgb(kGreen);
   EXPECT_EQ(framesUntil(kGreen), 1);

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/desktop/bar/bar_view.h"
@@ -101,6 +102,52 @@ TEST(PainterTest, AFrameMadeAsideIsWhatTheNextOneShows) {
   paint(early);
   early.Finish();
   EXPECT_EQ(early.layers(), shown);
+}
+
+// The device bar is painted only when its look changes, so every change that its paint shows
+// must change its look.
+TEST(BarLookTest, EveryChangeThatThePaintShowsChangesTheLook) {
+  std::vector<DeviceEvent> events;
+  Handset handset;
+  Fingers fingers(events);
+  DeviceBar bar(handset, fingers, events);
+  std::optional<Control> hovered;
+  const Layout layout(701, 933);
+  Painter painter;
+  const auto paint = [&] {
+    painter.Begin(layout);
+    PaintBar(painter, bar, hovered);
+    painter.Finish();
+    return painter.layers();
+  };
+  const auto step = [&](int steps) {
+    for (int i = 0; i < steps; ++i) {
+      bar.Step();
+      handset.Step(events);
+    }
+  };
+  const std::pair<std::string, std::function<void()>> changes[] = {
+      {"a switch", [&] { bar.Press(Control::Torch); }},
+      {"a button held", [&] { bar.Press(Control::RollRight); }},
+      {"the phone turned", [&] { step(1); }},
+      {"let go", [&] { bar.Release(Control::RollRight); }},
+      {"a shake", [&] { bar.Press(Control::Shake), bar.Release(Control::Shake), step(2); }},
+      {"shaking on", [&] { step(1); }},
+      {"the clock", [&] { handset.clockOffset += std::chrono::hours(1); }},
+      {"a tooltip", [&] { hovered = Control::Pin; }},
+      {"a pinned finger",
+       [&] {
+         fingers.TogglePin(), fingers.Press(0, {100, 100});
+       }},
+  };
+  for (const auto& [name, change] : changes) {
+    const BarLook look = LookOf(bar, hovered);
+    const std::vector<Layer> painted = paint();
+    EXPECT_EQ(paint(), painted) << name;
+    change();
+    EXPECT_NE(LookOf(bar, hovered), look) << name;
+    EXPECT_NE(paint(), painted) << name;
+  }
 }
 
 TEST(StepClockTest, SixtyStepsASecondCaughtUpAfterAStallButNotAfterAPause) {

@@ -88,8 +88,17 @@ std::string PhoneShapes(const Attitude& attitude, bool isTorchOn) {
   return shapes;
 }
 
+// How far the phone on the dial jumps aside while it is shaken.
+float RattleOf(const Handset& handset) {
+  return handset.IsShaking() ? handset.motion().shake.x * 0.4f : 0;
+}
+
+long HoursOf(const Handset& handset) {
+  return std::chrono::floor<std::chrono::hours>(handset.clockOffset).count();
+}
+
 void PaintDial(Painter& painter, const Handset& handset) {
-  const float rattle = handset.IsShaking() ? handset.motion().shake.x * 0.4f : 0;
+  const float rattle = RattleOf(handset);
   painter.Draw(kDialCentre - kDialSize / 2, Vec2{kDialSize},
                fmt::format(R"svg(<circle cx="44" cy="44" r="43" fill="{}"/>
                                <g transform="translate({} 44)">{}</g>)svg",
@@ -142,10 +151,25 @@ void PaintBar(Painter& painter, const DeviceBar& bar, std::optional<Control> hov
   for (const ControlInfo& info : AllControls()) {
     PaintButton(painter, info, bar, hovered == info.control);
   }
-  const auto hours = std::chrono::floor<std::chrono::hours>(bar.handset().clockOffset).count();
+  const long hours = HoursOf(bar.handset());
   painter.Write(kClockLabel, fmt::format("{:+}:00", hours), 17, hours == 0 ? 0x94808C : kInk);
   if (const auto pinned = bar.fingers().PinnedPosition()) PaintPin(painter, *pinned);
   if (hovered) PaintTooltip(painter, *hovered);
+}
+
+BarLook LookOf(const DeviceBar& bar, std::optional<Control> hovered) {
+  const Handset& handset = bar.handset();
+  BarLook look{.attitude = handset.attitude(),
+               .isTorchOn = handset.isTorchOn,
+               .rattle = RattleOf(handset),
+               .hours = HoursOf(handset),
+               .pinned = bar.fingers().PinnedPosition(),
+               .hovered = hovered};
+  for (const ControlInfo& info : AllControls()) {
+    if (bar.IsLit(info.control)) look.lit.push_back(info.control);
+    if (bar.IsHeld(info.control)) look.held.push_back(info.control);
+  }
+  return look;
 }
 
 }  // namespace ww
