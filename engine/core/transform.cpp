@@ -47,8 +47,10 @@ Transform::Frame Transform::FrameIn(const Frame& parent) const {
   return {parent.toWorld * local, RectIn(parent.rect)};
 }
 
-Vec2 Transform::position() const {
-  const Vec2 derived = toWorld().origin;
+Vec2 Transform::position() const { return PositionIn(parent() ? parent()->frame() : Frame{}); }
+
+Vec2 Transform::PositionIn(const Frame& parent) const {
+  const Vec2 derived = FrameIn(parent).toWorld.origin;
   return written_ && written_->derived == derived ? written_->given : derived;
 }
 

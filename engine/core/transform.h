@@ -32,6 +32,8 @@ class Transform : public Placement {
   // Of the pivot, on the screen.
   Vec2 position() const;
   void SetPosition(Vec2 position);
+  // The same, for a walk that has the parent's frame at hand.
+  Vec2 PositionIn(const Frame& parent) const;
   // Of the pivot, from the parent's pivot.
   Vec2 localPosition() const;
   void SetLocalPosition(Vec2 position);

@@ -98,11 +98,8 @@ void MapStageSetter::Describe(Type<MapStageSetter>& type) {
 
 void MapStageSetter::ClickedStage() { MainScene().ClickedStageAction(stage()); }
 
-void MapStageSetter::OnLateUpdate() {
-  const MainSceneManager& scene = MainScene();
-  const float y = transform().position().y;
-  const bool isInBand = scene.IsInBand(y, y);
-  if (isInBand && !isTryLoad_ && scene.IsInit()) Load();
+void MapStageSetter::FollowBand(bool isInBand) {
+  if (isInBand && !isTryLoad_ && MainScene().IsInit()) Load();
   if (std::exchange(isInBand_, isInBand) != isInBand) ShowParts();
 }
 

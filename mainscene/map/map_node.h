@@ -61,7 +61,9 @@ class MapStageSetter final : public Component {
   void CreateMarkObj(const std::string& id);
 
   void OnEnable() override { RestartMarkChanger(); }
-  void OnLateUpdate() override;
+  // Once a frame, whether the node is in the visible band: it loads its row the first time, and
+  // shows its parts only while it is.
+  void FollowBand(bool isInBand);
 
  private:
   struct Mark {

@@ -60,14 +60,25 @@ void StageMap::RefreshNodes() {
   for (const auto& [stage, shown] : nodes_) shown->RefreshUI(false);
 }
 
+// The nodes are placed in the band from one frame of their holder, not each from the root.
 void StageMap::OnLateUpdate() {
-  if (!MainScene().IsInit()) return;
+  const MainSceneManager& scene = MainScene();
+  const float bottom = scene.GetBottomRightLimit().position().y,
+              top = scene.GetTopLeftLimit().position().y;
+  const Transform::Frame holder = nodeParent->transform().frame();
+  for (const auto& [stage, shown] : nodes_) {
+    if (!shown || !shown->IsLive()) continue;
+    const float y = shown->transform().PositionIn(holder).y;
+    shown->FollowBand(y >= bottom && y <= top);
+  }
+
+  if (!scene.IsInit()) return;
   const auto landAt = [this](float screenY) {
     const float y = screenY - transform().position().y - Road::kFootHeight;
     return std::max(0, static_cast<int>(y / Road::kLandHeight));
   };
-  const int lowest = landAt(MainScene().GetBottomRightLimit().position().y - kOverhang);
-  const int highest = landAt(MainScene().GetTopLeftLimit().position().y);
+  const int lowest = landAt(bottom - kOverhang);
+  const int highest = landAt(top);
   std::erase_if(landsInSight_, [&](const auto& entry) {
     const bool isGone = entry.first < lowest || entry.first > highest;
     if (isGone) entry.second->Destroy();
