@@ -69,6 +69,7 @@ void CatBoxPopItem_ThemeSetter::Init(const CatThemePriceData& data, Object* targ
                                      std::string stringCallback) {
   data_ = data;
   callback_ = {target, std::move(stringCallback)};
+  itemCount_ = 0;
   themeName->text = UiText("Theme" + data.ThemeID);
   const auto item = std::ranges::find(kBonusItems, data.Item);
   ShowEntry(*bonusIcon, iconImgs, static_cast<int>(item - kBonusItems.begin()));
