@@ -63,19 +63,23 @@ void CatBoxPopSetter::Init(const std::string& catId) {
   PlaySfx(SoundCode::SFX_4);
 }
 
-// The counter and the view in use, which offers the button of the other.
+// The counter and the view in use, which offers the button of the other. One reading of the save
+// serves the counter, the groups and the tiles.
 void CatBoxPopSetter::Refresh() {
-  BoxManager& box = BoxManager::Instance();
-  const size_t owned = box.GetNewCats_List_InHome().size(), total = box.GetNewCats_List().size();
-  catCounter->text = fmt::format("{}/{}", owned, total);
-  bar->fillAmount = total > 0 ? static_cast<float>(owned) / total : 0;
-  btnSortRare->IsActive() ? LoadTheme() : LoadRare();
+  const std::vector<NewCats> cats = BoxManager::Instance().GetNewCats_ListAll();
+  const auto owned = std::ranges::count(cats, 1, &NewCats::Home);
+  catCounter->text = fmt::format("{}/{}", owned, cats.size());
+  bar->fillAmount = cats.empty() ? 0 : static_cast<float>(owned) / cats.size();
+  btnSortRare->IsActive() ? LoadTheme(cats) : LoadRare(cats);
 }
 
-void CatBoxPopSetter::LoadRare() {
-  const std::vector<NewCats> cats = BoxManager::Instance().GetNewCats_ListAll();
+void CatBoxPopSetter::LoadRare() { LoadRare(BoxManager::Instance().GetNewCats_ListAll()); }
+
+void CatBoxPopSetter::LoadTheme() { LoadTheme(BoxManager::Instance().GetNewCats_ListAll()); }
+
+void CatBoxPopSetter::LoadRare(const std::vector<NewCats>& cats) {
   BeginLoad(View::Rare, cats);
-  for (int grade = kHighestGrade; grade > 0; --grade) CreateRareItem(grade);
+  for (int grade = kHighestGrade; grade > 0; --grade) CreateRareItem(grade, cats);
   focusIdx_ = -1;
   for (int idx = 0; idx < std::ssize(cats); ++idx) CreateRareObject(cats[idx], idx);
   btnSortTheme->SetActive(!Global.isOnlyUseRareCatBox);
@@ -84,8 +88,7 @@ void CatBoxPopSetter::LoadRare() {
   list->SetNormalizedPosition({0, 1 - static_cast<float>(focusIdx_) / cats.size()});
 }
 
-void CatBoxPopSetter::LoadTheme() {
-  const std::vector<NewCats> cats = BoxManager::Instance().GetNewCats_ListAll();
+void CatBoxPopSetter::LoadTheme(const std::vector<NewCats>& cats) {
   BeginLoad(View::Theme, cats);
   for (const auto& theme : DBManager::Instance().GetCatThemePriceList()) CreateThemeItem(theme);
   for (const NewCats& cat : cats) CreateThemeObject(cat);
@@ -136,8 +139,10 @@ Ref<Object> CatBoxPopSetter::CreateGroup(const Object& original, const std::stri
   return group;
 }
 
-void CatBoxPopSetter::CreateRareItem(int grade) {
-  CreateGroup(*prefRareItem, ToText(grade))->GetComponent<CatBoxPopItem_RareSetter>()->Init(grade);
+void CatBoxPopSetter::CreateRareItem(int grade, const std::vector<NewCats>& cats) {
+  CreateGroup(*prefRareItem, ToText(grade))
+      ->GetComponent<CatBoxPopItem_RareSetter>()
+      ->Init(grade, cats);
 }
 
 void CatBoxPopSetter::CreateRareObject(const NewCats& cat, int idx) {

@@ -42,12 +42,14 @@ class CatBoxPopSetter final : public PopSetter {
 
  private:
   void Refresh();
+  void LoadRare(const std::vector<NewCats>& cats);
+  void LoadTheme(const std::vector<NewCats>& cats);
   enum class View { None, Rare, Theme };
   // Keeps what is shown if it is `view` of the same cats, else clears it for a new one.
   void BeginLoad(View view, const std::vector<NewCats>& cats);
   void ClearGroups();
   Ref<Object> CreateGroup(const Object& original, const std::string& key);
-  void CreateRareItem(int grade);
+  void CreateRareItem(int grade, const std::vector<NewCats>& cats);
   void CreateRareObject(const NewCats& cat, int idx);
   void CreateThemeItem(const CatThemePriceData& theme);
   void CreateThemeObject(const NewCats& cat);

@@ -112,6 +112,9 @@ TEST_F(CatBook, OpenedAgainItShowsWhatANewBookShows) {
   matchesANewBook();
   EXPECT_EQ(InBook("Cheese"), tile);
   EXPECT_EQ(InBook("Cheese")->GetComponent<CatBoxPopObjSetter>()->catName->text, "Cheese");
+  EXPECT_EQ(book->catCounter->text, fmt::format("1/{}", box().GetNewCats_List().size()));
+  EXPECT_THAT(Describe(*book),
+              testing::Contains(fmt::format("1 (1/{}) ", box().GetNewCats_ListRare(1).size())));
 
   ASSERT_EQ(box().GetNewCats("Socks")->Rare, 1);
   EditSave("UPDATE NewCats SET Rare = 0 WHERE Rare = 1");
