@@ -12,7 +12,6 @@ void PublicPopupManager::Describe(Type<PublicPopupManager>& type) {
   type.Field("shop", &PublicPopupManager::shop);
   type.Field("catBox", &PublicPopupManager::catBox);
   type.Field("hint", &PublicPopupManager::hint);
-  type.Field("notices", &PublicPopupManager::notices);
   type.Message("DelayInit", &PublicPopupManager::DelayInit);
 }
 

@@ -13,9 +13,6 @@ class PublicPopupManager final : public Singleton<PublicPopupManager> {
   static constexpr const char* kObjectName = "[PublicPopupManager]";
 
   Ref<UI_PopupBehaviour> shop, catBox, hint;
-  // The notices that these popups open, read with them so that the tap that opens one does not
-  // wait for its reading.
-  std::vector<Ref<Object>> notices;
 
   static void Describe(Type<PublicPopupManager>& type);
 
