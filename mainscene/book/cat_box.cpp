@@ -33,6 +33,8 @@ void CatBoxPopSetter::Describe(Type<CatBoxPopSetter>& type) {
   type.Field("prefClosed", &Self::prefClosed).Required();
   type.Field("prefNollaBonus", &Self::prefNollaBonus).Required();
   type.Field("prefNoCat", &Self::prefNoCat).Required();
+  type.Field("prefSimpleInfo", &Self::prefSimpleInfo).Required();
+  type.Field("prefSimpleClosed", &Self::prefSimpleClosed).Required();
   type.Field("bar", &Self::bar).Required();
   type.Field("catCounter", &Self::catCounter).Required();
   type.Field("btnSortTheme", &Self::btnSortTheme).Required();
@@ -61,19 +63,23 @@ void CatBoxPopSetter::Init(const std::string& catId) {
   PlaySfx(SoundCode::SFX_4);
 }
 
-// The counter and the view in use, which offers the button of the other.
+// The counter and the view in use, which offers the button of the other. One reading of the save
+// serves the counter, the groups and the tiles.
 void CatBoxPopSetter::Refresh() {
-  BoxManager& box = BoxManager::Instance();
-  const size_t owned = box.GetNewCats_List_InHome().size(), total = box.GetNewCats_List().size();
-  catCounter->text = fmt::format("{}/{}", owned, total);
-  bar->fillAmount = total > 0 ? static_cast<float>(owned) / total : 0;
-  btnSortRare->IsActive() ? LoadTheme() : LoadRare();
+  const std::vector<NewCats> cats = BoxManager::Instance().GetNewCats_ListAll();
+  const auto owned = std::ranges::count(cats, 1, &NewCats::Home);
+  catCounter->text = fmt::format("{}/{}", owned, cats.size());
+  bar->fillAmount = cats.empty() ? 0 : static_cast<float>(owned) / cats.size();
+  btnSortRare->IsActive() ? LoadTheme(cats) : LoadRare(cats);
 }
 
-void CatBoxPopSetter::LoadRare() {
-  ClearGroups();
-  for (int grade = kHighestGrade; grade > 0; --grade) CreateRareItem(grade);
-  const std::vector<NewCats> cats = BoxManager::Instance().GetNewCats_ListAll();
+void CatBoxPopSetter::LoadRare() { LoadRare(BoxManager::Instance().GetNewCats_ListAll()); }
+
+void CatBoxPopSetter::LoadTheme() { LoadTheme(BoxManager::Instance().GetNewCats_ListAll()); }
+
+void CatBoxPopSetter::LoadRare(const std::vector<NewCats>& cats) {
+  BeginLoad(View::Rare, cats);
+  for (int grade = kHighestGrade; grade > 0; --grade) CreateRareItem(grade, cats);
   focusIdx_ = -1;
   for (int idx = 0; idx < std::ssize(cats); ++idx) CreateRareObject(cats[idx], idx);
   btnSortTheme->SetActive(!Global.isOnlyUseRareCatBox);
@@ -82,10 +88,10 @@ void CatBoxPopSetter::LoadRare() {
   list->SetNormalizedPosition({0, 1 - static_cast<float>(focusIdx_) / cats.size()});
 }
 
-void CatBoxPopSetter::LoadTheme() {
-  ClearGroups();
+void CatBoxPopSetter::LoadTheme(const std::vector<NewCats>& cats) {
+  BeginLoad(View::Theme, cats);
   for (const auto& theme : DBManager::Instance().GetCatThemePriceList()) CreateThemeItem(theme);
-  for (const NewCats& cat : BoxManager::Instance().GetNewCats_ListAll()) CreateThemeObject(cat);
+  for (const NewCats& cat : cats) CreateThemeObject(cat);
   btnSortTheme->SetActive(false);
   btnSortRare->SetActive(true);
 }
@@ -100,20 +106,43 @@ void CatBoxPopSetter::ClickedSortRare() {
   LoadRare();
 }
 
+// The groups and tiles that a load makes follow from the view and, in order, the cats' names,
+// grades and themes alone (the grades and themes that have groups are game data): all else that a
+// tile shows, its Init sets. A tile is 14 objects: making those of every cat anew, and freeing the
+// last ones, took most of the time of the book's opening.
+void CatBoxPopSetter::BeginLoad(View view, const std::vector<NewCats>& cats) {
+  std::vector<std::string> shown;
+  shown.reserve(cats.size());
+  for (const NewCats& cat : cats) {
+    shown.push_back(fmt::format("{}/{}/{}", cat.CatID, cat.Rare, cat.ThemeID));
+  }
+  isRefilling_ = view == view_ && shown == viewCats_;
+  nextTile_ = 0;
+  if (isRefilling_) return;
+  ClearGroups();
+  view_ = view;
+  viewCats_ = std::move(shown);
+}
+
 void CatBoxPopSetter::ClearGroups() {
   groups_.clear();
+  tiles_.clear();
+  view_ = View::None;
   Utility::ClearActiveChilds(*popupParent);
 }
 
 Ref<Object> CatBoxPopSetter::CreateGroup(const Object& original, const std::string& key) {
+  if (isRefilling_) return groups_.at(key);
   const Ref<Object> group = Instantiate(original, &*popupParent);
   group->SetName(key);
   groups_.emplace(key, group);
   return group;
 }
 
-void CatBoxPopSetter::CreateRareItem(int grade) {
-  CreateGroup(*prefRareItem, ToText(grade))->GetComponent<CatBoxPopItem_RareSetter>()->Init(grade);
+void CatBoxPopSetter::CreateRareItem(int grade, const std::vector<NewCats>& cats) {
+  CreateGroup(*prefRareItem, ToText(grade))
+      ->GetComponent<CatBoxPopItem_RareSetter>()
+      ->Init(grade, cats);
 }
 
 void CatBoxPopSetter::CreateRareObject(const NewCats& cat, int idx) {
@@ -140,9 +169,12 @@ void CatBoxPopSetter::CreateThemeObject(const NewCats& cat) {
 
 void CatBoxPopSetter::CreateTile(const NewCats& cat, Object& parent, const char* callback,
                                  bool isOnGrade) {
+  if (isRefilling_) return tiles_.at(nextTile_++)->Init(&object(), callback, cat, isOnGrade);
   const Ref<Object> tile = Instantiate(*prefObj, &parent);
   tile->SetName(cat.CatID);
-  tile->GetComponent<CatBoxPopObjSetter>()->Init(&object(), callback, cat, isOnGrade);
+  const auto setter = tile->GetComponent<CatBoxPopObjSetter>();
+  setter->Init(&object(), callback, cat, isOnGrade);
+  tiles_.push_back(setter);
 }
 
 void CatBoxPopSetter::OpenInfo(const NewCats& cat) {
@@ -159,8 +191,7 @@ void CatBoxPopSetter::CreateCatInfoPop(const NewCats& cat) {
 }
 
 void CatBoxPopSetter::CreateSimpleCatInfoPop(const NewCats& cat) {
-  const Ref<Object> original = Utility::GetPrefabs_HomePopup("SimpleCatInfoPop");
-  CreatePopup<SimpleCatInfoPopSetter>(original, object().parent())->Init(cat);
+  CreatePopup<SimpleCatInfoPopSetter>(prefSimpleInfo, object().parent())->Init(cat);
 }
 
 void CatBoxPopSetter::CreateClosedCatPop(const NewCats& cat) {
@@ -168,8 +199,7 @@ void CatBoxPopSetter::CreateClosedCatPop(const NewCats& cat) {
 }
 
 void CatBoxPopSetter::CreateSimpleClosedCatPop(const NewCats& cat) {
-  const Ref<Object> original = Utility::GetPrefabs_HomePopup("SimpleClosedCatPop");
-  CreatePopup<SimpleClosedCatPopSetter>(original, object().parent())->Init(cat);
+  CreatePopup<SimpleClosedCatPopSetter>(prefSimpleClosed, object().parent())->Init(cat);
 }
 
 void CatBoxPopSetter::CallbackClickedBonus(const CatThemePriceData& theme) {

@@ -9,15 +9,19 @@
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "engine/ui/scroll_view.h"
+#include "mainscene/book/cat_box_items.h"
 
 namespace ww {
 
-// The cat book: every cat of the save, by grade or by theme. Each load reads the save anew.
+// The cat book: every cat of the save, by grade or by theme. Each load reads the save anew; where
+// it finds the same cats in the same groups as the view that is shown, it fills the groups and
+// tiles that are there again rather than making them anew.
 class CatBoxPopSetter final : public PopSetter {
  public:
   Ref<Object> popupParent;
   Ref<Object> prefThemeItem, prefRareItem, prefObj;
   Ref<Object> prefInfo, prefClosed, prefNollaBonus, prefNoCat;
+  Ref<Object> prefSimpleInfo, prefSimpleClosed;  // The cards of a book that shows grades only.
   Ref<Image> bar;
   Ref<Label> catCounter;
   Ref<Object> btnSortTheme, btnSortRare;
@@ -38,9 +42,14 @@ class CatBoxPopSetter final : public PopSetter {
 
  private:
   void Refresh();
+  void LoadRare(const std::vector<NewCats>& cats);
+  void LoadTheme(const std::vector<NewCats>& cats);
+  enum class View { None, Rare, Theme };
+  // Keeps what is shown if it is `view` of the same cats, else clears it for a new one.
+  void BeginLoad(View view, const std::vector<NewCats>& cats);
   void ClearGroups();
   Ref<Object> CreateGroup(const Object& original, const std::string& key);
-  void CreateRareItem(int grade);
+  void CreateRareItem(int grade, const std::vector<NewCats>& cats);
   void CreateRareObject(const NewCats& cat, int idx);
   void CreateThemeItem(const CatThemePriceData& theme);
   void CreateThemeObject(const NewCats& cat);
@@ -58,6 +67,11 @@ class CatBoxPopSetter final : public PopSetter {
   void ClosedRescuePop();
 
   std::map<std::string, Ref<Object>> groups_;  // By grade or by theme.
+  View view_ = View::None;
+  std::vector<std::string> viewCats_;           // Each cat of `view_`, with its grade and theme.
+  std::vector<Ref<CatBoxPopObjSetter>> tiles_;  // In the order in which they were made.
+  size_t nextTile_ = 0;                         // While a load fills those that are there.
+  bool isRefilling_ = false;
   std::string focusCat_;
   int focusIdx_ = -1;
   std::optional<float> viewTop_;  // As the template has it.

@@ -37,10 +37,12 @@ void CatBoxPopItem_RareSetter::Describe(Type<CatBoxPopItem_RareSetter>& type) {
   type.Field("objRoot", &Self::objRoot).Required();
 }
 
-void CatBoxPopItem_RareSetter::Init(int rare) {
-  BoxManager& box = BoxManager::Instance();
-  const size_t total = box.GetNewCats_ListRare(rare).size();
-  counter->text = fmt::format("({}/{})", box.GetNewCats_List_RareInHome(rare).size(), total);
+void CatBoxPopItem_RareSetter::Init(int rare, const std::vector<NewCats>& cats) {
+  const auto isOfGrade = [rare](const NewCats& cat) { return cat.Rare == rare; };
+  const auto total = static_cast<size_t>(std::ranges::count_if(cats, isOfGrade));
+  const auto owned = std::ranges::count_if(
+      cats, [&](const NewCats& cat) { return isOfGrade(cat) && cat.Home == 1; });
+  counter->text = fmt::format("({}/{})", owned, total);
   ShowEntry(*gradeObj, gradeImgs, rare - 1);
 
   const float rowHeight = Global.isOnlyUseRareCatBox ? kRowHeightWithoutMarbles : kRowHeight;
@@ -69,6 +71,7 @@ void CatBoxPopItem_ThemeSetter::Init(const CatThemePriceData& data, Object* targ
                                      std::string stringCallback) {
   data_ = data;
   callback_ = {target, std::move(stringCallback)};
+  itemCount_ = 0;
   themeName->text = UiText("Theme" + data.ThemeID);
   const auto item = std::ranges::find(kBonusItems, data.Item);
   ShowEntry(*bonusIcon, iconImgs, static_cast<int>(item - kBonusItems.begin()));

@@ -16,7 +16,8 @@ class CatBoxPopItem_RareSetter final : public Component {
 
   static void Describe(Type<CatBoxPopItem_RareSetter>& type);
 
-  void Init(int rare);
+  // Counts those of `cats` that have the grade `rare`.
+  void Init(int rare, const std::vector<NewCats>& cats);
   Ref<Object> GetObjRoot() const { return objRoot; }
 };
 

@@ -44,8 +44,29 @@ class CatBook : public GameFixture {
     return popups()->GetComponentInChildren<Card>();
   }
 
-  const Ref<CatBoxPopSetter> book =
-      CreatePopup<CatBoxPopSetter>(Utility::GetPrefabs_HomePopup("CatBoxPop"), popups());
+  static Ref<CatBoxPopSetter> MakeBook() {
+    return CreatePopup<CatBoxPopSetter>(Utility::GetPrefabs_HomePopup("CatBoxPop"), popups());
+  }
+
+  // What the groups and tiles of `shown` show, where they are.
+  static std::vector<std::string> Describe(const CatBoxPopSetter& shown) {
+    std::vector<std::string> lines;
+    for (const Ref<Object>& group : shown.popupParent->Children()) {
+      const auto rare = group->GetComponent<CatBoxPopItem_RareSetter>();
+      const auto theme = group->GetComponent<CatBoxPopItem_ThemeSetter>();
+      lines.push_back(fmt::format("{} {} {}", group->name(), rare ? rare->counter->text : "",
+                                  theme ? theme->title->text : ""));
+      for (const auto& tile : group->GetComponentsInChildren<CatBoxPopObjSetter>()) {
+        lines.push_back(fmt::format("  {} '{}' '{}' {} {} {}", tile->object().name(),
+                                    tile->catName->text, tile->catLevel->text,
+                                    tile->cat->color == Color(), tile->grade->IsLive(),
+                                    tile->transform().anchoredPosition.y));
+      }
+    }
+    return lines;
+  }
+
+  const Ref<CatBoxPopSetter> book = MakeBook();
 };
 
 class FullCatBook : public CatBook {
@@ -70,6 +91,35 @@ TEST_F(CatBook, ScrollsOnlyToACatThatIsGivenAndKeepsOneInset) {
   book->list->SetNormalizedY(0.5f);
   Open();
   EXPECT_NEAR(book->list->normalizedPosition().y, 0.5f, 0.03f);
+}
+
+// A book opened again keeps its tiles where it finds the same cats in the same groups, and must
+// show what a new book shows: a cat rescued, cats whose grade changed to one without a group.
+TEST_F(CatBook, OpenedAgainItShowsWhatANewBookShows) {
+  Open();
+  const Ref<Object> tile = InBook("Cheese");
+  const auto matchesANewBook = [&] {
+    book->GetComponent<UI_PopupBehaviour>()->ClosePopup();
+    RunFor(0.5f);
+    Open("Cheese");
+    const Ref<CatBoxPopSetter> fresh = MakeBook();
+    fresh->Init("Cheese");
+    Step();
+    EXPECT_EQ(Describe(*book), Describe(*fresh));
+    fresh->object().Destroy();
+  };
+  box().SetNewCats_Home("Cheese");
+  matchesANewBook();
+  EXPECT_EQ(InBook("Cheese"), tile);
+  EXPECT_EQ(InBook("Cheese")->GetComponent<CatBoxPopObjSetter>()->catName->text, "Cheese");
+  EXPECT_EQ(book->catCounter->text, fmt::format("1/{}", box().GetNewCats_List().size()));
+  EXPECT_THAT(Describe(*book),
+              testing::Contains(fmt::format("1 (1/{}) ", box().GetNewCats_ListRare(1).size())));
+
+  ASSERT_EQ(box().GetNewCats("Socks")->Rare, 1);
+  EditSave("UPDATE NewCats SET Rare = 0 WHERE Rare = 1");
+  matchesANewBook();
+  EXPECT_FALSE(InBook("Socks"));
 }
 
 TEST_F(CatBook, EveryCatsCardFitsInEveryLanguage) {
@@ -132,6 +182,20 @@ TEST_F(FullCatBook, LeavesOutWhatHasNoGroupOrNoPicture) {
   EXPECT_FALSE(InBook("Mochi"));
   EXPECT_FALSE(InBook("Socks")->GetComponent<CatBoxPopObjSetter>()->grade->IsLive());
   EXPECT_EQ(OpenCard<CatInfoPopSetter>("Socks")->title->text, "Socks");
+}
+
+TEST_F(FullCatBook, ThemesLoadedAgainCountTheirCatsAfresh) {
+  const Ref<CatBoxPopSetter> fresh = MakeBook();
+  box().SetNewCats_Home("Mochi");
+  book->LoadTheme();
+  Step();
+  box().SetNewCats_Home("Cocoa");
+  book->LoadTheme();
+  fresh->LoadTheme();
+  Step();
+  EXPECT_EQ(Describe(*book), Describe(*fresh));
+  EXPECT_THAT(InBook("Kitchen")->GetComponent<CatBoxPopItem_ThemeSetter>()->title->text,
+              testing::HasSubstr("(2/"));
 }
 
 TEST_F(FullCatBook, ABonusNeedsItsCatsAndIsPaidOnce) {
