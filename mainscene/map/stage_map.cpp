@@ -39,6 +39,7 @@ void StageMap::Build(const std::vector<StageData>& stages) {
     made->place = std::ssize(nodes_);
     made->transform().anchoredPosition = end = Road::PointAt(made->place);
     nodes_[stage.StageID] = made;
+    alongRoad_.push_back(made);
   }
   roadEnd->transform().anchoredPosition = end;
   transform().sizeDelta.y = std::max(end.y + kHalfScreen, kScreenSize.y);
@@ -66,7 +67,7 @@ void StageMap::OnLateUpdate() {
   const float bottom = scene.GetBottomRightLimit().position().y,
               top = scene.GetTopLeftLimit().position().y;
   const Transform::Frame holder = nodeParent->transform().frame();
-  for (const auto& [stage, shown] : nodes_) {
+  for (const Ref<MapStageSetter>& shown : alongRoad_) {
     if (!shown || !shown->IsLive()) continue;
     const float y = shown->transform().PositionIn(holder).y;
     shown->FollowBand(y >= bottom && y <= top);

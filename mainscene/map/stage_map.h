@@ -37,6 +37,7 @@ class StageMap final : public Component {
   void AddLand(int land);
 
   std::map<int, Ref<MapStageSetter>> nodes_;
+  std::vector<Ref<MapStageSetter>> alongRoad_;  // The same, for the walk of every frame.
   std::map<int, Ref<Object>> landsInSight_;
 };
 
