@@ -227,7 +227,7 @@ void RunBands(const std::vector<Band>& bands, std::span<Bitmap* const> into, int
           target = std::move(bitmap);
         } else {
           isWhole.wait();
-          target.Paste(bitmap, bands[band].left, 0);
+          target.Copy(bitmap, bands[band].left, 0);
         }
         if (--bandsLeft[bands[band].picture] == 0) target.FindRuns();
       } catch (...) {
