@@ -62,7 +62,7 @@ PictureJob PreparePicture(const Art& art) {
   const Vec2 density = Vec2(art.pixels) / art.sprite.size();
   Vec2 even = size * std::max(density.x, density.y) / density;
   const Vec2 excess = even - size * 1.05f;
-  if (std::max(excess.x, excess.y) < 2 || document.find("stroke") == document.npos) {
+  if (std::max(excess.x, excess.y) < 2 || !art.sprite.HasStrokes()) {
     return {.document = std::move(document), .isHalved = isDoubled};
   }
   even *= std::min(1.0f, std::sqrt(std::max(kMostEvenPixels, size.x * size.y) / (even.x * even.y)));
