@@ -251,9 +251,12 @@ class ClipReader {
   }
 
   int Target(const std::string& name, const Data& where) {
-    const auto found = std::ranges::find(clip_.targets, name, &Data::AsText);
-    const int index = static_cast<int>(found - clip_.targets.begin());
-    if (found == clip_.targets.end()) clip_.targets.push_back(TextAt(where, name));
+    const auto found = std::ranges::find(targetNames_, name);
+    const int index = static_cast<int>(found - targetNames_.begin());
+    if (found == targetNames_.end()) {
+      clip_.targets.push_back(TextAt(where, name));
+      targetNames_.push_back(name);
+    }
     return index;
   }
 
@@ -277,6 +280,8 @@ class ClipReader {
   }
 
   Clip& clip_;
+  // Those of the clip's targets, which are found without copying them out of their data.
+  std::vector<std::string> targetNames_;
   std::vector<int> signed_;  // The targets whose mirroring the clip keys through their scale.
 };
 

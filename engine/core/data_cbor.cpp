@@ -1,3 +1,6 @@
+#include <bit>
+#include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "engine/core/data.h"
@@ -22,75 +25,159 @@ Json ToJson(const Data& data) {
   return json;
 }
 
-// Builds the values straight from the decoder's events. A tree of the decoder's own in between
-// cost as much again as the reading, and every scene and template is read so.
-class Builder {
+// Builds the values straight from the bytes. Every scene and template is read so, and a general
+// decoder's events, each value handed over and each text gathered a byte at a time, cost twice
+// as much. It takes all that the writer gives and the rest of the format's plain values: texts
+// and lists of unknown length, and byte strings, read as null. Tags are refused.
+class Reader {
  public:
-  Data Take() { return std::move(result_); }
+  explicit Reader(std::string_view bytes) : bytes_(bytes) {}
 
-  bool null() { return Put({}); }
-  bool boolean(bool value) { return Put(value); }
-  bool number_integer(Json::number_integer_t value) { return Put(static_cast<double>(value)); }
-  bool number_unsigned(Json::number_unsigned_t value) { return Put(static_cast<double>(value)); }
-  bool number_float(Json::number_float_t value, const Json::string_t&) { return Put(value); }
-  bool string(Json::string_t& value) { return Put(std::move(value)); }
-  bool binary(Json::binary_t&) { return Put({}); }
-  bool start_object(std::size_t size) { return Open(true, size); }
-  bool key(Json::string_t& key) {
-    open_.back().key = std::move(key);
-    return true;
-  }
-  bool end_object() { return Close(); }
-  bool start_array(std::size_t size) { return Open(false, size); }
-  bool end_array() { return Close(); }
-  bool parse_error(std::size_t, const std::string&, const nlohmann::json::exception& error) {
-    throw Error("cannot read the data: {}", error.what());
+  Data ReadAll() {
+    Data data = Read(0);
+    if (at_ != bytes_.size()) Fail("more bytes follow the value");
+    return data;
   }
 
  private:
-  struct Container {
-    bool isMap;
-    Data::List items;
-    Data::Map members;
-    std::string key;
-  };
+  static constexpr int kDeepest = 1000;
+  static constexpr std::uint8_t kUnknownLength = 31, kBreak = 0xFF;
 
-  bool Put(Data value) {
-    if (open_.empty()) {
-      result_ = std::move(value);
-    } else if (Container& container = open_.back(); container.isMap) {
-      container.members.push_back({std::move(container.key), std::move(value)});
-    } else {
-      container.items.push_back(std::move(value));
+  [[noreturn]] void Fail(std::string_view problem) const {
+    throw Error("cannot read the data: {} at byte {}", problem, at_);
+  }
+
+  std::uint8_t Byte() {
+    if (at_ >= bytes_.size()) Fail("it ends early");
+    return static_cast<std::uint8_t>(bytes_[at_++]);
+  }
+
+  std::uint64_t Unsigned(int size) {
+    std::uint64_t value = 0;
+    for (int i = 0; i < size; ++i) value = value << 8 | Byte();
+    return value;
+  }
+
+  // What follows the first byte: a number, or the length of what comes.
+  std::uint64_t Argument(std::uint8_t info) {
+    if (info < 24) return info;
+    if (info > 27) Fail("a value's length is malformed");
+    return Unsigned(1 << (info - 24));
+  }
+
+  size_t Length(std::uint8_t info) {
+    const std::uint64_t length = Argument(info);
+    if (length > bytes_.size() - at_) Fail("a length goes past the end");
+    return static_cast<size_t>(length);
+  }
+
+  bool AtBreak() {
+    if (at_ < bytes_.size() && static_cast<std::uint8_t>(bytes_[at_]) == kBreak) {
+      ++at_;
+      return true;
     }
-    return true;
+    return false;
   }
 
-  bool Open(bool isMap, std::size_t size) {
-    Container& container = open_.emplace_back(Container{.isMap = isMap});
-    // The size is unknown for some encodings, and then the largest number.
-    if (size < (1u << 16)) isMap ? container.members.reserve(size) : container.items.reserve(size);
-    return true;
+  // A text, or the chunks of one of unknown length.
+  std::string Text(std::uint8_t major, std::uint8_t info) {
+    if (info != kUnknownLength) {
+      const size_t length = Length(info);
+      at_ += length;
+      return std::string(bytes_.substr(at_ - length, length));
+    }
+    std::string text;
+    while (!AtBreak()) {
+      const std::uint8_t first = Byte();
+      if (first >> 5 != major || (first & 31) == kUnknownLength) Fail("a chunk is not a text");
+      text += Text(major, first & 31);
+    }
+    return text;
   }
 
-  bool Close() {
-    Container container = std::move(open_.back());
-    open_.pop_back();
-    return container.isMap ? Put(std::move(container.members)) : Put(std::move(container.items));
+  static double Half(std::uint16_t half) {
+    const int exponent = half >> 10 & 0x1F;
+    const int mantissa = half & 0x3FF;
+    double value = std::ldexp(mantissa + 1024, exponent - 25);
+    if (exponent == 0) value = std::ldexp(mantissa, -24);
+    if (exponent == 31) {
+      value = mantissa == 0 ? std::numeric_limits<double>::infinity()
+                            : std::numeric_limits<double>::quiet_NaN();
+    }
+    return half & 0x8000 ? -value : value;
   }
 
-  std::vector<Container> open_;
-  Data result_;
+  Data Simple(std::uint8_t info) {
+    switch (info) {
+      case 20:
+        return false;
+      case 21:
+        return true;
+      case 22:
+        return {};
+      case 25:
+        return Half(static_cast<std::uint16_t>(Unsigned(2)));
+      case 26:
+        return static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(Unsigned(4))));
+      case 27:
+        return std::bit_cast<double>(Unsigned(8));
+      default:
+        Fail("a simple value is unknown");
+    }
+  }
+
+  Data Read(int depth) {
+    if (depth > kDeepest) Fail("it nests too deeply");
+    const std::uint8_t first = Byte();
+    const std::uint8_t major = first >> 5, info = first & 31;
+    switch (major) {
+      case 0:
+        return static_cast<double>(Argument(info));
+      case 1:
+        return -1.0 - static_cast<double>(Argument(info));
+      case 2:
+        Text(major, info);
+        return {};
+      case 3:
+        return Text(major, info);
+      case 4: {
+        Data::List items;
+        if (info == kUnknownLength) {
+          while (!AtBreak()) items.push_back(Read(depth + 1));
+        } else {
+          items.resize(Length(info));
+          for (Data& item : items) item = Read(depth + 1);
+        }
+        return items;
+      }
+      case 5: {
+        Data::Map members;
+        const bool isUnknown = info == kUnknownLength;
+        const size_t count = isUnknown ? 0 : Length(info);
+        if (!isUnknown) members.reserve(count);
+        for (size_t i = 0; isUnknown ? !AtBreak() : i < count; ++i) {
+          const std::uint8_t key = Byte();
+          if (key >> 5 != 3) Fail("a key is not a text");
+          std::string name = Text(3, key & 31);
+          members.push_back({std::move(name), Read(depth + 1)});
+        }
+        return members;
+      }
+      case 6:
+        Fail("tags are not read");
+      default:
+        return Simple(info);
+    }
+  }
+
+  std::string_view bytes_;
+  size_t at_ = 0;
 };
 
 }  // namespace
 
 std::vector<std::uint8_t> Data::ToCbor() const { return Json::to_cbor(ToJson(*this)); }
 
-Data Data::FromCbor(std::string_view bytes) {
-  Builder builder;
-  Json::sax_parse(bytes, &builder, nlohmann::json::input_format_t::cbor);
-  return builder.Take();
-}
+Data Data::FromCbor(std::string_view bytes) { return Reader(bytes).ReadAll(); }
 
 }  // namespace ww

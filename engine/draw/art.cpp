@@ -62,7 +62,7 @@ PictureJob PreparePicture(const Art& art) {
   const Vec2 density = Vec2(art.pixels) / art.sprite.size();
   Vec2 even = size * std::max(density.x, density.y) / density;
   const Vec2 excess = even - size * 1.05f;
-  if (std::max(excess.x, excess.y) < 2 || document.find("stroke") == document.npos) {
+  if (std::max(excess.x, excess.y) < 2 || !art.sprite.HasStrokes()) {
     return {.document = std::move(document), .isHalved = isDoubled};
   }
   even *= std::min(1.0f, std::sqrt(std::max(kMostEvenPixels, size.x * size.y) / (even.x * even.y)));
@@ -227,7 +227,7 @@ void RunBands(const std::vector<Band>& bands, std::span<Bitmap* const> into, int
           target = std::move(bitmap);
         } else {
           isWhole.wait();
-          target.Paste(bitmap, bands[band].left, 0);
+          target.Copy(bitmap, bands[band].left, 0);
         }
         if (--bandsLeft[bands[band].picture] == 0) target.FindRuns();
       } catch (...) {

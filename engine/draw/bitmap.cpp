@@ -1,5 +1,6 @@
 #include "engine/draw/bitmap.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ww {
@@ -108,6 +109,14 @@ void Bitmap::Paste(const Bitmap& other, int left, int top) {
     for (int x = area.x; x < area.x + area.width; ++x) {
       row(y)[x] = Over(other.row(y - top)[x - left], row(y)[x]);
     }
+  }
+}
+
+void Bitmap::Copy(const Bitmap& other, int left, int top) {
+  const PixelRect area =
+      Intersect({left, top, other.width(), other.height()}, {0, 0, width_, height_});
+  for (int y = area.y; y < area.y + area.height; ++y) {
+    std::copy_n(other.row(y - top) + area.x - left, area.width, row(y) + area.x);
   }
 }
 

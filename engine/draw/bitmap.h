@@ -71,6 +71,8 @@ class Bitmap {
   Bitmap Resized(int width, int height) const;
   // Lays another over this one, as far as it fits.
   void Paste(const Bitmap& other, int left, int top);
+  // Puts another's pixels in place of these, as far as it fits.
+  void Copy(const Bitmap& other, int left, int top);
 
  private:
   int width_, height_;

@@ -4,6 +4,7 @@
 
 #include "engine/core/engine.h"
 #include "engine/resources/resources.h"
+#include "engine/resources/svg_shapes.h"
 
 namespace ww {
 namespace {
@@ -83,6 +84,17 @@ std::string ApplyPaint(std::string svg, const Paint& paint) {
   return svg;
 }
 
+// What the root passes down to what it holds.
+std::string InheritedAttributes(const SvgParts& parts) {
+  std::string inherited;
+  for (const auto& [name, value] : parts.attributes) {
+    if (name.starts_with("fill") || name.starts_with("stroke") || name == "opacity") {
+      inherited += fmt::format(" {}=\"{}\"", name, value);
+    }
+  }
+  return inherited;
+}
+
 }  // namespace
 
 const Sprite::Info& Sprite::info() const {
@@ -93,19 +105,36 @@ const Sprite::Info& Sprite::info() const {
 std::string Sprite::Document(glm::ivec2 pixels, const Rect& part) const {
   const std::string svg = ApplyPaint(info_ ? *info_->svg : "", paint());
   const SvgParts parts = SplitSvg(svg);
-  std::string inherited;
-  for (const auto& [name, value] : parts.attributes) {
-    if (name.starts_with("fill") || name.starts_with("stroke") || name == "opacity") {
-      inherited += fmt::format(" {}=\"{}\"", name, value);
-    }
-  }
   const Rect& box = info().viewBox;
   const Vec2 scale = Vec2(pixels) / (box.size() * part.size());
   const Vec2 shift = -(box.min + box.size() * part.min) * scale;
+
+  // The rasteriser goes over every row of the picture for each shape, so those that cannot reach
+  // a pixel of this part are left out; the pixels are the same.
+  constexpr float kFringe = 2;
+  const Rect made{Vec2(-kFringe), Vec2(pixels) + kFringe};
+  const float stretch = std::max(std::abs(scale.x), std::abs(scale.y));
+  std::string content;
+  size_t from = 0;
+  for (const SvgShape& shape : FindSvgShapes(svg, parts.content)) {
+    const Vec2 a = shape.box.min * scale + shift, b = shape.box.max * scale + shift;
+    const Vec2 reach(shape.reach * stretch);
+    if (made.Overlaps({glm::min(a, b) - reach, glm::max(a, b) + reach})) continue;
+    content.append(parts.content.substr(from, shape.begin - from));
+    from = shape.end;
+  }
+  content.append(parts.content.substr(from));
   return fmt::format(R"svg(<svg width="{0}" height="{1}" viewBox="0 0 {0} {1}">)svg"
                      R"svg(<g transform="matrix({2:f} 0 0 {3:f} {4:f} {5:f})"{6}>{7}</g></svg>)svg",
-                     pixels.x, pixels.y, scale.x, scale.y, shift.x, shift.y, inherited,
-                     parts.content);
+                     pixels.x, pixels.y, scale.x, scale.y, shift.x, shift.y,
+                     InheritedAttributes(parts), content);
+}
+
+bool Sprite::HasStrokes() const {
+  const std::string svg = ApplyPaint(info_ ? *info_->svg : "", paint());
+  const SvgParts parts = SplitSvg(svg);
+  return InheritedAttributes(parts).find("stroke") != kNowhere ||
+         parts.content.find("stroke") != kNowhere;
 }
 
 Sprite LoadSprite(std::string_view path, const Paint& paint) {

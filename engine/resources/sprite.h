@@ -32,7 +32,10 @@ class Sprite {
   // A painted SVG document of `pixels`, which shows the part of the picture given in shares of its
   // size from the top left. It is made from what was read when the picture was loaded, so it may
   // be made on any thread.
+  // Shapes that lie wholly beyond the part are left out of it.
   std::string Document(glm::ivec2 pixels, const Rect& part) const;
+  // Whether any document of it has a stroke, which the rasteriser gives one width all round.
+  bool HasStrokes() const;
 
  private:
   friend Sprite LoadSprite(std::string_view path, const Paint& paint);

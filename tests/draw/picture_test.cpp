@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/draw/art.h"
+#include "engine/draw/picture_files.h"
 #include "engine/ui/polyline.h"
 #include "tests/draw/draw_fixture.h"
 
@@ -266,6 +267,62 @@ TEST_F(PictureTest, PicturesAreSavedLoadedAndResized) {
   EXPECT_EQ(small.row(1)[2], kGreen);
   EXPECT_THROW(LoadPng(scratch / "missing.png"), Error);
   EXPECT_THROW(SavePng(small, scratch / "missing" / "shot.png"), Error);
+}
+
+// A part of a picture leaves out the shapes that lie wholly beyond it, and gives the pixels that
+// all of them give: shapes of every kind, moved, turned and stretched, stroked with miters that
+// reach far, filled and drawn in curves and arcs that bulge past their ends.
+TEST_F(PictureTest, APartLeavesOutOnlyShapesThatCannotReachIt) {
+  // The second has no stroke, so that only its curves' bulges can reach the parts beside them.
+  const std::string_view kContents[] = {
+      "<g transform='translate(10 0)'><rect x='0' y='0' width='30' height='20' fill='#F00'/>"
+      "<circle cx='80' cy='15' r='12' fill='#0F0'/></g>"
+      "<ellipse cx='150' cy='20' rx='25' ry='8' fill='#00F' transform='rotate(30 150 20)'/>"
+      "<path d='M10 60l40 5-20 30z' fill='none' stroke='#000' stroke-width='6' "
+      "stroke-linejoin='miter' stroke-miterlimit='10'/>"
+      "<path d='M70 60c30-20 40 40 60 0s20 20 30 0' fill='none' stroke='#F0F' stroke-width='3'/>"
+      "<g transform='matrix(0.5 0.2 -0.2 1.5 120 60) scale(2 1)'><rect x='0' y='0' width='10' "
+      "height='10' fill='#800'/></g>"
+      "<defs><linearGradient id='shade'><stop offset='0' stop-color='#000'/>"
+      "<stop offset='1' stop-color='#FFF'/></linearGradient></defs>"
+      "<rect x='100' y='150' width='60' height='40' fill='url(#shade)'/>",
+      "<path d='M20 130q20-30 40 0t40 0h20v-20H20z' fill='#0FF'/>"
+      "<path d='M150 110a30 10 0 1 0 40 0A5 5 0 0 1 200 150' fill='#FF0'/>"
+      "<path d='M40 40C0 0 0 80 40 40' fill='#F80'/><circle cx='150' cy='50' r='30' fill='#08F'/>"};
+  const Rect parts[] = {{{0, 0}, {1, 1}},
+                        {{0, 0}, {0.5f, 0.5f}},
+                        {{0.5f, 0}, {1, 0.5f}},
+                        {{0, 0.5f}, {0.5f, 1}},
+                        {{0.5f, 0.5f}, {1, 1}},
+                        {{0.3f, 0.2f}, {0.35f, 0.3f}},
+                        {{0.26f, 0.3f}, {0.3f, 0.36f}},
+                        {{0.9f, 0.7f}, {1, 0.8f}},
+                        {{0, 0.9f}, {0.1f, 1}},
+                        {{0.7f, 0.5f}, {0.715f, 0.65f}},
+                        {{0.075f, 0.135f}, {0.1f, 0.175f}},
+                        {{0.6f, 0.2f}, {0.61f, 0.3f}}};
+  int shortened = 0;
+  for (size_t i = 0; i < std::size(kContents); ++i) {
+    const std::string_view content = kContents[i];
+    const Sprite sprite = MakeSprite(fmt::format("Sprites/8/Scattered{}", i),
+                                     fmt::format("<svg viewBox='0 0 200 200'>{}</svg>", content));
+    EXPECT_NE(sprite.Document({600, 600}, {{0, 0}, {1, 1}}).find(content), std::string::npos);
+    for (const Rect& part : parts) {
+      SCOPED_TRACE(testing::Message() << i << ": " << part.min.x << "," << part.min.y << " to "
+                                      << part.max.x << "," << part.max.y);
+      const glm::ivec2 pixels = glm::round(part.size() * 600.0f);
+      const std::string document = sprite.Document(pixels, part);
+      const size_t opened = document.find('>', document.find("<g")) + 1;
+      const std::string whole = document.substr(0, opened) + std::string(content) + "</g></svg>";
+      shortened += document.size() < whole.size();
+      const Bitmap made = RasteriseSvg(document), reference = RasteriseSvg(whole);
+      ASSERT_EQ(made.width(), reference.width());
+      for (int y = 0; y < made.height(); ++y) {
+        ASSERT_TRUE(std::equal(made.row(y), made.row(y) + made.width(), reference.row(y))) << y;
+      }
+    }
+  }
+  EXPECT_GE(shortened, 12);
 }
 
 // A large picture is made in columns, side by side with others, and no seam may show. Upright

@@ -1,3 +1,6 @@
+#include <fstream>
+#include <nlohmann/json.hpp>
+
 #include "tests/support/engine_fixture.h"
 
 namespace ww {
@@ -67,6 +70,60 @@ TEST(DataTest, CborReadsBackWhatWasWrittenInOrderAndRefusesBadBytes) {
   EXPECT_EQ(read["apple"]["text"].AsText(), "é");
   const std::string cut(reinterpret_cast<const char*>(bytes.data()), bytes.size() - 1);
   EXPECT_THROW(Data::FromCbor(cut), Error);
+}
+
+// Each is read as the general decoder reads it, or refused as it is: halves, texts and lists of
+// unknown length and byte strings, which the writer never gives, and what is cut or malformed.
+TEST(DataTest, CborIsReadAsTheGeneralDecoderReadsIt) {
+  using Json = nlohmann::ordered_json;
+  using namespace std::literals;
+  const auto same = [](std::string_view bytes) {
+    return Json::from_cbor(Data::FromCbor(bytes).ToCbor()) == Json::from_cbor(bytes);
+  };
+  const std::string_view kRead[] = {
+      "\xf9\x3c\x00"sv,                          // a half, 1
+      "\xf9\x03\xff"sv,                          // a half below the normal ones
+      "\xf9\xfc\x00"sv,                          // a half, minus infinity
+      "\xfa\x3f\xc0\x00\x00"sv,                  // a single, 1.5
+      "\x3b\x00\x00\x00\x01\x00\x00\x00\x00"sv,  // -1 - 2^32
+      "\x1b\x00\x00\x00\x01\x00\x00\x00\x00"sv,  // 2^32
+      "\x7f\x62\x61\x62\x61\x63\xff"sv,          // "abc" in two chunks
+      "\x9f\x01\x9f\xff\xff"sv,                  // [1, []] of unknown lengths
+      "\xbf\x61\x6b\xf5\x61\x6e\xf6\xff"sv,      // {k: true, n: null} of unknown length
+      "\xa1\x7f\x61\x6b\xff\x01"sv,              // {k: 1} with a key in chunks
+  };
+  for (const std::string_view bytes : kRead) {
+    EXPECT_TRUE(same(bytes)) << testing::PrintToString(bytes);
+  }
+  EXPECT_TRUE(Data::FromCbor("\x42\x01\x02"sv).IsNull());
+  const std::string_view kRefused[] = {
+      ""sv,                      // nothing
+      "\x18"sv,                  // a number cut off
+      "\x62\x61"sv,              // a text cut off
+      "\x9a\xff\xff\xff\xff"sv,  // a list longer than the bytes
+      "\xa1\x01\x01"sv,          // a key that is a number
+      "\xc1\x01"sv,              // a tag
+      "\xf7"sv,                  // undefined
+      "\x7f\x01\xff"sv,          // a chunk that is not a text
+      "\x01\x01"sv,              // a byte after the value
+      "\x1c"sv,                  // a reserved length
+      "\x81"sv,                  // a list cut off
+  };
+  for (const std::string_view bytes : kRefused) {
+    EXPECT_THROW(Data::FromCbor(bytes), Error) << testing::PrintToString(bytes);
+  }
+  EXPECT_THROW(Data::FromCbor(std::string(5000, '\x81') + '\x01'), Error);
+
+  int files = 0;
+  for (const auto& file :
+       std::filesystem::recursive_directory_iterator(BuildFolder() / "share" / "whisker-wits")) {
+    if (file.path().extension() != ".cbor") continue;
+    std::ifstream stream(file.path(), std::ios::binary);
+    const std::string bytes{std::istreambuf_iterator<char>(stream), {}};
+    EXPECT_TRUE(same(bytes)) << file.path();
+    ++files;
+  }
+  EXPECT_GT(files, 100);
 }
 
 TEST(TextTest, NumbersPatternsAndCharacters) {
