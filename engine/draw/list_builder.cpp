@@ -56,8 +56,6 @@ std::vector<Polygon> Filled(Polygon outline, const Rect& rect, const Image& imag
   return {right, ClipToHalfPlane(left, rect.centre(), behindHand)};
 }
 
-const std::vector<std::unique_ptr<Component>> kNone;
-
 class ListBuilder {
  public:
   ListBuilder(ArtPlacer& placer, CoverGrid& covered, DrawList& list, bool foresees)
@@ -119,15 +117,19 @@ class ListBuilder {
   // False where nothing of it can show. What is hidden counts what is enabled in it.
   static bool Enter(const Object& object, Context& context, bool isHidden, bool& isMask) {
     float swell = 1;
-    const bool mayChange = isHidden || (object.liveRoles() & kChangesDescendants);
-    for (const auto& component : mayChange ? object.components() : kNone) {
-      if (!(isHidden ? component->IsEnabled() : component->IsLive())) continue;
-      if (const auto* group = component->As<CanvasGroup>()) context.alpha *= Clamp01(group->alpha);
-      if (const auto* accent = component->As<Accent>()) {
-        context.alpha *= accent->DrawnAlpha();
-        swell *= accent->DrawnScale();
+    // Of the live components, only those of that role change anything here.
+    if (isHidden || (object.liveRoles() & kChangesDescendants)) {
+      for (const auto& component : object.components()) {
+        if (!(isHidden ? component->IsEnabled() : component->IsLive())) continue;
+        if (const auto* group = component->As<CanvasGroup>()) {
+          context.alpha *= Clamp01(group->alpha);
+        }
+        if (const auto* accent = component->As<Accent>()) {
+          context.alpha *= accent->DrawnAlpha();
+          swell *= accent->DrawnScale();
+        }
+        isMask |= component->As<Mask>() != nullptr;
       }
-      isMask |= component->As<Mask>() != nullptr;
     }
     if (context.alpha <= 0) return false;
     context.frame = object.transform().FrameIn(context.frame);

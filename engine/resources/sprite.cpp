@@ -19,39 +19,23 @@ struct LoadedSprites {
 
 // A document cut at its root tag.
 struct SvgParts {
-  std::vector<std::pair<std::string_view, std::string_view>> attributes;
+  SvgTag root;
   std::string_view content;
-
-  std::string_view operator[](std::string_view name) const {
-    for (const auto& [key, value] : attributes) {
-      if (key == name) return value;
-    }
-    return {};
-  }
 };
 
 SvgParts SplitSvg(std::string_view svg) {
-  constexpr std::string_view kOpening = "<svg";
   SvgParts parts;
-  const size_t start = svg.find(kOpening), end = svg.find('>', start);
-  if (end == kNowhere) return parts;
-  const size_t closing = svg.rfind("</svg");
-  if (closing != kNowhere && closing > end) parts.content = svg.substr(end + 1, closing - end - 1);
-  std::string_view tag = svg.substr(start, end - start).substr(kOpening.size());
-  while (true) {
-    const size_t equals = tag.find('='), open = tag.find_first_of("\"'", equals);
-    const size_t close = open == kNowhere ? kNowhere : tag.find(tag[open], open + 1);
-    if (close == kNowhere) return parts;
-    parts.attributes.emplace_back(Trim(tag.substr(0, equals)),
-                                  tag.substr(open + 1, close - open - 1));
-    tag.remove_prefix(close + 1);
+  const size_t start = svg.find("<svg");
+  if (start == kNowhere) return parts;
+  parts.root = ReadSvgTag(svg, start);
+  const size_t end = parts.root.end, closing = svg.rfind("</svg");
+  if (end != kNowhere && closing != kNowhere && closing >= end) {
+    parts.content = svg.substr(end, closing - end);
   }
+  return parts;
 }
 
-float ParseLength(std::string_view text) {
-  if (text.ends_with("px")) text.remove_suffix(2);
-  return static_cast<float>(ParseNumber(text).value_or(0));
-}
+float ParseLength(std::string_view text) { return ReadSvgLength(text).value_or(0); }
 
 std::optional<Rect> ParseViewBox(std::string text) {
   std::ranges::replace(text, ',', ' ');
@@ -87,7 +71,7 @@ std::string ApplyPaint(std::string svg, const Paint& paint) {
 // What the root passes down to what it holds.
 std::string InheritedAttributes(const SvgParts& parts) {
   std::string inherited;
-  for (const auto& [name, value] : parts.attributes) {
+  for (const auto& [name, value] : parts.root.attributes) {
     if (name.starts_with("fill") || name.starts_with("stroke") || name == "opacity") {
       inherited += fmt::format(" {}=\"{}\"", name, value);
     }
@@ -155,8 +139,8 @@ Sprite LoadSprite(std::string_view path, const Paint& paint) {
   }
   const std::shared_ptr<const std::string>& svg = file->second;
   const SvgParts parts = SplitSvg(*svg);
-  const Vec2 stated(ParseLength(parts["width"]), ParseLength(parts["height"]));
-  const Rect box = ParseViewBox(std::string(parts["viewBox"])).value_or(Rect{Vec2(0), stated});
+  const Vec2 stated(ParseLength(parts.root["width"]), ParseLength(parts.root["height"]));
+  const Rect box = ParseViewBox(std::string(parts.root["viewBox"])).value_or(Rect{Vec2(0), stated});
   if (!(box.size().x > 0 && box.size().y > 0)) {
     throw Error("the picture {} has neither a viewBox nor a width and height", path);
   }

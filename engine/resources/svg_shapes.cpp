@@ -9,7 +9,6 @@
 namespace ww {
 namespace {
 
-constexpr float kRadiansPerDegree = 3.14159265358979f / 180;
 constexpr size_t kNowhere = std::string_view::npos;
 
 bool IsSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == ','; }
@@ -69,15 +68,6 @@ class Numbers {
   std::string_view text_;
   size_t at_ = 0;
 };
-
-// A length in plain units, or with "px"; nothing else is known. Missing, it is 0.
-std::optional<float> ReadLength(std::string_view text) {
-  if (text.empty()) return 0.0f;
-  if (text.ends_with("px")) text.remove_suffix(2);
-  Numbers numbers(text);
-  const std::optional<float> value = numbers.Next();
-  return value && numbers.AtEnd() ? value : std::nullopt;
-}
 
 std::optional<Affine> ReadTransform(std::string_view text) {
   Affine whole;
@@ -237,61 +227,8 @@ bool AddPath(Box& box, std::string_view path) {
   return true;
 }
 
-struct Tag {
-  std::string_view name;
-  std::vector<std::pair<std::string_view, std::string_view>> attributes;
-  size_t end = kNowhere;  // Just past its '>'.
-  bool isClosed = false;  // It ends itself: <path/>.
-
-  std::string_view operator[](std::string_view key) const {
-    for (const auto& [name, value] : attributes) {
-      if (name == key) return value;
-    }
-    return {};
-  }
-  bool Has(std::string_view key) const {
-    return std::ranges::any_of(attributes, [&](const auto& a) { return a.first == key; });
-  }
-};
-
-// The tag that opens at `at`, or one without an end.
-Tag ReadTag(std::string_view text, size_t at) {
-  Tag tag;
-  size_t i = at + 1;
-  while (i < text.size() && !IsSpace(text[i]) && text[i] != '>' && text[i] != '/') ++i;
-  tag.name = text.substr(at + 1, i - at - 1);
-  while (i < text.size()) {
-    while (i < text.size() && IsSpace(text[i])) ++i;
-    if (i >= text.size()) break;
-    if (text[i] == '>') {
-      tag.end = i + 1;
-      return tag;
-    }
-    if (text[i] == '/') {
-      if (i + 1 < text.size() && text[i + 1] == '>') {
-        tag.isClosed = true;
-        tag.end = i + 2;
-      }
-      return tag;
-    }
-    const size_t key = i;
-    while (i < text.size() && text[i] != '=' && !IsSpace(text[i]) && text[i] != '>') ++i;
-    const std::string_view name = text.substr(key, i - key);
-    while (i < text.size() && IsSpace(text[i])) ++i;
-    if (i >= text.size() || text[i] != '=') return tag;
-    ++i;
-    while (i < text.size() && IsSpace(text[i])) ++i;
-    if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return tag;
-    const size_t close = text.find(text[i], i + 1);
-    if (close == kNowhere) return tag;
-    tag.attributes.emplace_back(name, text.substr(i + 1, close - i - 1));
-    i = close + 1;
-  }
-  return tag;
-}
-
-std::optional<Rect> ShapeBox(const Tag& tag, const Affine& toPicture) {
-  const auto length = [&](std::string_view key) { return ReadLength(tag[key]); };
+std::optional<Rect> ShapeBox(const SvgTag& tag, const Affine& toPicture) {
+  const auto length = [&](std::string_view key) { return ReadSvgLength(tag[key]); };
   Box box(toPicture);
   if (tag.name == "path") {
     if (!AddPath(box, tag["d"])) return std::nullopt;
@@ -329,12 +266,12 @@ std::optional<float> StrokeReach(std::string_view svg) {
         if (i >= svg.size() || (svg[i] != '"' && svg[i] != '\'')) return std::nullopt;
         const size_t close = svg.find(svg[i], i + 1);
         if (close == kNowhere) return std::nullopt;
-        const std::optional<float> value = ReadLength(svg.substr(i + 1, close - i - 1));
+        const std::optional<float> value = ReadSvgLength(svg.substr(i + 1, close - i - 1));
         if (!value) return std::nullopt;
         *largest = std::max(*largest, std::abs(*value));
       } else {
         const size_t close = svg.find_first_of(";\"'", i);
-        const std::optional<float> value = ReadLength(svg.substr(i, close - i));
+        const std::optional<float> value = ReadSvgLength(svg.substr(i, close - i));
         if (!value) return std::nullopt;
         *largest = std::max(*largest, std::abs(*value));
       }
@@ -349,6 +286,60 @@ float Stretch(const Affine& affine) {
 }
 
 }  // namespace
+
+std::string_view SvgTag::operator[](std::string_view key) const {
+  for (const auto& [name, value] : attributes) {
+    if (name == key) return value;
+  }
+  return {};
+}
+
+bool SvgTag::Has(std::string_view key) const {
+  return std::ranges::any_of(attributes, [&](const auto& a) { return a.first == key; });
+}
+
+SvgTag ReadSvgTag(std::string_view text, size_t at) {
+  SvgTag tag;
+  size_t i = at + 1;
+  while (i < text.size() && !IsSpace(text[i]) && text[i] != '>' && text[i] != '/') ++i;
+  tag.name = text.substr(at + 1, i - at - 1);
+  while (i < text.size()) {
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    if (i >= text.size()) break;
+    if (text[i] == '>') {
+      tag.end = i + 1;
+      return tag;
+    }
+    if (text[i] == '/') {
+      if (i + 1 < text.size() && text[i + 1] == '>') {
+        tag.isClosed = true;
+        tag.end = i + 2;
+      }
+      return tag;
+    }
+    const size_t key = i;
+    while (i < text.size() && text[i] != '=' && !IsSpace(text[i]) && text[i] != '>') ++i;
+    const std::string_view name = text.substr(key, i - key);
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    if (i >= text.size() || text[i] != '=') return tag;
+    ++i;
+    while (i < text.size() && IsSpace(text[i])) ++i;
+    if (i >= text.size() || (text[i] != '"' && text[i] != '\'')) return tag;
+    const size_t close = text.find(text[i], i + 1);
+    if (close == kNowhere) return tag;
+    tag.attributes.emplace_back(name, text.substr(i + 1, close - i - 1));
+    i = close + 1;
+  }
+  return tag;
+}
+
+std::optional<float> ReadSvgLength(std::string_view text) {
+  if (text.empty()) return 0.0f;
+  if (text.ends_with("px")) text.remove_suffix(2);
+  Numbers numbers(text);
+  const std::optional<float> value = numbers.Next();
+  return value && numbers.AtEnd() ? value : std::nullopt;
+}
 
 std::vector<SvgShape> FindSvgShapes(std::string_view svg, std::string_view content) {
   const std::optional<float> strokeReach = StrokeReach(svg);
@@ -373,7 +364,7 @@ std::vector<SvgShape> FindSvgShapes(std::string_view svg, std::string_view conte
       at = end + 1;
       continue;
     }
-    const Tag tag = ReadTag(content, at);
+    const SvgTag tag = ReadSvgTag(content, at);
     if (tag.end == kNowhere || tag.name.empty() || !IsLetter(tag.name[0])) return {};
     const Level& outer = levels.back();
     std::optional<Affine> toPicture = outer.toPicture;

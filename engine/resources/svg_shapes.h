@@ -1,11 +1,31 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
 
 namespace ww {
+
+// A tag of a picture's text, with its attributes as they are written.
+struct SvgTag {
+  std::string_view name;
+  std::vector<std::pair<std::string_view, std::string_view>> attributes;
+  size_t end = std::string_view::npos;  // Just past its '>'.
+  bool isClosed = false;                // It ends itself: <path/>.
+
+  // Empty when it has none.
+  std::string_view operator[](std::string_view key) const;
+  bool Has(std::string_view key) const;
+};
+
+// The tag that opens at `at`, or one without an end.
+SvgTag ReadSvgTag(std::string_view text, size_t at);
+
+// A length in plain units, or with "px"; nothing else is known. Missing, it is 0.
+std::optional<float> ReadSvgLength(std::string_view text);
 
 // A shape of a picture's content: where its element is in the text, and a box in the picture's
 // units that holds all it can paint, but for its stroke. `reach` is how far the stroke can go
