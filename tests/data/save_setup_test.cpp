@@ -103,7 +103,7 @@ class SaveSetupTest : public DataFixture {
       ResetGlobal(BuildFlags::Full());
     };
     restore();
-    const double seconds = TimeInChild(RunSetup);
+    double seconds = TimeInChild(RunSetup);
     restore();
     RunSetup();
     const std::string unkilled = DumpSave();

@@ -363,9 +363,14 @@ TEST_F(RepaintTest, APictureMadeAheadAndNeverShownIsCounted) {
   AddFlag({100, 50}, Vec2(1000), &card).object().SetActive(false);
   const size_t before = Draw().cacheBytes;
   EXPECT_EQ(Draw().rasterised, 1);
-  std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  // It is counted once the other thread is done, which a busy machine may make slow.
+  size_t after = before;
+  for (int tries = 0; tries < 500 && after == before; ++tries) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    after = Draw().cacheBytes;
+  }
   // The flag's 250 x 250 pixels, with the border that filtering reads.
-  EXPECT_EQ(Draw().cacheBytes, before + 252 * 252 * sizeof(Pixel));
+  EXPECT_EQ(after, before + 252 * 252 * sizeof(Pixel));
 }
 
 TEST_F(RepaintTest, ASlowMoveShowsBetweenPixels) {

@@ -159,9 +159,13 @@ TEST(StepClockTest, SixtyStepsASecondCaughtUpAfterAStallButNotAfterAPause) {
   while (std::chrono::steady_clock::now() < end) steps += clock.WaitForSteps();
   EXPECT_NEAR(steps, 30, 2);
 
-  // A slow picture is caught up with, step by step.
+  // A slow picture is caught up with, step by step: as many as fell due while it lasted, which a
+  // busy machine may make longer than asked.
+  const auto stalled = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(100ms);
-  EXPECT_THAT(clock.WaitForSteps(), testing::AllOf(testing::Ge(6), testing::Le(12)));
+  const double due =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - stalled).count() * 60;
+  EXPECT_NEAR(clock.WaitForSteps(), due, 1.5);
   // A suspended machine is not.
   std::this_thread::sleep_for(700ms);
   EXPECT_EQ(clock.WaitForSteps(), 1);

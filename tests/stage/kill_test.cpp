@@ -151,7 +151,7 @@ TEST_F(KillTest, AKillKeepsEachRewardWhollyOrNotAtAll) {
   const auto play = [&] {
     for (const auto& action : actions) action();
   };
-  const double seconds = TimeInChild(play);
+  double seconds = TimeInChild(play);
   std::map<std::string, std::size_t> known;
   for (const std::string& state : States(actions)) known.emplace(state, known.size());
 

@@ -4,6 +4,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <stdexcept>
@@ -54,12 +56,25 @@ double TimeInChild(const std::function<void()>& work) {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-bool KillInChild(const std::function<void()>& work, double seconds, std::mt19937& dice) {
+bool KillInChild(const std::function<void()>& work, double& seconds, std::mt19937& dice) {
+  using Clock = std::chrono::steady_clock;
+  const auto start = Clock::now();
   const pid_t child = StartChild(work);
-  std::this_thread::sleep_for(
-      std::chrono::duration<double>(std::uniform_real_distribution(0.0, seconds)(dice)));
-  kill(child, SIGKILL);
-  const int status = AwaitChild(child);
+  const auto deadline =
+      start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(
+                  std::uniform_real_distribution(0.0, seconds)(dice)));
+  int status = 0;
+  pid_t ended = 0;
+  while ((ended = waitpid(child, &status, WNOHANG)) == 0 && Clock::now() < deadline) {
+    std::this_thread::sleep_for(std::chrono::microseconds(200));
+  }
+  if (ended < 0 && errno != EINTR) throw std::runtime_error("the child is lost");
+  if (ended == child) {
+    seconds = std::min(seconds, std::chrono::duration<double>(Clock::now() - start).count());
+  } else {
+    kill(child, SIGKILL);
+    status = AwaitChild(child);
+  }
   if (WIFEXITED(status) && WEXITSTATUS(status) != 0) {
     throw std::runtime_error("the work failed in the child");
   }

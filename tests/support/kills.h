@@ -14,9 +14,11 @@ int KillCount(int usual);
 double TimeInChild(const std::function<void()>& work);
 
 // Runs `work` in a child process and kills it outright (SIGKILL) after a random delay of at most
-// `seconds`. Gives whether the child was still at work then. The caller must hold no open save
-// across this, as no SQLite connection may be shared with a child.
-bool KillInChild(const std::function<void()>& work, double seconds, std::mt19937& dice);
+// `seconds`. Gives whether the child was still at work then. A child that ends before the kill
+// narrows `seconds` to the time it took, so that a first timing on a busy machine cannot send every
+// later kill past the end. The caller must hold no open save across this, as no SQLite connection
+// may be shared with a child.
+bool KillInChild(const std::function<void()>& work, double& seconds, std::mt19937& dice);
 
 // Every table of the save, row by row: the same text for the same contents.
 std::string DumpSave(const std::filesystem::path& file);
