@@ -65,8 +65,26 @@ void DialoguePopSetter::Describe(Type<DialoguePopSetter>& type) {
   type.Field("nameTag", &DialoguePopSetter::nameTag).Required();
   type.Field("leftChar", &DialoguePopSetter::leftChar).Required();
   type.Field("rightChar", &DialoguePopSetter::rightChar).Required();
+  type.Field("stack", &DialoguePopSetter::stack);
   type.Field("koreanFontSize", &DialoguePopSetter::koreanFontSize);
   type.Message("ClickedNext", &DialoguePopSetter::ClickedNext);
+}
+
+void DialoguePopSetter::OnLateUpdate() {
+  if (!stack) return;
+  const Rect covered = stack->transform().WorldBounds();
+  for (const Ref<Object>& caption : FindAllWithTag("Caption")) {
+    if (!caption->IsActive() || !caption->transform().WorldBounds().Overlaps(covered)) continue;
+    caption->SetActive(false);
+    hiddenCaptions_.push_back(caption);
+  }
+}
+
+void DialoguePopSetter::OnDisable() {
+  for (const Ref<Object>& caption : hiddenCaptions_) {
+    if (caption) caption->SetActive(true);
+  }
+  hiddenCaptions_.clear();
 }
 
 void DialoguePopSetter::ClickedNext() {

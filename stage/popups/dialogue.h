@@ -24,17 +24,22 @@ class Portrait final : public Component {
   Ref<Object> puppet_;
 };
 
-// Shows lines page by page, and answers and closes after the last.
+// Shows lines page by page, and answers and closes after the last. A caption of the stage that
+// its card and goals would only half cover is hidden while it is open.
 class DialoguePopSetter : public PopSetter {
  public:
   Ref<Label> comment, nameText;
   Ref<Object> nameTag;  // What `nameText` stands on.
   Ref<Portrait> leftChar, rightChar;
+  Ref<Object> stack;  // The card and what stands below it.
   float koreanFontSize = 80;
 
   static void Describe(Type<DialoguePopSetter>& type);
 
   void ClickedNext();
+
+  void OnLateUpdate() override;
+  void OnDisable() override;
 
  protected:
   void Begin(std::vector<GameTalkData> datas);
@@ -45,6 +50,7 @@ class DialoguePopSetter : public PopSetter {
 
   std::vector<GameTalkData> datas_;
   size_t pageIdx_ = 0;
+  std::vector<Ref<Object>> hiddenCaptions_;
 };
 
 // A goal line of the briefing.

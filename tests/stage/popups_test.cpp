@@ -68,6 +68,23 @@ TEST_F(StagePopups, TheBriefingListsWhatCanStillBeEarned) {
   EXPECT_THAT(Goals(data), ElementsAre());
 }
 
+TEST_F(StagePopups, TheBriefingHidesACaptionThatItWouldHalfCoverUntilItCloses) {
+  const Ref<Object> caption = FindWithTag("Caption");
+  const Vec2 top = caption->transform().position();
+  for (const float y : {top.y, 196.0f}) {
+    SCOPED_TRACE(y);
+    caption->transform().SetPosition({top.x, y});
+    const auto quiz = Create<QuizPopSetter>("QuizPop");
+    quiz->Init(*game().data);
+    quiz->Open();
+    RunFor(0.6f);
+    EXPECT_EQ(caption->IsActive(), y == top.y);
+    quiz->object().Destroy();
+    Step();
+    EXPECT_TRUE(caption->IsActive());
+  }
+}
+
 TEST_F(StagePopups, TheSpeakerIsLitAndTheListenerGrey) {
   const auto quiz = Create<QuizPopSetter>("QuizPop");
   const auto isLit = [](const Portrait& side) {
