@@ -62,6 +62,8 @@ struct Case {
   bool (*isShown)();  // What the player would see, had it been saved.
 };
 
+void PrintTo(const Case& c, std::ostream* out) { *out << c.name; }
+
 const Case kCases[] = {
     {"Hint",
      [](FullDiskTest& t) {
