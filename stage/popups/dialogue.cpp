@@ -72,9 +72,14 @@ void DialoguePopSetter::Describe(Type<DialoguePopSetter>& type) {
 
 void DialoguePopSetter::OnLateUpdate() {
   if (!stack) return;
+  // The captions are looked for once a showing; the card may still be growing into place.
+  if (!hasLookedForCaptions_) captions_ = FindAllWithTag("Caption");
+  hasLookedForCaptions_ = true;
   const Rect covered = stack->transform().WorldBounds();
-  for (const Ref<Object>& caption : FindAllWithTag("Caption")) {
-    if (!caption->IsActive() || !caption->transform().WorldBounds().Overlaps(covered)) continue;
+  for (const Ref<Object>& caption : captions_) {
+    if (!caption || !caption->IsActive() || !caption->transform().WorldBounds().Overlaps(covered)) {
+      continue;
+    }
     caption->SetActive(false);
     hiddenCaptions_.push_back(caption);
   }
@@ -85,6 +90,8 @@ void DialoguePopSetter::OnDisable() {
     if (caption) caption->SetActive(true);
   }
   hiddenCaptions_.clear();
+  captions_.clear();
+  hasLookedForCaptions_ = false;
 }
 
 void DialoguePopSetter::ClickedNext() {

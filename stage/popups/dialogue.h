@@ -50,7 +50,8 @@ class DialoguePopSetter : public PopSetter {
 
   std::vector<GameTalkData> datas_;
   size_t pageIdx_ = 0;
-  std::vector<Ref<Object>> hiddenCaptions_;
+  std::vector<Ref<Object>> captions_, hiddenCaptions_;
+  bool hasLookedForCaptions_ = false;
 };
 
 // A goal line of the briefing.
