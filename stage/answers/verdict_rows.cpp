@@ -109,6 +109,7 @@ constexpr Row kCustomFails[] = {
     {{71, 77, 81, 1003}, {}, FailAsReported().After(0.5f)},
     {72, {}, FailAsReported().After(2)},
     {83, {}, FailAsReported().After(1.2f)},
+    {105, {}, FailAsReported()},
     {1005, {"NotUseKey"}, FailAsReported().After(0.5f)},
     {1005, {"NotSuperHero"}, FailAsReported()},
 };
