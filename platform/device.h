@@ -99,8 +99,10 @@ class Device {
   // Moves the device on by one step and gives what has happened since the last. The services call
   // back from inside this call, and at no other time.
   virtual std::vector<DeviceEvent> Step() = 0;
-  // Waits until a step is due, and gives how many are.
-  virtual int WaitForSteps() = 0;
+  // Waits until a step is due, and gives how many are. With a patience of more than one, it waits
+  // on until that many are due, unless something comes sooner, as input does; or it may wait less
+  // where the device shows something that moves by itself.
+  virtual int WaitForSteps(int patience) = 0;
 
   virtual Viewport viewport() = 0;
   // Shows the picture, of which only `changed` is new. That is empty when nothing was drawn.

@@ -1,5 +1,7 @@
 #include "engine/core/engine.h"
 
+#include <utility>
+
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
 #include "engine/core/clock.h"
@@ -49,6 +51,7 @@ void Engine::Step(bool isDrawn, bool mayRest) {
   Get<Clock>().Advance();
 
   const std::vector<DeviceEvent> events = device_.Step();
+  hasNewsSinceDrawn_ |= !events.empty();
   Get<InputState>().BeginFrame(events);
   for (const DeviceEvent& event : events) {
     const AppEvent* news = std::get_if<AppEvent>(&event);
@@ -73,7 +76,8 @@ void Engine::Step(bool isDrawn, bool mayRest) {
   // What was made in this frame sets itself up before it is first seen.
   world.RunStarts();
   UpdateLayouts();
-  if (isDrawn) Get<Renderer>().Draw(mayRest && events.empty());
+  // Input in a step left undrawn ends the rest all the same.
+  if (isDrawn) Get<Renderer>().Draw(mayRest && !std::exchange(hasNewsSinceDrawn_, false));
 
   scheduler.RunEndOfFrame();
   world.RunDestruction();
@@ -81,9 +85,13 @@ void Engine::Step(bool isDrawn, bool mayRest) {
   isInStep_ = false;
 }
 
+// A picture that rests, or one that nobody sees, needs no step before its next look: the process
+// then sleeps until that one is due or input comes, and runs the steps between at once, undrawn.
 void Engine::Run() {
   while (!isQuitting_) {
-    for (int due = device_.WaitForSteps(); due > 0 && !isQuitting_; --due) {
+    const int patience =
+        device_.isShowing() ? Get<Renderer>().StepsUntilLook() : Renderer::kLookEvery;
+    for (int due = device_.WaitForSteps(patience); due > 0 && !isQuitting_; --due) {
       Step(due == 1 && device_.isShowing(), true);
     }
   }

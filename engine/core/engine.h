@@ -58,6 +58,8 @@ class Engine {
   bool isQuitting_ = false;
   bool isTearingDown_ = false;
   bool isInStep_ = false;
+  // Input or news of the app came in a step since the last picture.
+  bool hasNewsSinceDrawn_ = false;
 };
 
 template <class T>

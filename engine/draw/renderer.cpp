@@ -52,17 +52,22 @@ int Renderer::PaintSoftware(const Viewport& viewport, const PixelRect& rect) {
   return CountDrawn(shown_, rect);
 }
 
+namespace {
+
+constexpr int kStillFramesBeforeRest = kStepsPerSecond / 2;
+
+}  // namespace
+
 // Half a second without a change lets the picture rest: it is then looked over at every eighth
 // frame, so a still screen costs little, and whatever starts to move by itself shows at most seven
-// frames (0.12 s) late. Input, a new viewport or a frame left undrawn ends the rest at once.
+// frames (0.12 s) late. Input, a new viewport or a frame left undrawn ends the rest at once, unless
+// it was left so by the loop, which was told the steps until the next look.
 void Renderer::Draw(bool mayRest) {
-  constexpr int kStillFramesBeforeRest = kStepsPerSecond / 2, kLookEvery = 8;
   Device& device = CurrentDevice();
   const Viewport& viewport = device.viewport();
   const long long frame = Time::Frame();
-  if (!mayRest || frame != drawnFrame_ + 1 || !HoldsSamePicture(viewport, viewport_)) {
-    stillFrames_ = 0;
-  }
+  const bool isInTurn = frame == drawnFrame_ + 1 || (frame > drawnFrame_ && frame <= nextLook_);
+  if (!mayRest || !isInTurn || !HoldsSamePicture(viewport, viewport_)) stillFrames_ = 0;
   drawnFrame_ = frame;
   if (stillFrames_ >= kStillFramesBeforeRest && frame % kLookEvery != 0) {
     device.Present({});
@@ -71,6 +76,13 @@ void Renderer::Draw(bool mayRest) {
   std::vector<PixelRect> changed = DrawInto(viewport);
   stillFrames_ = changed.empty() ? stillFrames_ + 1 : 0;
   device.Present(changed);
+}
+
+int Renderer::StepsUntilLook() {
+  if (stillFrames_ < kStillFramesBeforeRest) return 1;
+  const long long frame = Time::Frame();
+  nextLook_ = (frame / kLookEvery + 1) * kLookEvery;
+  return static_cast<int>(nextLook_ - frame);
 }
 
 std::vector<PixelRect> Renderer::DrawInto(const Viewport& viewport) {

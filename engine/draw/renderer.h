@@ -20,9 +20,15 @@ class Renderer {
     size_t cacheBytes = 0;
   };
 
+  // A picture that rests is looked over at frames that are a multiple of this.
+  static constexpr int kLookEvery = 8;
+
   // Draws and presents the picture. With `mayRest`, a picture that has not changed for a while is
   // looked over only now and then, and presented as it was in between.
   void Draw(bool mayRest = false);
+  // While the picture rests, the steps from this frame to the next look; else 1. Frames up to
+  // that one may be left undrawn without ending the rest.
+  int StepsUntilLook();
   // Draws there without presenting, and gives what changed.
   std::vector<PixelRect> DrawInto(const Viewport& viewport);
 
@@ -46,6 +52,7 @@ class Renderer {
   // Pictures in a row, one a frame, that showed no change; and the frame of the last.
   int stillFrames_ = 0;
   long long drawnFrame_ = -1;
+  long long nextLook_ = -1;  // As given by StepsUntilLook.
   // The world's count of objects made, at the last picture and when hidden ones were foreseen.
   long long madeBefore_ = -1, foreseenAt_ = -1;
 };

@@ -26,6 +26,14 @@ DesktopDevice::DesktopDevice(Folders folders) : HandsetDevice(std::move(folders)
   painter_.FinishAside();
 }
 
+// The ad card's progress and the jolt move by themselves at every step, and an open microphone
+// hears the room at every step.
+int DesktopDevice::WaitForSteps(int patience) {
+  if (adCard_.IsShowing() || joltStepsLeft_ > 0 || input_.bar().wantsRealMicrophone) patience = 1;
+  return clock_.WaitForSteps(
+      patience, [](std::chrono::steady_clock::duration longest) { Window::WaitForNews(longest); });
+}
+
 std::vector<DeviceEvent> DesktopDevice::Step() {
   std::vector<DeviceEvent> events = input_.Poll();
   handset().Step(events);

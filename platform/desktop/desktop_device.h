@@ -15,7 +15,7 @@ class DesktopDevice final : public HandsetDevice {
   explicit DesktopDevice(Folders folders = FindFolders());
 
   std::vector<DeviceEvent> Step() override;
-  int WaitForSteps() override { return clock_.WaitForSteps(); }
+  int WaitForSteps(int patience) override;
   Viewport viewport() override { return window_.viewport(); }
   void Present(const std::vector<PixelRect>& changed) override;
   bool isShowing() const override { return !input_.isMinimised(); }

@@ -169,13 +169,19 @@ void AnalyticsLog::RecordProperty(const std::string& name, const std::string& va
   Record({"user_property", {{name, value}}});
 }
 
-int StepClock::WaitForSteps() {
+int StepClock::WaitForSteps(int patience, const NewsWait& waitForNews) {
   // A longer gap is a start or a suspended machine, and catching up would only rush the game.
   constexpr Steps kLongestCatchUp{30};
   using std::chrono::steady_clock;
+  const auto dueAt = [&](int steps) {
+    return start_ + std::chrono::ceil<steady_clock::duration>(done_ + Steps{steps});
+  };
 
-  std::this_thread::sleep_until(start_ +
-                                std::chrono::ceil<steady_clock::duration>(done_ + Steps{1}));
+  std::this_thread::sleep_until(dueAt(1));
+  if (patience > 1 && waitForNews) {
+    const steady_clock::duration left = dueAt(patience) - steady_clock::now();
+    if (left > steady_clock::duration::zero()) waitForNews(left);
+  }
   const Steps due = std::chrono::floor<Steps>(steady_clock::now() - start_) - done_;
   if (due > kLongestCatchUp) {
     start_ = steady_clock::now();

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -61,7 +62,11 @@ class AnalyticsLog final : public Analytics {
 // Paces sixty steps a second by sleeping, whatever the monitor does.
 class StepClock {
  public:
-  int WaitForSteps();
+  // Returns when something has come, or when that much time has passed.
+  using NewsWait = std::function<void(std::chrono::steady_clock::duration longest)>;
+
+  // Until a step is due, and with a patience of more, until that many are or `waitForNews` returns.
+  int WaitForSteps(int patience = 1, const NewsWait& waitForNews = {});
 
  private:
   using Steps = std::chrono::duration<std::int64_t, std::ratio<1, kStepsPerSecond>>;

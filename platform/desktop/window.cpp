@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
 
 #include "platform/desktop/compositor.h"
@@ -117,6 +118,16 @@ void Window::Open(bool wantsGpu) {
 Layout Window::Measure() const {
   const glm::ivec2 size = compositor_->WindowPixels();
   return {size.x, size.y};
+}
+
+void Window::WaitForNews(std::chrono::steady_clock::duration longest) {
+  using std::chrono::steady_clock;
+  const steady_clock::time_point until = steady_clock::now() + longest;
+  // Rounded up, so that it does not end a hair early. The news stays queued for the next step.
+  const auto milliseconds = std::chrono::ceil<std::chrono::milliseconds>(longest).count();
+  if (SDL_WaitEventTimeout(nullptr, static_cast<int>(milliseconds)) == 1) return;
+  // Failing, it may have returned at once.
+  std::this_thread::sleep_until(until);
 }
 
 Viewport Window::viewport() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <vector>
@@ -33,6 +34,9 @@ class Window {
   Vec2 PointOfWindowPosition(Vec2 position) const;
   // From 0 to 1 across the window, as a touch screen reports.
   Vec2 PointOfFraction(Vec2 fraction) const;
+
+  // Until the window system has news, as input, or that much time has passed.
+  static void WaitForNews(std::chrono::steady_clock::duration longest);
 
   void FollowSize();
   // The window system has lost what the window showed.

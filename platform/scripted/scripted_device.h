@@ -25,7 +25,7 @@ class ScriptedDevice : public HandsetDevice {
   const std::vector<PixelRect>& changed() const { return changed_; }
 
   std::vector<DeviceEvent> Step() override;
-  int WaitForSteps() override { return 1; }
+  int WaitForSteps(int) override { return 1; }
   Viewport viewport() override;
   void Present(const std::vector<PixelRect>& changed) override { changed_ = changed; }
   void SetTyping(bool isTyping) override { isTyping_ = isTyping; }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "engine/ui/polyline.h"
 #include "tests/draw/draw_fixture.h"
@@ -67,6 +68,35 @@ TEST_F(RepaintTest, AStillPictureRestsUntilSomethingWakesIt) {
     const Pixel next = At(200, 200) == kRed ? kBlue : kRed;
     box.color = Color::Rgb(next);
     EXPECT_EQ(framesUntil(next), 1) << name;
+  }
+}
+
+// The loop may leave the frames before the next look undrawn: the rest goes on, and what changed
+// meanwhile shows at that look. Frames left undrawn past it end the rest.
+TEST_F(RepaintTest, AtRestTheFramesBeforeTheNextLookMayGoUndrawn) {
+  Image& box = AddBox({200, 200}, {100, 100}, kRed);
+  Renderer& renderer = Service<Renderer>();
+  const auto frame = [&] {
+    engine->Step(false);
+    renderer.Draw(true);
+  };
+  const auto rest = [&] {
+    while (renderer.StepsUntilLook() == 1) frame();
+  };
+  EXPECT_EQ(renderer.StepsUntilLook(), 1) << "not yet at rest";
+  rest();
+  for (const auto& [name, past, color, isResting] :
+       {std::tuple("to the look", 0, kRed, true),
+        std::tuple("to the look, changed", 0, kBlue, false),
+        std::tuple("past the look", 1, kGreen, false)}) {
+    rest();
+    const int steps = renderer.StepsUntilLook();
+    EXPECT_EQ((Time::Frame() + steps) % Renderer::kLookEvery, 0) << name;
+    box.color = Color::Rgb(color);
+    for (int i = 1; i < steps + past; ++i) engine->Step(false);
+    frame();
+    EXPECT_EQ(At(200, 200), color) << name;
+    EXPECT_EQ(renderer.StepsUntilLook() > 1, isResting) << name;
   }
 }
 

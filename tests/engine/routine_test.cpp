@@ -1,3 +1,6 @@
+#include <algorithm>
+
+#include "engine/draw/renderer.h"
 #include "tests/support/engine_fixture.h"
 
 namespace ww {
@@ -86,7 +89,7 @@ class LateDevice final : public ScriptedDevice {
  public:
   using ScriptedDevice::ScriptedDevice;
 
-  int WaitForSteps() override {
+  int WaitForSteps(int) override {
     if (++waits == 4) Queue(AppEvent::Quit);
     return 3;
   }
@@ -113,6 +116,52 @@ TEST(RunTest, WhenDrawingIsLatePicturesAreDroppedButNoStepsAndAHiddenOneDrawsNon
     EXPECT_EQ(device.steps, 10) << "the quit ends the run in its own step";
     EXPECT_EQ(device.pictures, pictures) << isShown;
   }
+}
+
+// Gives as many steps as the loop would wait for, and records each wait's patience and each drawn
+// frame. At the 50th wait a touch comes; at the 70th it asks to quit.
+class PunctualDevice final : public ScriptedDevice {
+ public:
+  using ScriptedDevice::ScriptedDevice;
+
+  int WaitForSteps(int patience) override {
+    patiences.push_back(patience);
+    if (patiences.size() == 50) Queue(TouchEvent{TouchEvent::Kind::Down, 0, {100, 100}});
+    if (patiences.size() == 70) Queue(AppEvent::Quit);
+    return patience;
+  }
+  void Present(const std::vector<PixelRect>& changed) override {
+    drawnFrames.push_back(Time::Frame());
+    ScriptedDevice::Present(changed);
+  }
+  bool isShowing() const override { return isShown; }
+
+  std::vector<int> patiences;
+  std::vector<long long> drawnFrames;
+  bool isShown = true;
+};
+
+TEST(RunTest, AStillOrHiddenPictureLetsTheLoopWaitForTheNextLookButInputDoesNot) {
+  const Sandbox sandbox;
+  PunctualDevice device(sandbox.folders());
+  Engine(device).Run();
+  const std::vector<int>& waits = device.patiences;
+  // Half a second to come to rest, then a look at every eighth frame.
+  const auto rested = std::ranges::find_if(waits, [](int patience) { return patience > 1; });
+  ASSERT_NE(rested, waits.end());
+  EXPECT_LE(rested - waits.begin(), kStepsPerSecond / 2 + Renderer::kLookEvery);
+  EXPECT_TRUE(std::all_of(rested + 1, waits.begin() + 50, [](int each) { return each == 8; }));
+  EXPECT_EQ(waits[50], 1) << "the touch ends the rest";
+  for (size_t i = rested - waits.begin(); i < 50; ++i) {
+    EXPECT_EQ(device.drawnFrames[i] % Renderer::kLookEvery, 0) << i;
+  }
+  EXPECT_EQ(device.drawnFrames.size(), waits.size()) << "one picture a wait, at its last step";
+
+  PunctualDevice hidden(sandbox.folders());
+  hidden.isShown = false;
+  Engine(hidden).Run();
+  EXPECT_THAT(hidden.patiences, testing::Each(Renderer::kLookEvery));
+  EXPECT_TRUE(hidden.drawnFrames.empty());
 }
 
 TEST_F(RoutineTest, ARoutineWaitsForAnother) {

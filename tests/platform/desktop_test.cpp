@@ -2,11 +2,13 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
 #include <functional>
 #include <thread>
+#include <tuple>
 
 #include "platform/desktop/bar/bar_view.h"
 #include "platform/desktop/desktop_device.h"
@@ -169,6 +171,35 @@ TEST(StepClockTest, SixtyStepsASecondCaughtUpAfterAStallButNotAfterAPause) {
   // A suspended machine is not.
   std::this_thread::sleep_for(700ms);
   EXPECT_EQ(clock.WaitForSteps(), 1);
+}
+
+// A patient wait ends when that many steps are due, or sooner, when news comes. It gives as many
+// steps as fell due meanwhile, as measured.
+TEST(StepClockTest, APatientWaitLastsUntilThatManyStepsAreDueOrNewsComes) {
+  using namespace std::chrono_literals;
+  using std::chrono::steady_clock;
+  StepClock clock;
+  clock.WaitForSteps();
+  std::vector<steady_clock::duration> asked;
+  const auto news = [&](steady_clock::duration wait) {
+    return [&, wait](steady_clock::duration longest) {
+      asked.push_back(longest);
+      std::this_thread::sleep_for(std::min(wait, longest));
+    };
+  };
+  for (const auto& [patience, wait, least, most] :
+       {std::tuple(1, 1000ms, 1, 1), std::tuple(6, 1000ms, 6, 6), std::tuple(6, 30ms, 2, 5)}) {
+    asked.clear();
+    const steady_clock::time_point begun = steady_clock::now();
+    const int due = clock.WaitForSteps(patience, news(wait));
+    const double measured = std::chrono::duration<double>(steady_clock::now() - begun).count() * 60;
+    EXPECT_GE(due, least) << patience;
+    // What a busy machine adds shows in the measure.
+    EXPECT_LE(due, std::max<double>(most, measured + 1.5)) << patience;
+    EXPECT_EQ(asked.size(), patience > 1 ? 1u : 0u) << patience;
+    for (steady_clock::duration each : asked)
+      EXPECT_LE(each, std::chrono::duration<double>(5.0 / 60) + 1ms);
+  }
 }
 
 // The desktop device on SDL's invisible display, fed with the events that a real one would send.
