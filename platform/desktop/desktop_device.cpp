@@ -26,10 +26,15 @@ DesktopDevice::DesktopDevice(Folders folders) : HandsetDevice(std::move(folders)
   painter_.FinishAside();
 }
 
-// The ad card's progress and the jolt move by themselves at every step, and an open microphone
-// hears the room at every step.
+// What moves by itself at every step: the ad card's progress, the jolt, the handset and the bar
+// that turns or shakes it; and an open microphone hears the room at every step.
 int DesktopDevice::WaitForSteps(int patience) {
-  if (adCard_.IsShowing() || joltStepsLeft_ > 0 || input_.bar().wantsRealMicrophone) patience = 1;
+  const Handset& phone = handset();
+  const DeviceBar& bar = input_.bar();
+  if (adCard_.IsShowing() || joltStepsLeft_ > 0 || bar.wantsRealMicrophone || bar.IsBusy() ||
+      phone.IsTurning() || phone.IsShaking() || phone.IsPinching()) {
+    patience = 1;
+  }
   return clock_.WaitForSteps(
       patience, [](std::chrono::steady_clock::duration longest) { Window::WaitForNews(longest); });
 }

@@ -303,6 +303,35 @@ TEST_F(DesktopTest, LosingFocusLetsEverythingGoAndMinimisingPausesOnce) {
   EXPECT_EQ(device->microphone().Level(), 0);
 }
 
+// The loop may sleep for many steps only while nothing on the device moves by itself.
+TEST_F(DesktopTest, ALongWaitIsCutToAStepWhileTheDeviceMovesByItself) {
+  constexpr int kPatience = 8;
+  RewardedAd ad(device->ads(), "unit", [](const AdEvent&) {});
+  device->WaitForSteps(1);  // The clock's start.
+  EXPECT_GE(device->WaitForSteps(kPatience), kPatience) << "nothing moves";
+  const std::vector<std::pair<std::string, std::function<void()>>> movers = {
+      {"a turn that runs on", [&] { Click(CentreOf(Control::RollRight)); }},
+      {"a shake", [&] { Click(CentreOf(Control::Shake)); }},
+      {"a jolt", [&] { device->Vibrate(); }},
+      {"the ad card", [&] { ad.Load(), Step(), ad.Show(); }},
+      {"a pinch",
+       [&] {
+         device->Pinch({270, 480}, 1);
+       }},
+  };
+  for (const auto& [name, start] : movers) {
+    start();
+    // Twice, since the first may end early for news that the start itself gave.
+    for (int wait = 0; wait < 2; ++wait) {
+      Step();
+      EXPECT_LT(device->WaitForSteps(kPatience), kPatience) << name << ", wait " << wait;
+    }
+    Type(SDLK_ESCAPE);  // Closes the ad card.
+    Step(AdCard::kSteps);
+    EXPECT_GE(device->WaitForSteps(kPatience), kPatience) << name << ", over";
+  }
+}
+
 TEST_F(DesktopTest, TheAdCardSwallowsInputAndPaysOnlyIfWatchedToTheEnd) {
   using enum AdEvent::Kind;
   std::vector<AdEvent::Kind> heard;

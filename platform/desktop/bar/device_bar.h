@@ -26,6 +26,8 @@ class DeviceBar {
   void Step();
 
   bool IsHeld(Control control) const { return held_.contains(control); }
+  // A control is held, or a turn runs on to its notch: the handset changes at every step.
+  bool IsBusy() const { return !held_.empty() || !turns_.empty(); }
   // Whether a switch is on.
   bool IsLit(Control control) const;
   const Handset& handset() const { return handset_; }
