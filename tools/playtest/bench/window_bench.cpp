@@ -2,7 +2,9 @@
 // SDL window of the same size, measured the same way in the same run.
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <thread>
+#include <vector>
 
 #include "data/box_manager.h"
 #include "data/db_manager.h"
@@ -110,6 +112,35 @@ void BareWindow(benchmark::State& state) {
   SetGoal(state, "what the game's window is measured beside");
 }
 BENCHMARK(BareWindow)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// First starts of the game and of the bare window, in turns, so that the machine's swings fall on
+// both alike: one start of each is a sample that a busy minute can move by a third.
+void FirstPictures(benchmark::State& state) {
+  constexpr int kStartsOfEach = 7;
+  const auto median = [](std::vector<double> values) {
+    std::ranges::nth_element(values, values.begin() + values.size() / 2);
+    return values[values.size() / 2];
+  };
+  InAWindow(state, [&](const Display& display, const Home& home) {
+    const std::string bareWindow = (BuildFolder() / "bin" / "bare-window").string();
+    std::vector<double> bare, game;
+    for (int i = 0; i < kStartsOfEach; ++i) {
+      Process bareStart({bareWindow, "still"}, WindowEnvironment(display, home));
+      bare.push_back(MillisecondsToFirstPicture(bareStart));
+      const Home fresh;
+      Process gameStart({InstalledProgram().string()}, WindowEnvironment(display, fresh));
+      game.push_back(MillisecondsToFirstPicture(gameStart));
+    }
+    state.counters["bare_median_ms"] = median(bare);
+    state.counters["game_median_ms"] = median(game);
+    state.counters["times_bare"] = median(game) / median(bare);
+    double worstPair = 0;
+    for (int i = 0; i < kStartsOfEach; ++i) worstPair = std::max(worstPair, game[i] / bare[i]);
+    state.counters["times_bare_worst_pair"] = worstPair;
+  });
+  SetGoal(state, "first picture at most twice the bare window's, by the medians");
+}
+BENCHMARK(FirstPictures)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // A later start, on a save that has seen the prologue: it goes by the title to the map.
 Process StartPastThePrologue(const Display& display, Home& home) {
