@@ -22,7 +22,7 @@ DesktopDevice::DesktopDevice(Folders folders) : HandsetDevice(std::move(folders)
     window_.SetIcon(folder / "Sprites/app_icon.svg");
   // The bar's first drawings are made while the game starts.
   painter_.BeginAside(window_.layout());
-  PaintBar(painter_, input_.bar(), input_.hovered());
+  PaintBar(painter_, input_.bar(), input_.hovered(), calendar_.ShiftedNow());
   painter_.FinishAside();
 }
 
@@ -65,12 +65,13 @@ void DesktopDevice::SetLanguage(std::string_view code) {
 
 void DesktopDevice::Present(const std::vector<PixelRect>& changed) {
   if (input_.isMinimised()) return;
-  BarLook look = LookOf(input_.bar(), input_.hovered());
+  const LocalTime shown = calendar_.ShiftedNow();
+  BarLook look = LookOf(input_.bar(), input_.hovered(), shown);
   const Layout& layout = window_.layout();
   if (adCard_.IsShowing() || look != paintedLook_ || layout.window() != paintedWindow_) {
     painter_.Begin(layout);
     adCard_.Paint(painter_);
-    PaintBar(painter_, input_.bar(), input_.hovered());
+    PaintBar(painter_, input_.bar(), input_.hovered(), shown);
     painter_.Finish();
     paintedLook_ = adCard_.IsShowing() ? std::nullopt : std::optional(std::move(look));
     paintedWindow_ = layout.window();

@@ -114,11 +114,12 @@ TEST(BarLookTest, EveryChangeThatThePaintShowsChangesTheLook) {
   Fingers fingers(events);
   DeviceBar bar(handset, fingers, events);
   std::optional<Control> hovered;
+  LocalTime shown{std::chrono::hours(9)};
   const Layout layout(701, 933);
   Painter painter;
   const auto paint = [&] {
     painter.Begin(layout);
-    PaintBar(painter, bar, hovered);
+    PaintBar(painter, bar, hovered, shown);
     painter.Finish();
     return painter.layers();
   };
@@ -135,7 +136,8 @@ TEST(BarLookTest, EveryChangeThatThePaintShowsChangesTheLook) {
       {"let go", [&] { bar.Release(Control::RollRight); }},
       {"a shake", [&] { bar.Press(Control::Shake), bar.Release(Control::Shake), step(2); }},
       {"shaking on", [&] { step(1); }},
-      {"the clock", [&] { handset.clockOffset += std::chrono::hours(1); }},
+      {"the clock moved", [&] { handset.clockOffset += std::chrono::hours(1); }},
+      {"a minute gone by", [&] { shown += std::chrono::minutes(1); }},
       {"a tooltip", [&] { hovered = Control::Pin; }},
       {"a pinned finger",
        [&] {
@@ -143,11 +145,11 @@ TEST(BarLookTest, EveryChangeThatThePaintShowsChangesTheLook) {
        }},
   };
   for (const auto& [name, change] : changes) {
-    const BarLook look = LookOf(bar, hovered);
+    const BarLook look = LookOf(bar, hovered, shown);
     const std::vector<Layer> painted = paint();
     EXPECT_EQ(paint(), painted) << name;
     change();
-    EXPECT_NE(LookOf(bar, hovered), look) << name;
+    EXPECT_NE(LookOf(bar, hovered, shown), look) << name;
     EXPECT_NE(paint(), painted) << name;
   }
 }

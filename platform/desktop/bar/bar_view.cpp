@@ -97,6 +97,18 @@ long HoursOf(const Handset& handset) {
   return std::chrono::floor<std::chrono::hours>(handset.clockOffset).count();
 }
 
+long long MinuteOf(LocalTime shown) {
+  return std::chrono::floor<std::chrono::minutes>(shown.time_since_epoch()).count();
+}
+
+// The handset's clock, as its status bar would show it: grey while it tells the true time.
+void PaintClock(Painter& painter, const Handset& handset, LocalTime shown) {
+  constexpr long long kMinutesADay = 24 * 60;
+  const long long minuteOfDay = (MinuteOf(shown) % kMinutesADay + kMinutesADay) % kMinutesADay;
+  painter.Write(kClockLabel, fmt::format("{:02}:{:02}", minuteOfDay / 60, minuteOfDay % 60), 17,
+                HoursOf(handset) == 0 ? 0x94808C : kInk);
+}
+
 void PaintDial(Painter& painter, const Handset& handset) {
   const float rattle = RattleOf(handset);
   painter.Draw(kDialCentre - kDialSize / 2, Vec2{kDialSize},
@@ -145,24 +157,25 @@ std::optional<Control> ControlAt(Vec2 point) {
   return std::nullopt;
 }
 
-void PaintBar(Painter& painter, const DeviceBar& bar, std::optional<Control> hovered) {
+void PaintBar(Painter& painter, const DeviceBar& bar, std::optional<Control> hovered,
+              LocalTime shown) {
   PaintTrays(painter);
   PaintDial(painter, bar.handset());
   for (const ControlInfo& info : AllControls()) {
     PaintButton(painter, info, bar, hovered == info.control);
   }
-  const long hours = HoursOf(bar.handset());
-  painter.Write(kClockLabel, fmt::format("{:+}:00", hours), 17, hours == 0 ? 0x94808C : kInk);
+  PaintClock(painter, bar.handset(), shown);
   if (const auto pinned = bar.fingers().PinnedPosition()) PaintPin(painter, *pinned);
   if (hovered) PaintTooltip(painter, *hovered);
 }
 
-BarLook LookOf(const DeviceBar& bar, std::optional<Control> hovered) {
+BarLook LookOf(const DeviceBar& bar, std::optional<Control> hovered, LocalTime shown) {
   const Handset& handset = bar.handset();
   BarLook look{.attitude = handset.attitude(),
                .isTorchOn = handset.isTorchOn,
                .rattle = RattleOf(handset),
                .hours = HoursOf(handset),
+               .minute = MinuteOf(shown),
                .pinned = bar.fingers().PinnedPosition(),
                .hovered = hovered};
   for (const ControlInfo& info : AllControls()) {
