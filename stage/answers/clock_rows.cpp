@@ -27,18 +27,13 @@ constexpr Rule kDinosaurEats{.does = "Dinosour off, DinosourEat on",
                              .needs = {"Dinosour", "DinosourEat"},
                              .run = ShowDinosaurEating};
 
-// InCat3 is the last kitten, on while she waits in the open beak.
 void FailByCatsOut(Report& report) {
-  if (report.IsOn("InCat3")) return report.Fail("CatTakenOut_2");
   report.Fail(report.IsOn("Cat2") || report.IsOn("Cat3") ? "CatTakenOut_1" : "CatTakenOut_0");
 }
-constexpr Rule kCatsTakenOut{
-    .does =
-        "fails CatTakenOut_2 if InCat3 is on, CatTakenOut_1 if either cat is, else CatTakenOut_0",
-    .needs = {"Cat2", "Cat3"},
-    .looksUp = {"InCat3"},
-    .failIDs = {"CatTakenOut_2", "CatTakenOut_1", "CatTakenOut_0"},
-    .run = FailByCatsOut};
+constexpr Rule kCatsTakenOut{.does = "fails CatTakenOut_1 if either cat is on, else CatTakenOut_0",
+                             .needs = {"Cat2", "Cat3"},
+                             .failIDs = {"CatTakenOut_1", "CatTakenOut_0"},
+                             .run = FailByCatsOut};
 
 void Explode(Report& report, std::string failID, float delay) {
   report.Switch("Boom", true);
