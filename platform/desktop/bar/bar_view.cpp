@@ -103,9 +103,10 @@ long long MinuteOf(LocalTime shown) {
 
 // The handset's clock, as its status bar would show it: grey while it tells the true time.
 void PaintClock(Painter& painter, const Handset& handset, LocalTime shown) {
-  constexpr long long kMinutesADay = 24 * 60;
-  const long long minuteOfDay = (MinuteOf(shown) % kMinutesADay + kMinutesADay) % kMinutesADay;
-  painter.Write(kClockLabel, fmt::format("{:02}:{:02}", minuteOfDay / 60, minuteOfDay % 60), 17,
+  using namespace std::chrono;
+  const hh_mm_ss clock(floor<minutes>(shown - floor<days>(shown)));
+  painter.Write(kClockLabel,
+                fmt::format("{:02}:{:02}", clock.hours().count(), clock.minutes().count()), 17,
                 HoursOf(handset) == 0 ? 0x94808C : kInk);
 }
 
