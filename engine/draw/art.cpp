@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "engine/core/engine.h"
+#include "engine/draw/made_pictures.h"
 #include "engine/draw/picture_files.h"
 
 namespace ww {
@@ -42,8 +43,18 @@ struct PictureJob {
   glm::ivec2 resized{0};  // None: the document's own size.
 
   Bitmap Run() const {
+    if (!made_pictures::IsOn()) return Make();
+    const std::string key = fmt::format("{} {} {}\n{}", isHalved, resized.x, resized.y, document);
+    if (std::optional<Bitmap> kept = made_pictures::Find(key)) return std::move(*kept);
+    Bitmap bitmap = Make();
+    made_pictures::Keep(key, bitmap);
+    return bitmap;
+  }
+
+ private:
+  Bitmap Make() const {
     if (isHalved) return Halved(RasteriseSvg(document));
-    const Bitmap bitmap = RasteriseSvg(document);
+    Bitmap bitmap = RasteriseSvg(document);
     return resized.x > 0 ? bitmap.Resized(resized.x, resized.y) : bitmap;
   }
 };

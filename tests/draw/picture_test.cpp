@@ -1,6 +1,7 @@
 #include <SDL2/SDL.h>
 
 #include "engine/draw/art.h"
+#include "engine/draw/made_pictures.h"
 #include "engine/draw/picture_files.h"
 #include "engine/ui/polyline.h"
 #include "tests/draw/draw_fixture.h"
@@ -373,6 +374,29 @@ TEST_F(PictureTest, PicturesMadeTogetherMatchThoseMadeAlone) {
       EXPECT_LE(worst, 8);
     }
   }
+}
+
+TEST(MadePictures, KeepWithinTheirBudgetThoseLatestAskedFor) {
+  const auto isKept = [](const std::string& key) { return made_pictures::Find(key).has_value(); };
+  const Bitmap tiny(2, 2);
+  const size_t each = 1 + tiny.bytes();
+
+  made_pictures::Keep("a", tiny);
+  EXPECT_FALSE(isKept("a")) << "none are kept without a budget";
+
+  made_pictures::SetBudget(2 * each);
+  made_pictures::Keep("a", tiny);
+  made_pictures::Keep("b", Bitmap(3, 1));
+  EXPECT_EQ(made_pictures::Find("b")->width(), 3);
+  EXPECT_TRUE(isKept("a"));
+  made_pictures::Keep("c", tiny);
+  EXPECT_FALSE(isKept("b"));
+  EXPECT_TRUE(isKept("a") && isKept("c"));
+
+  made_pictures::Keep("huge", Bitmap(100, 100));
+  EXPECT_FALSE(isKept("huge"));
+  made_pictures::SetBudget(0);
+  EXPECT_FALSE(isKept("a") || isKept("c"));
 }
 
 }  // namespace

@@ -96,6 +96,24 @@ TEST_F(Playtest, AHangIsAFailure) {
   EXPECT_THAT(err, HasSubstr("ran out of time"));
 }
 
+TEST_F(Playtest, TheCasesOfAPlayShareAProcessButNotItsEnd) {
+  EXPECT_EQ(Play("scene Obstacles\n"
+                 "case first\n  tap Dice\n  wait 2\n"
+                 "case crash\n  tap Fatal\n"
+                 "case second\n  tap Dice\n  wait 2\n"
+                 "case hang\n  wait 30000000\n"
+                 "case last\n  tap Plain\n",
+                 "--shots . --jobs 1 --limit 2"),
+            1);
+  EXPECT_THAT(out, EndsWith("3 passed, 2 failed\n"));
+  EXPECT_THAT(err, AllOf(HasSubstr("FAILED a.play: crash\na.play:6: tap Fatal\n  crashed"),
+                         HasSubstr("ok     a.play: second"),
+                         HasSubstr("FAILED a.play: hang\na.play:11: wait 30000000\n  ran out"),
+                         HasSubstr("ok     a.play: last")));
+  // The second is drawn from the pictures that the first left.
+  EXPECT_TRUE(Read("a-second-02-end.png") == Read("a-first-02-end.png"));
+}
+
 TEST_F(Playtest, NothingToPlayIsNoSuccess) {
   EXPECT_EQ(Play("# Only a comment.\n"), 1);
   EXPECT_EQ(Play("scene Probe\ncase one\n", "--case two"), 1);

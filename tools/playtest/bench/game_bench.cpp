@@ -2,6 +2,7 @@
 // many entries into stages.
 #include <fmt/format.h>
 #include <malloc.h>
+#include <sched.h>
 #include <sqlite3.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <random>
 
 #include "data/db_manager.h"
+#include "engine/draw/made_pictures.h"
 #include "engine/draw/renderer.h"
 #include "engine/templates/scenes.h"
 #include "mainscene/main_scene_manager.h"
@@ -139,14 +141,38 @@ void EveryGameStepped(benchmark::State& state) {
 }
 BENCHMARK(EveryGameStepped)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
-// The plays of every game, one after another on one core, as `playtest run` plays them.
+// Keeps this thread, and those it starts, on the core where it is, while it lasts.
+class OnOneCore {
+ public:
+  OnOneCore() {
+    sched_getaffinity(0, sizeof(before_), &before_);
+    cpu_set_t one;
+    CPU_ZERO(&one);
+    CPU_SET(sched_getcpu(), &one);
+    sched_setaffinity(0, sizeof(one), &one);
+  }
+  ~OnOneCore() { sched_setaffinity(0, sizeof(before_), &before_); }
+  OnOneCore(const OnOneCore&) = delete;
+  OnOneCore& operator=(const OnOneCore&) = delete;
+
+ private:
+  cpu_set_t before_{};
+};
+
+// The plays of every game, one after another on one core, as `playtest run --jobs 1` plays them:
+// the cases of a file in one process, each with an engine of its own. On one core, since the
+// processor time of threads spread over several also counts what they lose to each other there.
 void HeadlessPlays(benchmark::State& state) {
   const fs::path folder = BuildFolder().parent_path().parent_path() / "tests" / "plays" / "games";
+  const OnOneCore pinned;
   double gameSeconds = 0, processorSeconds = 0;
   int cases = 0;
   for (auto _ : state) {
     for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
       if (file.path().extension() != ".play") continue;
+      // A process of its own starts with none kept.
+      made_pictures::SetBudget(0);
+      made_pictures::SetBudget(playtest::kPicturesKeptForLater);
       const playtest::Play play = playtest::Play::Read(file.path());
       for (const playtest::Case& one : play.cases) {
         const std::clock_t start = std::clock();
@@ -162,6 +188,8 @@ void HeadlessPlays(benchmark::State& state) {
       }
     }
   }
+  // Those that follow measure the game, which keeps none.
+  made_pictures::SetBudget(0);
   state.counters["cases"] = cases;
   state.counters["game_s"] = gameSeconds;
   state.counters["times_real_time"] = gameSeconds / processorSeconds;

@@ -1,4 +1,4 @@
-// Work that may crash or hang, each piece in a process of its own.
+// Work that may crash or hang, in processes of its own.
 #pragma once
 
 #include <functional>
@@ -16,6 +16,10 @@ struct Job {
   std::string name;
   // Gives whether it passed. What it prints on the error stream is kept for the report.
   std::function<bool(const Progress&)> work;
+  // Jobs in a row that share this may run in turn in one process, so that the later ones find what
+  // the earlier left in memory, such as pictures. They do so when that leaves no process unstarted
+  // that the limit allows.
+  std::string kin;
 };
 
 struct JobLimits {

@@ -1,3 +1,4 @@
+#include "engine/draw/made_pictures.h"
 #include "tools/playtest/commands/commands.h"
 #include "tools/playtest/verbs/verbs.h"
 
@@ -24,8 +25,11 @@ Job CaseJob(const Play& play, const Case& one, const PlayOptions& options) {
       run(line);
     }
   };
-  return PlayerJob(play.file.string() + (one.name.empty() ? "" : ": " + one.name),
-                   fmt::format("{} {}", play.file.stem().string(), one.name), options, script);
+  Job job = PlayerJob(play.file.string() + (one.name.empty() ? "" : ": " + one.name),
+                      fmt::format("{} {}", play.file.stem().string(), one.name), options, script);
+  // The cases of a play share their stage's pictures.
+  job.kin = play.file.string();
+  return job;
 }
 
 }  // namespace
@@ -49,6 +53,7 @@ Paths ListFiles(const Paths& filesAndFolders, std::string_view extension) {
 Job PlayerJob(std::string title, const std::string& pictureName, const PlayOptions& options,
               const std::function<void(Player&, const LineRunner&)>& script) {
   const auto work = [=](const Progress& progress) {
+    made_pictures::SetBudget(kPicturesKeptForLater);
     Player player(options, pictureName);
     std::string place;
     try {

@@ -22,6 +22,10 @@ struct PlayOptions {
   std::filesystem::path shots;  // The folder for pictures; none are kept without one.
 };
 
+// The memory that pictures made for one player may keep, for those that follow it in the same
+// process: enough for a few stages.
+inline constexpr size_t kPicturesKeptForLater = 128 << 20;
+
 // Someone who holds a scripted device with a throwaway save, and acts by input alone. Whatever
 // cannot be done, and any logged error, throws an Error.
 class Player {
