@@ -202,6 +202,17 @@ TEST_F(PointerTest, ThePickFollowsTurnsMirrorsAndMasks) {
   a->AddComponent<Mask>();
   EXPECT_THAT(Picked({250, 750}), IsEmpty());
   EXPECT_THAT(Picked({400, 600}), ElementsAre("bar", "a"));
+
+  // Many points in one walk, each as it is alone, the mask keeping some from its subtree.
+  const Vec2 points[] = {{750, 750}, {250, 750}, {400, 600}, {500, 500}, {100, 100}};
+  const std::vector<std::vector<Ref<Object>>> each = PickEach(points);
+  ASSERT_EQ(each.size(), std::size(points));
+  for (size_t i = 0; i < std::size(points); ++i) {
+    std::vector<std::string> names;
+    for (const Object* hit : each[i]) names.push_back(hit->name());
+    EXPECT_EQ(names, Picked(points[i])) << i;
+  }
+  EXPECT_THAT(each[2], testing::SizeIs(2));
 }
 
 }  // namespace

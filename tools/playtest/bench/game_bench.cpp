@@ -19,6 +19,7 @@
 #include "mainscene/main_scene_manager.h"
 #include "stage/game_scene_manager.h"
 #include "tools/playtest/bench/bench.h"
+#include "tools/playtest/commands/commands.h"
 #include "tools/playtest/player/game_entry.h"
 #include "tools/playtest/player/play.h"
 #include "tools/playtest/player/player.h"
@@ -159,43 +160,64 @@ class OnOneCore {
   cpu_set_t before_{};
 };
 
-// The plays of every game, one after another on one core, as `playtest run --jobs 1` plays them:
-// the cases of a file in one process, each with an engine of its own. On one core, since the
-// processor time of threads spread over several also counts what they lose to each other there.
-void HeadlessPlays(benchmark::State& state) {
-  const fs::path folder = BuildFolder().parent_path().parent_path() / "tests" / "plays" / "games";
-  const OnOneCore pinned;
+struct Played {
   double gameSeconds = 0, processorSeconds = 0;
   int cases = 0;
-  for (auto _ : state) {
-    for (const fs::directory_entry& file : fs::directory_iterator(folder)) {
-      if (file.path().extension() != ".play") continue;
-      // A process of its own starts with none kept.
-      made_pictures::SetBudget(0);
-      made_pictures::SetBudget(playtest::kPicturesKeptForLater);
-      const playtest::Play play = playtest::Play::Read(file.path());
-      for (const playtest::Case& one : play.cases) {
-        const std::clock_t start = std::clock();
-        playtest::Player player;
-        for (const auto* lines : {&play.setUp, &one.lines}) {
-          for (const playtest::Line& line : *lines) playtest::Perform(player, line.text);
-        }
-        // Of the last engine only, if the play started another.
-        if (player.IsRunning()) gameSeconds += static_cast<double>(Time::Frame()) / kStepsPerSecond;
-        player.Quit();
-        processorSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-        ++cases;
-      }
-    }
-  }
-  // Those that follow measure the game, which keeps none.
+};
+
+// The cases of a play file as `playtest run --jobs 1` plays them: in one process, each with a
+// player and an engine of its own, on one core, since the processor time of threads spread over
+// several also counts what they lose to each other there.
+void PlayFile(const fs::path& file, Played& played) {
+  const OnOneCore pinned;
+  // A process of its own starts with no pictures kept.
   made_pictures::SetBudget(0);
-  state.counters["cases"] = cases;
-  state.counters["game_s"] = gameSeconds;
-  state.counters["times_real_time"] = gameSeconds / processorSeconds;
+  made_pictures::SetBudget(playtest::kPicturesKeptForLater);
+  const playtest::Play play = playtest::Play::Read(file);
+  for (const playtest::Case& one : play.cases) {
+    const std::clock_t start = std::clock();
+    playtest::Player player;
+    playtest::PlayCase(player, play, one,
+                       [&](const playtest::Line& line) { playtest::Perform(player, line.text); });
+    playtest::EndPlay(player);
+    player.Quit();
+    played.processorSeconds += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    played.gameSeconds += static_cast<double>(player.FramesPlayed()) / kStepsPerSecond;
+    ++played.cases;
+  }
+  // What follows measures the game, which keeps none.
+  made_pictures::SetBudget(0);
+}
+
+void Report(benchmark::State& state, const Played& played) {
+  state.counters["cases"] = played.cases;
+  state.counters["game_s"] = played.gameSeconds;
+  state.counters["times_real_time"] = played.gameSeconds / played.processorSeconds;
   SetGoal(state, "at least 100 times real time");
 }
+
+const fs::path kPlays = BuildFolder().parent_path().parent_path() / "tests" / "plays";
+
+// Every case of every game's play: short, so that starting the game and entering the stage weigh
+// most.
+void HeadlessPlays(benchmark::State& state) {
+  Played played;
+  for (auto _ : state) {
+    for (const fs::directory_entry& file : fs::directory_iterator(kPlays / "games")) {
+      if (file.path().extension() == ".play") PlayFile(file.path(), played);
+    }
+  }
+  Report(state, played);
+}
 BENCHMARK(HeadlessPlays)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// A whole game as a player goes through it, from the first start over the map to its end.
+void HeadlessJourney(benchmark::State& state) {
+  Played played;
+  for (auto _ : state) PlayFile(kPlays / "journey.play", played);
+  Report(state, played);
+}
+BENCHMARK(HeadlessJourney)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // What the program holds of the heap, which unlike the resident memory leaves out freed pieces.
 double HeapInUseMiB() { return mallinfo2().uordblks / (1024.0 * 1024); }

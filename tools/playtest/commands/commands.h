@@ -18,8 +18,14 @@ Paths ListFiles(const Paths& filesAndFolders, std::string_view extension);
 // Performs one line of a play.
 using LineRunner = std::function<void(const Line&)>;
 
-// A job in which `script` drives a fresh player. A failure is reported with its line, a list of
-// what was on the screen, and a picture.
+// A case as `run` plays it: its play's set-up and its own lines, a picture once the game runs, and
+// the end, below.
+void PlayCase(Player& player, const Play& play, const Case& one, const LineRunner& run);
+// For what the last line set off to come to rest, or to go wrong, and a picture of that.
+void EndPlay(Player& player);
+
+// A job in which `script` drives a fresh player, then ends the play. A failure is reported with its
+// line, a list of what was on the screen, and a picture.
 Job PlayerJob(std::string title, const std::string& pictureName, const PlayOptions& options,
               const std::function<void(Player&, const LineRunner&)>& script);
 

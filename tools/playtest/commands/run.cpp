@@ -18,12 +18,7 @@ void ReportScreen(Player& player, const PlayOptions& options) {
 
 Job CaseJob(const Play& play, const Case& one, const PlayOptions& options) {
   const auto script = [&](Player& player, const LineRunner& run) {
-    for (const Line& line : play.setUp) run(line);
-    bool hasStartShot = false;
-    for (const Line& line : one.lines) {
-      if (player.IsRunning() && !std::exchange(hasStartShot, true)) player.Shot("start");
-      run(line);
-    }
+    PlayCase(player, play, one, run);
   };
   Job job = PlayerJob(play.file.string() + (one.name.empty() ? "" : ": " + one.name),
                       fmt::format("{} {}", play.file.stem().string(), one.name), options, script);
@@ -50,6 +45,21 @@ Paths ListFiles(const Paths& filesAndFolders, std::string_view extension) {
   return files;
 }
 
+void PlayCase(Player& player, const Play& play, const Case& one, const LineRunner& run) {
+  for (const Line& line : play.setUp) run(line);
+  bool hasStartShot = false;
+  for (const Line& line : one.lines) {
+    if (player.IsRunning() && !std::exchange(hasStartShot, true)) player.Shot("start");
+    run(line);
+  }
+}
+
+void EndPlay(Player& player) {
+  if (!player.IsRunning()) return;
+  player.Wait(kSecondsAfterLastLine);
+  player.Shot("end");
+}
+
 Job PlayerJob(std::string title, const std::string& pictureName, const PlayOptions& options,
               const std::function<void(Player&, const LineRunner&)>& script) {
   const auto work = [=](const Progress& progress) {
@@ -62,10 +72,7 @@ Job PlayerJob(std::string title, const std::string& pictureName, const PlayOptio
         Perform(player, line.text);
       });
       progress(place = "after " + place);
-      if (player.IsRunning()) {
-        player.Wait(kSecondsAfterLastLine);
-        player.Shot("end");
-      }
+      EndPlay(player);
       player.Quit();
       return true;
     } catch (const std::exception& error) {

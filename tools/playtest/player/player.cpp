@@ -1,5 +1,6 @@
 #include "tools/playtest/player/player.h"
 
+#include "engine/draw/renderer.h"
 #include "tools/playtest/player/pictures.h"
 
 namespace ww::playtest {
@@ -66,9 +67,14 @@ void Player::StartEngine() {
 }
 
 void Player::Quit() {
+  framesOfEndedEngines_ += engine_ ? Time::Frame() : 0;
   engine_.reset();
   fingers_.clear();
   ThrowLoggedErrors();
+}
+
+long long Player::FramesPlayed() const {
+  return framesOfEndedEngines_ + (engine_ ? Time::Frame() : 0);
 }
 
 void Player::ThrowLoggedErrors() {
@@ -157,7 +163,8 @@ void Player::Tap(Vec2 at, int finger) {
 
 void Player::Shot(std::string_view caption) {
   if (options_.shots.empty()) {
-    Photograph();
+    // Drawn all the same, so that what goes wrong in drawing shows.
+    Service<Renderer>().Draw();
   } else {
     KeepPicture(options_.shots, fmt::format("{:02} {}", ++pictures_, caption));
   }

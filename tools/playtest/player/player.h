@@ -45,6 +45,8 @@ class Player {
   void StartEngine();
   void Quit();
   bool IsRunning() const { return engine_.has_value(); }
+  // The steps of every engine it has run, this one included.
+  long long FramesPlayed() const;
 
   void Step(int frames = 1);
   void Wait(float seconds);
@@ -86,6 +88,7 @@ class Player {
   std::map<int, Vec2> fingers_;  // Those that are down.
   std::set<std::string> namesMet_;
   int pictures_ = 0;
+  long long framesOfEndedEngines_ = 0;
 };
 
 }  // namespace ww::playtest

@@ -265,8 +265,14 @@ Spot PressSpotOf(Object& object) {
   for (Object* part : parts) {
     const Spot place = PlaceOf(*part);
     if (!place) continue;
-    for (const Vec2 point : PointsIn(place.box)) {
-      const std::vector<Ref<Object>> hits = Pick(point);
+    const std::vector<Vec2> points = PointsIn(place.box);
+    // The first point alone, since it mostly answers, then the rest in one walk.
+    std::vector<std::vector<Ref<Object>>> picked = PickEach(std::span(points).first(1));
+    for (size_t i = 0; i < points.size(); ++i) {
+      if (i == 1)
+        std::ranges::move(PickEach(std::span(points).subspan(1)), std::back_inserter(picked));
+      const Vec2 point = points[i];
+      const std::vector<Ref<Object>>& hits = picked[i];
       const auto own =
           std::ranges::find_if(hits, [&](Object* hit) { return hit->IsWithin(taker); });
       if (own == hits.end()) continue;
