@@ -266,11 +266,14 @@ Spot PressSpotOf(Object& object) {
     const Spot place = PlaceOf(*part);
     if (!place) continue;
     const std::vector<Vec2> points = PointsIn(place.box);
-    // The first point alone, since it mostly answers, then the rest in one walk.
-    std::vector<std::vector<Ref<Object>>> picked = PickEach(std::span(points).first(1));
+    // In walks over the objects of growing numbers of points, since the first mostly answers.
+    std::vector<std::vector<Ref<Object>>> picked;
     for (size_t i = 0; i < points.size(); ++i) {
-      if (i == 1)
-        std::ranges::move(PickEach(std::span(points).subspan(1)), std::back_inserter(picked));
+      if (i == picked.size()) {
+        const auto more =
+            std::span(points).subspan(i, std::min(std::max<size_t>(1, 3 * i), points.size() - i));
+        std::ranges::move(PickEach(more), std::back_inserter(picked));
+      }
       const Vec2 point = points[i];
       const std::vector<Ref<Object>>& hits = picked[i];
       const auto own =
