@@ -196,14 +196,14 @@ void Report(benchmark::State& state, const Played& played) {
   SetGoal(state, "at least 100 times real time");
 }
 
-const fs::path kPlays = BuildFolder().parent_path().parent_path() / "tests" / "plays";
+fs::path PlaysFolder() { return BuildFolder().parent_path().parent_path() / "tests" / "plays"; }
 
 // Every case of every game's play: short, so that starting the game and entering the stage weigh
 // most.
 void HeadlessPlays(benchmark::State& state) {
   Played played;
   for (auto _ : state) {
-    for (const fs::directory_entry& file : fs::directory_iterator(kPlays / "games")) {
+    for (const fs::directory_entry& file : fs::directory_iterator(PlaysFolder() / "games")) {
       if (file.path().extension() == ".play") PlayFile(file.path(), played);
     }
   }
@@ -214,7 +214,7 @@ BENCHMARK(HeadlessPlays)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime()
 // A whole game as a player goes through it, from the first start over the map to its end.
 void HeadlessJourney(benchmark::State& state) {
   Played played;
-  for (auto _ : state) PlayFile(kPlays / "journey.play", played);
+  for (auto _ : state) PlayFile(PlaysFolder() / "journey.play", played);
   Report(state, played);
 }
 BENCHMARK(HeadlessJourney)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
