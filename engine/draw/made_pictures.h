@@ -9,9 +9,9 @@
 namespace ww {
 
 // Pictures already made, by the document that made them, for a process that starts one engine after
-// another on the same pictures, as the headless player does for each case of a play. Each engine's
-// own cache still decides what it shows; this only spares making the same pixels again. It is off
-// until given a budget, since the game starts a single engine.
+// another on the same pictures. Each engine's own cache still decides what it shows; this only
+// spares making the same pixels again. It is off until given a budget: a process with a single
+// engine has no use for it.
 namespace made_pictures {
 
 // The most that is kept, counting documents and pixels; 0 keeps none. Those least lately asked for

@@ -99,18 +99,25 @@ TEST_F(Playtest, AHangIsAFailure) {
 TEST_F(Playtest, TheCasesOfAPlayShareAProcessButNotItsEnd) {
   EXPECT_EQ(Play("scene Obstacles\n"
                  "case first\n  tap Dice\n  wait 2\n"
-                 "case crash\n  tap Fatal\n"
                  "case second\n  tap Dice\n  wait 2\n"
+                 "case crash\n  tap Fatal\n"
                  "case hang\n  wait 30000000\n"
                  "case last\n  tap Plain\n",
-                 "--shots . --jobs 1 --limit 2"),
+                 "--jobs 1 --limit 2"),
             1);
   EXPECT_THAT(out, EndsWith("3 passed, 2 failed\n"));
-  EXPECT_THAT(err, AllOf(HasSubstr("FAILED a.play: crash\na.play:6: tap Fatal\n  crashed"),
+  EXPECT_THAT(err, AllOf(HasSubstr("FAILED a.play: crash\na.play:9: tap Fatal\n  crashed"),
                          HasSubstr("ok     a.play: second"),
                          HasSubstr("FAILED a.play: hang\na.play:11: wait 30000000\n  ran out"),
                          HasSubstr("ok     a.play: last")));
-  // The second is drawn from the pictures that the first left.
+}
+
+TEST_F(Playtest, ACaseDrawnFromThePicturesThatAnEarlierMadeLooksTheSame) {
+  // The second, in the first's process, finds the pictures of the stage made.
+  ASSERT_EQ(Play("game 90001\ncase first\n  wait 1\ncase second\n  wait 1\n",
+                 "--shots . --jobs 1 --size 180x320"),
+            0)
+      << err;
   EXPECT_TRUE(Read("a-second-02-end.png") == Read("a-first-02-end.png"));
 }
 

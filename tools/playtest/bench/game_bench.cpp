@@ -146,18 +146,22 @@ BENCHMARK(EveryGameStepped)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTim
 class OnOneCore {
  public:
   OnOneCore() {
-    sched_getaffinity(0, sizeof(before_), &before_);
+    const int core = sched_getcpu();
+    if (core < 0 || sched_getaffinity(0, sizeof(before_), &before_) != 0) return;
     cpu_set_t one;
     CPU_ZERO(&one);
-    CPU_SET(sched_getcpu(), &one);
-    sched_setaffinity(0, sizeof(one), &one);
+    CPU_SET(core, &one);
+    isPinned_ = sched_setaffinity(0, sizeof(one), &one) == 0;
   }
-  ~OnOneCore() { sched_setaffinity(0, sizeof(before_), &before_); }
+  ~OnOneCore() {
+    if (isPinned_) sched_setaffinity(0, sizeof(before_), &before_);
+  }
   OnOneCore(const OnOneCore&) = delete;
   OnOneCore& operator=(const OnOneCore&) = delete;
 
  private:
   cpu_set_t before_{};
+  bool isPinned_ = false;
 };
 
 struct Played {
