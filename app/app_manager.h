@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/base/global.h"
 #include "app/sound/bgm_data.h"
+#include "base/global.h"
 #include "engine/engine.h"
 
 namespace ww {

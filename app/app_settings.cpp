@@ -1,6 +1,6 @@
 #include "app/app_settings.h"
 
-#include "app/base/utility.h"
+#include "base/utility.h"
 #include "engine/engine.h"
 
 namespace ww {

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/core/component.h"
 #include "engine/resources/sprite.h"
 

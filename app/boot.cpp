@@ -1,7 +1,7 @@
 #include "app/boot.h"
 
 #include "app/app_settings.h"
-#include "app/base/language.h"
+#include "base/language.h"
 #include "engine/templates/scenes.h"
 
 namespace ww {

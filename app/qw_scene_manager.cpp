@@ -1,7 +1,7 @@
 #include "app/qw_scene_manager.h"
 
 #include "app/app_manager.h"
-#include "app/base/debug_log.h"
+#include "base/debug_log.h"
 #include "engine/templates/scenes.h"
 #include "engine/ui/graphic.h"
 #include "platform/device.h"

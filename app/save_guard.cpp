@@ -1,8 +1,8 @@
 #include "app/save_guard.h"
 
-#include "app/base/global.h"
-#include "app/base/utility.h"
 #include "app/popups/popup.h"
+#include "base/global.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/save/save_file.h"
 #include "engine/templates/scenes.h"

@@ -1,6 +1,6 @@
 #include "data/db_manager.h"
 
-#include "app/base/language.h"
+#include "base/language.h"
 #include "data/sql/database.h"
 #include "engine/core/type.h"
 #include "engine/resources/resources.h"

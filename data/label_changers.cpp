@@ -1,7 +1,7 @@
 #include "data/label_changers.h"
 
-#include "app/base/global.h"
-#include "app/base/language.h"
+#include "base/global.h"
+#include "base/language.h"
 #include "data/db_manager.h"
 #include "engine/core/type.h"
 #include "engine/ui/label.h"

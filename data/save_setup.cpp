@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "app/base/dates.h"
-#include "app/base/global.h"
+#include "base/dates.h"
+#include "base/global.h"
 #include "data/db_manager.h"
 #include "engine/core/log.h"
 

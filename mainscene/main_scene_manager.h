@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "app/base/global.h"
-#include "app/base/utility.h"
 #include "app/scenes/fades.h"
+#include "base/global.h"
+#include "base/utility.h"
 #include "engine/engine.h"
 #include "engine/ui/image.h"
 #include "engine/ui/input_field.h"

@@ -3,7 +3,7 @@
 #include <cctype>
 
 #include "app/app_settings.h"
-#include "app/base/debug_log.h"
+#include "base/debug_log.h"
 #include "engine/input/input.h"
 
 namespace ww {

@@ -1,6 +1,6 @@
 #include "services/firebase_manager.h"
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "platform/device.h"
 
 namespace ww {

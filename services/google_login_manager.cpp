@@ -1,7 +1,7 @@
 #include "services/google_login_manager.h"
 
 #include "app/app_settings.h"
-#include "app/base/debug_log.h"
+#include "base/debug_log.h"
 #include "platform/device.h"
 #include "platform/services/sign_in.h"
 

@@ -1,6 +1,6 @@
 #include "services/sensors.h"
 
-#include "app/base/debug_log.h"
+#include "base/debug_log.h"
 #include "engine/input/input.h"
 #include "platform/services/microphone.h"
 

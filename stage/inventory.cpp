@@ -1,7 +1,7 @@
 #include "stage/inventory.h"
 
-#include "app/base/global.h"
 #include "app/sound/sound_manager.h"
+#include "base/global.h"
 #include "engine/input/input.h"
 #include "engine/input/pick.h"
 #include "engine/ui/image.h"

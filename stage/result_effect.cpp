@@ -1,7 +1,7 @@
 #include "stage/result_effect.h"
 
-#include "app/base/utility.h"
 #include "app/sound/sound_manager.h"
+#include "base/utility.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"
 

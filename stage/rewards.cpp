@@ -1,6 +1,6 @@
 #include "stage/rewards.h"
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "engine/engine.h"

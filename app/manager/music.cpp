@@ -1,6 +1,6 @@
 #include "app/app_manager.h"
-#include "app/base/debug_log.h"
 #include "app/sound/sound_manager.h"
+#include "base/debug_log.h"
 
 namespace ww {
 

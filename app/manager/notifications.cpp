@@ -1,6 +1,6 @@
 #include "app/app_manager.h"
-#include "app/base/dates.h"
-#include "app/base/debug_log.h"
+#include "base/dates.h"
+#include "base/debug_log.h"
 #include "data/db_manager.h"
 #include "platform/device.h"
 #include "platform/services/notifier.h"

@@ -1,9 +1,9 @@
 #include "app/app_manager.h"
-#include "app/base/debug_log.h"
-#include "app/base/utility.h"
 #include "app/popups/system_notices.h"
 #include "app/qw_scene_manager.h"
 #include "app/scenes/fades.h"
+#include "base/debug_log.h"
+#include "base/utility.h"
 #include "engine/input/input.h"
 
 namespace ww {

@@ -1,9 +1,9 @@
 #include "app/popups/notices.h"
 
-#include "app/base/debug_log.h"
-#include "app/base/utility.h"
 #include "app/popups/public_popup_manager.h"
 #include "app/sound/sound_manager.h"
+#include "base/debug_log.h"
+#include "base/utility.h"
 #include "data/db_manager.h"
 
 namespace ww {

@@ -1,8 +1,8 @@
 #include "app/popups/popup.h"
 
-#include "app/base/debug_log.h"
 #include "app/popups/tab_ui.h"
 #include "app/sound/sound_manager.h"
+#include "base/debug_log.h"
 
 namespace ww {
 

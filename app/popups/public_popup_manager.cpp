@@ -1,8 +1,8 @@
 #include "app/popups/public_popup_manager.h"
 
-#include "app/base/debug_log.h"
-#include "app/base/utility.h"
 #include "app/sound/sound_manager.h"
+#include "base/debug_log.h"
+#include "base/utility.h"
 
 namespace ww {
 

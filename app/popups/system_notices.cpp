@@ -1,7 +1,7 @@
 #include "app/popups/system_notices.h"
 
-#include "app/base/debug_log.h"
 #include "app/sound/sound_manager.h"
+#include "base/debug_log.h"
 #include "data/db_manager.h"
 
 namespace ww {

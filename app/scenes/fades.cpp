@@ -1,6 +1,6 @@
 #include "app/scenes/fades.h"
 
-#include "app/base/debug_log.h"
+#include "base/debug_log.h"
 #include "engine/animation/animator.h"
 
 namespace ww {

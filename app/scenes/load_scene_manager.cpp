@@ -1,6 +1,6 @@
 #include "app/app_manager.h"
-#include "app/base/debug_log.h"
 #include "app/qw_scene_manager.h"
+#include "base/debug_log.h"
 #include "engine/ui/image.h"
 
 namespace ww {

@@ -1,9 +1,9 @@
 #include "app/settings/setting_pops.h"
 
 #include "app/app_manager.h"
-#include "app/base/debug_log.h"
-#include "app/base/utility.h"
 #include "app/sound/sound_manager.h"
+#include "base/debug_log.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 

@@ -1,7 +1,7 @@
 #include "app/settings/toggle_setter.h"
 
-#include "app/base/debug_log.h"
 #include "app/sound/sound_manager.h"
+#include "base/debug_log.h"
 #include "data/db_manager.h"
 #include "engine/animation/animator.h"
 

@@ -1,6 +1,6 @@
 #include "app/sound/sound_manager.h"
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/animation/animator.h"
 
 namespace ww {

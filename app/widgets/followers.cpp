@@ -1,6 +1,6 @@
 // Small widgets that only templates name. Each keeps its object in step with something else.
-#include "app/base/debug_log.h"
-#include "app/base/utility.h"
+#include "base/debug_log.h"
+#include "base/utility.h"
 #include "data/db_manager.h"
 #include "engine/engine.h"
 #include "engine/ui/button.h"

@@ -1,4 +1,4 @@
-#include "app/base/dates.h"
+#include "base/dates.h"
 #include "data/box_manager.h"
 #include "data/sql/rows.h"
 

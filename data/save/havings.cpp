@@ -2,8 +2,8 @@
 #include <climits>
 #include <cstdint>
 
-#include "app/base/decimal.h"
-#include "app/base/global.h"
+#include "base/decimal.h"
+#include "base/global.h"
 #include "data/box_manager.h"
 #include "data/sql/rows.h"
 

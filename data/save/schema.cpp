@@ -5,7 +5,7 @@
 #include <span>
 #include <stdexcept>
 
-#include "app/base/dates.h"
+#include "base/dates.h"
 #include "data/sql/rows.h"
 
 namespace ww {

@@ -1,6 +1,6 @@
-#include "app/base/dates.h"
-#include "app/base/global.h"
-#include "app/base/language.h"
+#include "base/dates.h"
+#include "base/global.h"
+#include "base/language.h"
 #include "data/box_manager.h"
 #include "data/sql/rows.h"
 

@@ -1,7 +1,7 @@
 #include "kit/animation/animation_events.h"
 
-#include "app/base/global.h"
 #include "app/sound/sound_manager.h"
+#include "base/global.h"
 #include "engine/ui/label.h"
 #include "kit/animation/play_action.h"
 #include "kit/keys/keyed_actions.h"

@@ -1,6 +1,6 @@
 #include "kit/checkers/contact_checkers.h"
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "kit/polling.h"
 #include "stage/game_scene_manager.h"
 

@@ -1,6 +1,6 @@
 #include "kit/gestures/swipes.h"
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/input/input.h"
 #include "kit/animation/animation_events.h"
 #include "kit/animation/play_action.h"

@@ -1,6 +1,6 @@
 #include "kit/movers/trackers.h"
 
-#include "app/base/utility.h"
+#include "base/utility.h"
 
 namespace ww {
 

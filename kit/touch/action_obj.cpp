@@ -1,6 +1,6 @@
 #include "kit/touch/action_obj.h"
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/input/input.h"
 #include "engine/physics/colliders.h"
 #include "engine/ui/button.h"

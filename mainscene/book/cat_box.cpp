@@ -1,10 +1,10 @@
 #include "mainscene/book/cat_box.h"
 
-#include "app/base/debug_log.h"
-#include "app/base/utility.h"
 #include "app/catfood.h"
 #include "app/popups/notices.h"
 #include "app/sound/sound_manager.h"
+#include "base/debug_log.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "mainscene/book/cat_box_items.h"

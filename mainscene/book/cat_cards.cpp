@@ -1,8 +1,8 @@
 #include "mainscene/book/cat_cards.h"
 
-#include "app/base/global.h"
-#include "app/base/utility.h"
 #include "app/sound/sound_manager.h"
+#include "base/global.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 

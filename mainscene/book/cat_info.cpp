@@ -1,8 +1,8 @@
 #include "mainscene/book/cat_info.h"
 
-#include "app/base/utility.h"
 #include "app/popups/notices.h"
 #include "app/sound/sound_manager.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "mainscene/book/home_cat.h"

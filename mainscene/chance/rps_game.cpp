@@ -1,8 +1,8 @@
 #include "mainscene/chance/rps_game.h"
 
-#include "app/base/global.h"
 #include "app/sound/sound_code.h"
 #include "app/sound/sound_manager.h"
+#include "base/global.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "engine/animation/animator.h"

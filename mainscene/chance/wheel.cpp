@@ -1,9 +1,9 @@
 #include "mainscene/chance/wheel.h"
 
-#include "app/base/global.h"
 #include "app/catfood.h"
 #include "app/sound/sound_code.h"
 #include "app/sound/sound_manager.h"
+#include "base/global.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "engine/ui/label.h"

@@ -1,6 +1,6 @@
 #include "mainscene/map/map_node.h"
 
-#include "app/base/utility.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "mainscene/main_scene_manager.h"
 #include "mainscene/map/road.h"

@@ -1,6 +1,6 @@
 #include "mainscene/map/stage_map.h"
 
-#include "app/base/utility.h"
+#include "base/utility.h"
 #include "engine/ui/polyline.h"
 #include "mainscene/main_scene_manager.h"
 #include "mainscene/map/road.h"

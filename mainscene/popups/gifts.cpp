@@ -1,8 +1,8 @@
 #include "mainscene/popups/gifts.h"
 
-#include "app/base/global.h"
 #include "app/catfood.h"
 #include "app/sound/sound_manager.h"
+#include "base/global.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "platform/device.h"

@@ -1,8 +1,8 @@
 #include "services/ads/ad_mob_manager.h"
 
 #include "app/app_settings.h"
-#include "app/base/debug_log.h"
 #include "app/sound/sound_manager.h"
+#include "base/debug_log.h"
 #include "platform/device.h"
 #include "services/firebase_manager.h"
 

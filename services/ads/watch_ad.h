@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "services/ads/ad_mob_manager.h"
 
 namespace ww {

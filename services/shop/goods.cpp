@@ -1,6 +1,6 @@
 #include "services/shop/goods.h"
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/ui/label.h"
 #include "services/firebase_manager.h"
 

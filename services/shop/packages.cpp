@@ -1,9 +1,9 @@
 #include "services/shop/packages.h"
 
-#include "app/base/utility.h"
 #include "app/catfood.h"
 #include "app/popups/notices.h"
 #include "app/sound/sound_manager.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "services/shop/goods.h"

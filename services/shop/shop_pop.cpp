@@ -1,9 +1,9 @@
 #include "services/shop/shop_pop.h"
 
-#include "app/base/dates.h"
 #include "app/catfood.h"
 #include "app/popups/notices.h"
 #include "app/sound/sound_manager.h"
+#include "base/dates.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "services/ads/watch_ad.h"

@@ -1,8 +1,8 @@
 #include "stage/popups/clear_popups.h"
 
-#include "app/base/utility.h"
 #include "app/popups/public_popup_manager.h"
 #include "app/sound/sound_manager.h"
+#include "base/utility.h"
 #include "data/db_manager.h"
 #include "data/records/progress.h"
 #include "services/ads/watch_ad.h"

@@ -1,7 +1,7 @@
 #include "stage/popups/dialogue.h"
 
-#include "app/base/global.h"
 #include "app/sound/sound_manager.h"
+#include "base/global.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "engine/animation/animator.h"

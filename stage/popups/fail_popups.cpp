@@ -1,10 +1,10 @@
 #include "stage/popups/fail_popups.h"
 
 #include "app/app_manager.h"
-#include "app/base/utility.h"
 #include "app/catfood.h"
 #include "app/popups/notices.h"
 #include "app/sound/sound_manager.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "services/ads/watch_ad.h"

@@ -1,5 +1,5 @@
-#include "app/base/global.h"
-#include "app/base/utility.h"
+#include "base/global.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "engine/ui/image.h"

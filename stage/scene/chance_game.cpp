@@ -1,6 +1,6 @@
-#include "app/base/global.h"
-#include "app/base/utility.h"
 #include "app/sound/sound_manager.h"
+#include "base/global.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "services/firebase_manager.h"
 #include "stage/game_scene_manager.h"

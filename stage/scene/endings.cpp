@@ -1,5 +1,5 @@
 #include "app/app_manager.h"
-#include "app/base/utility.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "services/firebase_manager.h"

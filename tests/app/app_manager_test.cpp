@@ -1,9 +1,9 @@
 #include <set>
 
 #include "app/app_settings.h"
-#include "app/base/utility.h"
 #include "app/qw_scene_manager.h"
 #include "app/scenes/fades.h"
+#include "base/utility.h"
 #include "data/db_manager.h"
 #include "data/sql/database.h"
 #include "engine/input/pick.h"

@@ -1,6 +1,6 @@
 #include <cctype>
 
-#include "app/base/language.h"
+#include "base/language.h"
 #include "data/db_manager.h"
 #include "tests/support/game_fixture.h"
 #include "tools/playtest/player/screen.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <set>
 
-#include "app/base/global.h"
 #include "app/sound/bgm_data.h"
 #include "app/sound/sound_code.h"
 #include "app/sound/sound_manager.h"
+#include "base/global.h"
 #include "engine/audio/audio_clip.h"
 #include "platform/sound/ogg_file.h"
 #include "tests/support/engine_fixture.h"

@@ -1,6 +1,6 @@
-#include "app/base/utility.h"
 #include "app/widgets/auto_snap_scroll_rect.h"
 #include "app/widgets/toggle_slider.h"
+#include "base/utility.h"
 #include "engine/input/pick.h"
 #include "engine/ui/label.h"
 #include "tests/support/game_fixture.h"

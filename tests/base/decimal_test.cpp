@@ -1,8 +1,8 @@
-#include "app/base/decimal.h"
+#include "base/decimal.h"
 
 #include <random>
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "tests/support/engine_fixture.h"
 
 namespace ww {

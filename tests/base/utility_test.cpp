@@ -1,6 +1,6 @@
-#include "app/base/utility.h"
+#include "base/utility.h"
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/resources/resources.h"
 #include "engine/templates/templates.h"
 #include "tests/support/engine_fixture.h"

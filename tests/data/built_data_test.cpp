@@ -1,5 +1,5 @@
-#include "app/base/language.h"
-#include "app/base/utility.h"
+#include "base/language.h"
+#include "base/utility.h"
 #include "tests/data/data_fixture.h"
 
 namespace ww {

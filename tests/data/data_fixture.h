@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "data/save_setup.h"

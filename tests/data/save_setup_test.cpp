@@ -1,6 +1,6 @@
 #include <sqlite3.h>
 
-#include "app/base/dates.h"
+#include "base/dates.h"
 #include "tests/data/data_fixture.h"
 #include "tests/support/kills.h"
 

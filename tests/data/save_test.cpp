@@ -1,4 +1,4 @@
-#include "app/base/dates.h"
+#include "base/dates.h"
 #include "tests/data/data_fixture.h"
 
 namespace ww {

@@ -4,8 +4,8 @@
 #include <regex>
 #include <set>
 
-#include "app/base/dates.h"
-#include "app/base/utility.h"
+#include "base/dates.h"
+#include "base/utility.h"
 #include "data/save/save_file.h"
 #include "engine/ui/label.h"
 #include "minigames/action/device/phone_games.h"

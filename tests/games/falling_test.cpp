@@ -1,5 +1,5 @@
 // The falling things, their spawner and the height limiter, on a bare stage of the game scene.
-#include "app/base/utility.h"
+#include "base/utility.h"
 #include "minigames/action/falling/avoid_falling.h"
 #include "tests/stage/stage_fixture.h"
 

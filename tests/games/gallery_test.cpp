@@ -4,7 +4,7 @@
 
 #include <gmock/gmock.h>
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "tests/stage/stage_fixture.h"

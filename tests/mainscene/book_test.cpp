@@ -1,4 +1,4 @@
-#include "app/base/utility.h"
+#include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "data/save/save_file.h"

@@ -2,7 +2,7 @@
 // are left in the build folder, under shots/chance.
 #include <gmock/gmock.h>
 
-#include "app/base/utility.h"
+#include "base/utility.h"
 #include "data/db_manager.h"
 #include "engine/animation/animator.h"
 #include "mainscene/chance/offers.h"

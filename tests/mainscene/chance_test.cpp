@@ -1,7 +1,7 @@
 #include <cmath>
 #include <set>
 
-#include "app/base/utility.h"
+#include "base/utility.h"
 #include "data/db_manager.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/image.h"

@@ -1,4 +1,4 @@
-#include "app/base/global.h"
+#include "base/global.h"
 #include "services/android_manager.h"
 #include "services/firebase_manager.h"
 #include "services/sensors.h"

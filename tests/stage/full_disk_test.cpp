@@ -1,7 +1,7 @@
 #include "tests/support/full_disk.h"
 
-#include "app/base/utility.h"
 #include "app/popups/public_popup_manager.h"
+#include "base/utility.h"
 #include "data/save/save_file.h"
 #include "engine/templates/scenes.h"
 #include "engine/ui/label.h"

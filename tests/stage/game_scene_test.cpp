@@ -1,5 +1,5 @@
-#include "app/base/utility.h"
 #include "app/sound/sound_manager.h"
+#include "base/utility.h"
 #include "engine/animation/animator.h"
 #include "engine/templates/scenes.h"
 #include "engine/ui/label.h"

@@ -4,8 +4,8 @@
 #include <filesystem>
 #include <set>
 
-#include "app/base/utility.h"
 #include "app/popups/public_popup_manager.h"
+#include "base/utility.h"
 #include "data/db_manager.h"
 #include "data/save/save_file.h"
 #include "services/shop/packages.h"

@@ -1,7 +1,7 @@
 #include <set>
 
-#include "app/base/utility.h"
 #include "app/popups/public_popup_manager.h"
+#include "base/utility.h"
 #include "data/db_manager.h"
 #include "stage/popups/clear_popups.h"
 #include "stage/popups/dialogue.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/app_manager.h"
-#include "app/base/global.h"
+#include "base/global.h"
 #include "tests/support/engine_fixture.h"
 
 namespace ww {

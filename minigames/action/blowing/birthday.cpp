@@ -1,7 +1,7 @@
 #include "minigames/action/blowing/birthday.h"
 
 #include "app/app_manager.h"
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/input_field.h"
 #include "services/sensors.h"

@@ -1,7 +1,7 @@
 #include "minigames/action/device/phone_games.h"
 
-#include "app/base/debug_log.h"
-#include "app/base/language.h"
+#include "base/debug_log.h"
+#include "base/language.h"
 #include "engine/ui/label.h"
 #include "kit/keys/keyed_actions.h"
 #include "platform/device.h"

@@ -1,6 +1,6 @@
 #include "minigames/action/device/volume_games.h"
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/animation/animator.h"
 #include "kit/keys/keyed_actions.h"
 #include "services/android_manager.h"

@@ -1,6 +1,6 @@
 #include "minigames/action/dice/one_die.h"
 
-#include "app/base/utility.h"
+#include "base/utility.h"
 #include "stage/game_scene_manager.h"
 
 namespace ww {

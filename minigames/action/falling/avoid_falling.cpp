@@ -1,6 +1,6 @@
 #include "minigames/action/falling/avoid_falling.h"
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/animation/animator.h"
 #include "stage/game_scene_manager.h"
 

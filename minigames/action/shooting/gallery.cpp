@@ -4,7 +4,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/animation/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/colliders.h"

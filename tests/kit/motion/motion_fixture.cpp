@@ -2,7 +2,7 @@
 
 #include <regex>
 
-#include "app/base/utility.h"
+#include "base/utility.h"
 
 namespace ww {
 namespace {

@@ -4,7 +4,7 @@
 #include <deque>
 #include <set>
 
-#include "app/base/language.h"
+#include "base/language.h"
 #include "data/sql/rows.h"
 #include "engine/core/text.h"
 #include "tools/content/gamedata/schema.h"

@@ -1,4 +1,4 @@
-#include "app/base/global.h"
+#include "base/global.h"
 #include "data/db_manager.h"
 #include "data/save_setup.h"
 #include "data/sql/rows.h"

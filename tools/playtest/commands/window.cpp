@@ -1,4 +1,4 @@
-#include "app/base/global.h"
+#include "base/global.h"
 #include "data/box_manager.h"
 #include "engine/templates/scenes.h"
 #include "platform/desktop/desktop_device.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/core/engine.h"
 
 namespace ww::playtest {

@@ -1,9 +1,9 @@
-#include "app/base/utility.h"
+#include "base/utility.h"
 
 #include <cmath>
 #include <regex>
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/core/engine.h"
 #include "engine/core/text.h"
 #include "engine/templates/templates.h"

@@ -3,9 +3,9 @@
 
 #include <string_view>
 
-#include "app/base/dates.h"
-#include "app/base/decimal.h"
-#include "app/base/language.h"
+#include "base/dates.h"
+#include "base/decimal.h"
+#include "base/language.h"
 #include "engine/core/object.h"
 
 namespace ww::Utility {

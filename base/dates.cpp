@@ -1,4 +1,4 @@
-#include "app/base/dates.h"
+#include "base/dates.h"
 
 #include <cstdio>
 #include <optional>

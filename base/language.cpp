@@ -1,8 +1,8 @@
-#include "app/base/language.h"
+#include "base/language.h"
 
 #include <utility>
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/core/engine.h"
 #include "platform/device.h"
 

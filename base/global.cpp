@@ -1,4 +1,4 @@
-#include "app/base/global.h"
+#include "base/global.h"
 
 namespace ww {
 

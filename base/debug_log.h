@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/base/global.h"
+#include "base/global.h"
 #include "engine/core/log.h"
 
 namespace ww {

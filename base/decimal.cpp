@@ -1,4 +1,4 @@
-#include "app/base/decimal.h"
+#include "base/decimal.h"
 
 #include <fmt/format.h>
 
@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/base/debug_log.h"
+#include "base/debug_log.h"
 
 namespace ww::Utility {
 namespace {
