@@ -12,3 +12,9 @@ find_package(GTest REQUIRED)
 find_package(nlohmann_json REQUIRED)
 find_package(SQLite3 REQUIRED)
 find_package(yaml-cpp REQUIRED)
+
+# The props come from npm, not from Debian.
+if(NOT EXISTS ${CMAKE_SOURCE_DIR}/node_modules/@iconify-json/fluent-emoji-flat/icons.json)
+  message(FATAL_ERROR "The props are not installed: run `npm ci` in ${CMAKE_SOURCE_DIR} "
+                      "(./check and ./play do it for you), then configure again.")
+endif()

@@ -105,8 +105,8 @@ void PlaySfx(std::string_view name) {
 }
 
 void ConnectClipSounds() {
-  Service<ClipSounds>() = {
-      PlaySfx, [](const std::string& name) { return SoundCode::ClipName(name) != name; }};
+  Service<ClipSounds>() = {PlaySfx};
+  Service<EffectNames>() = {SoundCode::ClipName};
 }
 
 }  // namespace ww

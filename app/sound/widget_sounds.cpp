@@ -15,9 +15,7 @@ class WidgetSound : public Component {
     type.Field("soundName", &WidgetSound::soundName);
     type.Check([](const WidgetSound& sound) {
       if (sound.soundName.empty()) throw Error("it needs a clip name");
-      for (const std::string& name : sound.soundName) {
-        if (!AudioClip::Load("Sounds/SFX/" + name)) throw Error("there is no sound {}", name);
-      }
+      for (const std::string& name : sound.soundName) CheckEffect(name);
     });
   }
 

@@ -105,8 +105,6 @@ void PlayClip(Object& object, std::string_view name);
 struct ClipSounds {
   // Without it nothing plays.
   std::function<void(const std::string& name)> play;
-  // Tells the content checker of names other than those of the files in Sounds/SFX.
-  std::function<bool(const std::string& name)> isAlias;
 };
 
 // The animators that have something to do. The others cost nothing.

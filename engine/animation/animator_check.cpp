@@ -1,6 +1,7 @@
 // The content checker's side of the animator.
 #include "engine/animation/animator.h"
 #include "engine/animation/playback.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/type.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
@@ -48,10 +49,8 @@ void CheckSignal(const Signal& signal, const std::vector<Ref<Object>>& targets) 
     if (!target.Understands(name, ArgumentOf(signal, targets))) {
       signal.name.Fail("nothing on {} takes the call {}", target.Path(), name);
     }
-  } else if (signal.kind == Signal::Kind::Sound &&
-             !Service<Resources>().Find("Sounds/SFX/" + name, ".ogg")) {
-    const auto& isAlias = Service<ClipSounds>().isAlias;
-    if (!isAlias || !isAlias(name)) signal.name.Fail("there is no sound \"{}\"", name);
+  } else if (signal.kind == Signal::Kind::Sound) {
+    Blaming(signal.name.source, [&] { CheckEffect(name); });
   }
 }
 

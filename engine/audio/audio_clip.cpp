@@ -28,6 +28,14 @@ AudioClip AudioClip::Load(std::string_view path) {
   return loaded[std::string(path)] = {file->stem(), *file, static_cast<float>(*seconds)};
 }
 
+void CheckEffect(std::string_view name) {
+  const auto& fileOf = Service<EffectNames>().fileOf;
+  const std::string_view file = fileOf ? fileOf(name) : name;
+  if (!Service<Resources>().Find(fmt::format("Sounds/SFX/{}", file), ".ogg")) {
+    throw Error("there is no sound \"{}\"", name);
+  }
+}
+
 AudioClip Codec<AudioClip>::Read(const Data& data, Object&) {
   if (data.IsNull()) return {};
   AudioClip clip = AudioClip::Load(data.AsText());

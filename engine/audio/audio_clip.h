@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -19,6 +20,15 @@ struct AudioClip {
 
   explicit operator bool() const { return !file.empty(); }
 };
+
+// The effects that clips, buttons and sound fields name by a short name: a file in Sounds/SFX/, or
+// a name that the application plays under another's file (its sound codes).
+struct EffectNames {
+  std::function<std::string_view(std::string_view name)> fileOf;
+};
+
+// The one check of an effect's name: throws unless Sounds/SFX/ holds it.
+void CheckEffect(std::string_view name);
 
 // A template names a clip by its resource path.
 template <>

@@ -232,6 +232,21 @@ std::string DescribeRows(int gameId) {
   return text;
 }
 
+std::vector<std::string> FailIDsOf(int gameId) {
+  std::vector<std::string> ids;
+  const auto add = [&](std::string_view id) {
+    if (!id.empty() && !std::ranges::count(ids, id)) ids.emplace_back(id);
+  };
+  for (const TableInfo& info : kTables) {
+    for (const Row& row : RowsOf(info.table, gameId)) {
+      add(row.outcome.failID);
+      if (row.outcome.kind == Outcome::Kind::FailAsReported) std::ranges::for_each(row.names, add);
+      if (row.outcome.rule) std::ranges::for_each(row.outcome.rule->failIDs, add);
+    }
+  }
+  return ids;
+}
+
 void CheckStage(int gameId, const Data& compiled, Object& root) {
   const StageCheck check(gameId, compiled, root);
   if (check.faults().empty()) return;

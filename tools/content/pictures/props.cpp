@@ -16,7 +16,13 @@ std::filesystem::path SetFile() {
 }
 
 const Json& EmojiSet() {
-  static const Json set = Json::parse(ReadFile(SetFile()));
+  static const Json set = [] {
+    if (!std::filesystem::exists(SetFile())) {
+      throw Error(
+          "the props are not installed: run `npm ci` in the project's folder (./check does)");
+    }
+    return Json::parse(ReadFile(SetFile()));
+  }();
   return set;
 }
 
@@ -52,7 +58,31 @@ void DropFrameClip(std::string& body) {
   if (clip.find("d=\"M0 0h32v32H0z\"") != clip.npos) Replace(body, clip, "");
 }
 
+// Readies the body for the rasteriser; false if it would still be drawn wrongly.
+bool IsDrawable(std::string& body) {
+  InlineUses(body);
+  DropFrameClip(body);
+  return body.find("<clipPath") == body.npos && body.find("<filter") == body.npos;
+}
+
 }  // namespace
+
+std::vector<std::string> PropNames() {
+  std::vector<std::string> names;
+  const Json &icons = EmojiSet().at("icons"), &aliases = EmojiSet().at("aliases");
+  for (const auto& [name, icon] : icons.items()) {
+    std::string body = icon.at("body");
+    if (IsDrawable(body)) names.push_back(name);
+  }
+  // The set's own names come in order, so its aliases can look their parents up.
+  std::vector<std::string> others;
+  for (const auto& [name, alias] : aliases.items()) {
+    if (std::ranges::binary_search(names, alias.value("parent", ""))) others.push_back(name);
+  }
+  names.insert(names.end(), others.begin(), others.end());
+  std::ranges::sort(names);
+  return names;
+}
 
 std::string CutProp(const Data& path, Sources& sources) {
   sources.Note(SetFile());
@@ -67,9 +97,7 @@ std::string CutProp(const Data& path, Sources& sources) {
   }
 
   std::string body = icon->at("body");
-  InlineUses(body);
-  DropFrameClip(body);
-  if (body.find("<clipPath") != body.npos || body.find("<filter") != body.npos) {
+  if (!IsDrawable(body)) {
     path.Fail("the prop \"{}\" needs a clip path or a filter, which the rasteriser lacks", name);
   }
   // It also needs a gradient to be defined before it is used.
