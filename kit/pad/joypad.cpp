@@ -25,9 +25,23 @@ void JoypadController::Describe(Type<JoypadController>& type) {
   type.Message("ReleasedDown", &JoypadController::ReleasedDown);
 }
 
-void JoypadController::Press(Vec2 way) {
+void JoypadController::Press(Way way) {
   PlayTouchSound();
-  padVector_ += way;
+  ++fingers_[way];
+  // A new way ends the step of the one before, as the figure turns at once.
+  stepEnds_.fill(0);
+  stepEnds_[way] = Time::Now() + kStepSeconds;
+}
+
+void JoypadController::Release(Way way) { fingers_[way] = std::max(fingers_[way] - 1, 0); }
+
+Vec2 JoypadController::GetPadVector() const {
+  static constexpr Vec2 kVectors[kWays] = {{-1, 0}, {1, 0}, {0, 1}, {0, -1}};
+  Vec2 sum{0};
+  for (int way = 0; way < kWays; ++way) {
+    if (fingers_[way] > 0 || Time::Now() < stepEnds_[way]) sum += kVectors[way];
+  }
+  return sum;
 }
 
 void PadLocationSetter::Describe(Type<PadLocationSetter>& type) {

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <array>
+
 #include "kit/wiring.h"
 #include "stage/content.h"
 
 namespace ww {
 
-// The on-screen pad: the sum of its held buttons, and the corners of where its figure may go.
+// The on-screen pad: the sum of its held buttons, and the corners of where its figure may go. A
+// quick tap on a button is a step: it counts as held for a moment after its press, however soon
+// it is let go, so that a click of the mouse moves the figure too. Another press ends that step.
 class JoypadController final : public Component, public DirectionPad {
  public:
   Ref<Object> topLeft, botRight;
@@ -13,24 +17,28 @@ class JoypadController final : public Component, public DirectionPad {
   static void Describe(Type<JoypadController>& type);
 
   void PressedLeft() { Press(kLeft); }
-  void PressedRight() { Press(-kLeft); }
+  void PressedRight() { Press(kRight); }
   void PressedUp() { Press(kUp); }
-  void PressedDown() { Press(-kUp); }
-  void ReleasedLeft() { padVector_ -= kLeft; }
-  void ReleasedRight() { padVector_ += kLeft; }
-  void ReleasedUp() { padVector_ -= kUp; }
-  void ReleasedDown() { padVector_ += kUp; }
+  void PressedDown() { Press(kDown); }
+  void ReleasedLeft() { Release(kLeft); }
+  void ReleasedRight() { Release(kRight); }
+  void ReleasedUp() { Release(kUp); }
+  void ReleasedDown() { Release(kDown); }
 
-  Vec2 GetPadVector() const override { return padVector_; }
+  Vec2 GetPadVector() const override;
   Vec2 GetTopLeftPosition() const override { return topLeft->transform().position(); }
   Vec2 GetBotRightPosition() const override { return botRight->transform().position(); }
 
  private:
-  static constexpr Vec2 kLeft{-1, 0}, kUp{0, 1};
+  enum Way { kLeft, kRight, kUp, kDown, kWays };
+  static constexpr float kStepSeconds = 0.1f;
 
-  void Press(Vec2 way);
+  void Press(Way way);
+  void Release(Way way);
 
-  Vec2 padVector_{0};
+  // A button can be held by more than one finger.
+  std::array<int, kWays> fingers_{};
+  std::array<float, kWays> stepEnds_{};
 };
 
 // Mirrors a figure that the pad moves, so that it faces its way.

@@ -1,4 +1,5 @@
 #include "engine/animation/animator.h"
+#include "platform/geometry.h"
 #include "stage/game_scene_manager.h"
 
 namespace ww {
@@ -16,9 +17,14 @@ void GameSceneManager::StepPadTarget() {
   // The first pad's markers bound both.
   const Ref<DirectionPad> bounds = joypad->GetComponent<DirectionPad>();
   const Vec2 topLeft = bounds->GetTopLeftPosition(), botRight = bounds->GetBotRightPosition();
-  const Vec2 wanted = padTarget->transform().position() + move * padSpeed_;
-  padTarget->transform().SetPosition(
-      glm::clamp(wanted, Vec2(topLeft.x, botRight.y), Vec2(botRight.x, topLeft.y)));
+  Transform& place = padTarget->transform();
+  const Vec2 wanted = place.position() + move * padSpeed_;
+  place.SetPosition(glm::clamp(wanted, Vec2(topLeft.x, botRight.y), Vec2(botRight.x, topLeft.y)));
+  // A figure whose rectangle is as wide as it looks stays whole on the screen.
+  const Rect box = place.WorldBounds();
+  const float over = std::max(box.max.x - kScreenSize.x, 0.0f) - std::max(-box.min.x, 0.0f);
+  if (over != 0 && box.size().x < kScreenSize.x)
+    place.SetPosition(place.position() - Vec2(over, 0));
 
   if (const auto animator = padTarget->GetComponent<Animator>()) {
     const Ref<Watcher> watcher = padTarget->GetComponent<Watcher>();

@@ -40,7 +40,36 @@ TEST_F(PadTest, HeldButtonsAddUpAndTheFigureFacesItsWay) {
   Release(0);
   Release(1);
   Step(5);
-  EXPECT_EQ(Place("Cat").position(), Vec2(725.5f, 917));
+  // Up was let go within its step, so it went on a little.
+  EXPECT_EQ(Place("Cat").position(), Vec2(725.5f, 951));
+}
+
+// A click of the mouse is as short as a press can be, and still moves the figure.
+TEST_F(PadTest, ATapIsAStepThatAnotherPressEnds) {
+  const auto tap = [&](std::string_view button) {
+    Hold(button);
+    Release();
+  };
+  const std::string cat = R"({name: Cat, at: [700, 900], size: 100})";
+  Walkabout(cat);
+  tap("PadRight");
+  RunFor(1);
+  const float step = Place("Cat").position().x - 700;
+
+  Walkabout(cat);
+  Hold("PadRight");
+  RunFor(0.1f);
+  Release();
+  RunFor(1);
+  EXPECT_NEAR(Place("Cat").position().x - 700, step, step / 5) << "a tap is 0.1 s of holding";
+
+  Walkabout(cat);
+  tap("PadRight");
+  tap("PadLeft");
+  RunFor(1);
+  // Both would cancel out while the right one's step lasted.
+  EXPECT_LT(Place("Cat").position().x - 700, -step / 2)
+      << "the left tap ended the right one's step";
 }
 
 constexpr const char* kCorridor = R"(

@@ -157,6 +157,8 @@ void ExpectPlaying(Player& player, Words& words) {
 // it, and it never goes below where it stood at first.
 constexpr int kLateFrames = 15;
 constexpr int kMostFrames = 90 * kStepsPerSecond;
+// A quick tap on the pad moves its figure for 0.1 s.
+constexpr int kShortestHold = 6;
 // The arrows that steer it, in the order of kWays; the first is none.
 constexpr std::string_view kArrows[] = {"", "PadLeft", "PadRight", "PadUp", "PadDown"};
 constexpr Vec2 kWays[] = {{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {0, -1}};
@@ -228,8 +230,8 @@ int Choose(const Sight& then, const Sight& after, const std::deque<int>& done,
   int bestWay = 0;
   float bestScore = -1e9f;
   for (int way = 0; way < dodger.ways; ++way) {
-    for (const int length : {5, 10, 20, 30, 45, 70}) {
-      if (way == 0 && length > 5) break;
+    for (const int length : {kShortestHold, 10, 20, 30, 45, 70}) {
+      if (way == 0 && length > kShortestHold) break;
       Vec2 plan = at;
       int lasted = 0;
       for (int t = 0; t < 90 && !hits(plan, frame + t); ++t) {
@@ -268,7 +270,7 @@ void Dodge(Player& player, Words& words) {
   const int firstWay = dodger.goal.x < start.point.x ? 1 : 2;
   std::deque<Sight> memory;
   std::deque<int> done;
-  int held = 0;
+  int held = 0, heldFor = 0;
   for (int frame = 0; BuiltGame()->ending() == Ending::None; ++frame) {
     if (frame == kMostFrames)
       throw Error("the try is still open after {} s", frame / kStepsPerSecond);
@@ -279,7 +281,11 @@ void Dodge(Player& player, Words& words) {
       if (dodger.step == 0) dodger.step = std::max(moved.x, moved.y);
       dodger.room = {glm::min(dodger.room.min, seen), glm::max(dodger.room.max, seen)};
     }
-    const int way = dodger.step == 0 ? firstWay : Choose(memory[0], memory[1], done, dodger);
+    int way = dodger.step == 0 ? firstWay : Choose(memory[0], memory[1], done, dodger);
+    // The pad takes a tap for a step of a few frames, so it stops no sooner; another way it takes
+    // at once.
+    if (way == 0 && held != 0 && heldFor < kShortestHold) way = held;
+    heldFor = way == held ? heldFor + 1 : 1;
     // Each press and release takes its frame.
     if (way == held) {
       player.Step();
