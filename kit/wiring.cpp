@@ -37,6 +37,17 @@ void SendValue(Object* target, const std::string& method, const std::string& val
 
 void PlayTouchSound() { PlaySfx(SoundCode::SFX_2); }
 
+void BringToFront(Object& object) {
+  object.SetAsLastSibling();
+  const Object* parent = object.parent();
+  if (!parent) return;
+  std::vector<Object*> captions;
+  for (const auto& sibling : parent->children()) {
+    if (sibling->tag == "Caption") captions.push_back(sibling.get());
+  }
+  for (Object* caption : captions) caption->SetAsLastSibling();
+}
+
 void StopTakingHits(const Object& object) {
   if (auto* graphic = object.First<Graphic>()) graphic->takesHits = false;
 }

@@ -28,6 +28,9 @@ bool FireFirstAction(const Object& object);
 void SendValue(Object* target, const std::string& method, const std::string& value = "");
 
 void PlayTouchSound();
+// Brings a picked-up object in front of its siblings, though not of the caption that says what is
+// asked, which stays readable whatever is carried past it.
+void BringToFront(Object& object);
 // These do nothing on an object without a graphic.
 void StopTakingHits(const Object& object);
 void SetGraphicOn(const Object& object, bool isOn);

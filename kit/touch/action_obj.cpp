@@ -148,7 +148,7 @@ void ActionObj::OnPress(const PointerEvent& event) {
   if (isBlocked_) return;
 
   Grab(event.position);
-  if (!isStaticLayer) object().SetAsLastSibling();
+  if (!isStaticLayer) BringToFront(object());
   isClicked = true;
   if (const auto longPress = GetComponent<LongPressable>()) longPress->Press(event.position);
   if (const auto checker = GetComponent<DragDirectionChecker>()) {
@@ -354,7 +354,7 @@ void ActionObj::LiftCatnip() {
   const auto button = GetComponent<Button>();
   if (!button) return;
   if (isButtonEnabled && !isReturnPosition) {
-    object().SetAsLastSibling();
+    BringToFront(object());
   } else {
     if (button->IsEnabled()) index_ = object().siblingIndex();
     object().SetParent(FindComponent<CatnipBoard>()->GetBoard());
