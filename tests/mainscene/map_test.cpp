@@ -64,6 +64,34 @@ TEST_F(MapTest, AnyLengthShowsTheNextStageAndKeepsFewLands) {
   EXPECT_EQ(MainScene().content->FocusOf(2), 0);
 }
 
+// The stages that a button at the foot of the screen covers, once the map has come to rest.
+std::vector<int> CoveredStages() {
+  std::vector<int> covered;
+  for (const char* name : {"CatBook", "Home", "Shop"}) {
+    const Rect button = Find(name)->transform().WorldBounds();
+    for (int stage = 1; MainScene().content->Node(stage); ++stage) {
+      const Rect node = MainScene().content->Node(stage)->transform().WorldBounds();
+      if (node.min.x < button.max.x && button.min.x < node.max.x && node.min.y < button.max.y &&
+          button.min.y < node.max.y) {
+        covered.push_back(stage);
+      }
+    }
+  }
+  return covered;
+}
+
+TEST_F(MapTest, ItComesToRestWithNoStageUnderTheButtonsAtItsFoot) {
+  for (const int won : {29, 65}) {
+    SCOPED_TRACE(won);
+    Play(fmt::format("map 140 won {}; wait 2", won));
+    EXPECT_THAT(CoveredStages(), testing::IsEmpty());
+    for (const int notches : {-1, -3, -4}) {
+      Play(fmt::format("wheel MapList {}; wait 2", notches));
+      EXPECT_THAT(CoveredStages(), testing::IsEmpty()) << notches << " notches";
+    }
+  }
+}
+
 TEST_F(MapTest, ANodeReadsItsRowWhenItComesIntoSightAndShowsNothingOutOfIt) {
   Play("map 60 won 50 skipped 2 skipped 3 picture 2 cat 2 cat 3; wait 1");
   EXPECT_FALSE(Node(3).boardObj->IsEnabled());

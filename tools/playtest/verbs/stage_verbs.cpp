@@ -199,8 +199,8 @@ Sight Look(const Target& figure) {
 // The index of the arrow to hold in kWays. It plays out what it has done since it saw `then`, and
 // then a few plans, and takes the one that keeps the figure unhit longest; at a tie, the one that
 // ends nearest the goal.
-int Choose(const Sight& then, const Sight& after, const std::deque<int>& done,
-           const Dodger& dodger) {
+int Choose(const Sight& then, const Sight& after, const std::deque<int>& done, const Dodger& dodger,
+           int forced) {
   struct Thing {
     Rect box;
     float speed;
@@ -235,7 +235,8 @@ int Choose(const Sight& then, const Sight& after, const std::deque<int>& done,
       Vec2 plan = at;
       int lasted = 0;
       for (int t = 0; t < 90 && !hits(plan, frame + t); ++t) {
-        if (t < length) plan = move(plan, way);
+        // Letting go within a step goes on to the step's end; another arrow ends it at once.
+        if (t < length) plan = move(plan, way == 0 && t < forced ? done.back() : way);
         lasted = t + 1;
       }
       // It keeps to the way that it holds, as a person would.
@@ -257,7 +258,8 @@ void Dodge(Player& player, Words& words) {
   const std::optional<Rect> body = start.object ? SeenBoxOf(*start.object) : std::nullopt;
   if (!body) throw Error("{} shows nothing", figure.ToString());
   const Rect core = Core(*body);
-  const Vec2 half = core.size() / 2.0f;
+  // The game keeps all of what it shows on the screen, not only the part that can be hit.
+  const Vec2 half = body->size() / 2.0f;
   Dodger dodger{.body = {core.min - start.point, core.max - start.point},
                 .room = {Vec2(half.x, start.point.y), kScreenSize - half},
                 .goal = hasGoal ? goal : start.point,
@@ -281,7 +283,8 @@ void Dodge(Player& player, Words& words) {
       if (dodger.step == 0) dodger.step = std::max(moved.x, moved.y);
       dodger.room = {glm::min(dodger.room.min, seen), glm::max(dodger.room.max, seen)};
     }
-    int way = dodger.step == 0 ? firstWay : Choose(memory[0], memory[1], done, dodger);
+    const int forced = held != 0 ? std::max(kShortestHold - heldFor, 0) : 0;
+    int way = dodger.step == 0 ? firstWay : Choose(memory[0], memory[1], done, dodger, forced);
     // The pad takes a tap for a step of a few frames, so it stops no sooner; another way it takes
     // at once.
     if (way == 0 && held != 0 && heldFor < kShortestHold) way = held;

@@ -1,0 +1,115 @@
+#include <optional>
+
+#include "engine/engine.h"
+#include "engine/ui/scroll_view.h"
+#include "mainscene/map/stage_map.h"
+
+namespace ww {
+namespace {
+
+// Lets the map come to rest with no stage under the buttons that float over its foot: once the map
+// has stopped, it eases along the least way that uncovers them all, within what the map may show.
+// Its top fades under clouds, where a stage is not meant to be tapped.
+class MapRestsClear final : public Component {
+ public:
+  std::vector<Ref<Object>> buttons;
+  Ref<Object> nodes;
+  float margin = 16;
+
+  static void Describe(Type<MapRestsClear>& type) {
+    type.Field("buttons", &MapRestsClear::buttons);
+    type.Field("nodes", &MapRestsClear::nodes).Required();
+    type.Field("margin", &MapRestsClear::margin);
+  }
+
+  void OnLateUpdate() override {
+    const Ref<ScrollView> view = GetComponent<ScrollView>();
+    if (!view || !view->content) return;
+    // A drag, a glide, the wheel and the map's own easing all move the content; so does this,
+    // by its own steps.
+    const float y = view->content->transform().anchoredPosition.y;
+    const bool isMoved = std::abs(y - lastY_) > 0.5f;
+    lastY_ = y;
+    if (view->IsDragging() || isMoved) {
+      goal_.reset();
+      stillFrames_ = 0;
+      return;
+    }
+    if (++stillFrames_ == kSettledFrames) goal_ = ClearingShift();
+    if (!goal_) return;
+    // The last pixel would take long to come; the rest is eased.
+    const float step = std::abs(*goal_) < 1 ? *goal_ : *goal_ * kEasing;
+    Move(*view, step);
+    *goal_ -= step;
+    if (*goal_ == 0) goal_.reset();
+    lastY_ = view->content->transform().anchoredPosition.y;
+  }
+
+ private:
+  static constexpr int kSettledFrames = 6;
+  static constexpr float kEasing = 0.25f;
+  static constexpr float kFarthest = 420;
+
+  // How far the map should move up (positive) or down to uncover every stage; none if it need not
+  // or cannot.
+  std::optional<float> ClearingShift() const {
+    std::vector<Rect> covers, stages;
+    for (const Ref<Object>& button : buttons) {
+      if (!button || !button->IsActiveInTree()) continue;
+      Rect box = button->transform().WorldBounds();
+      covers.push_back({box.min - Vec2(margin), box.max + Vec2(margin)});
+    }
+    for (const auto& node : nodes->children()) {
+      if (node->IsActiveInTree() && node->First<MapStageSetter>()) {
+        stages.push_back(node->transform().WorldBounds());
+      }
+    }
+    const auto isClearAt = [&](float shift) {
+      return std::ranges::none_of(stages, [&](const Rect& stage) {
+        return std::ranges::any_of(covers, [&](const Rect& cover) {
+          return stage.min.x < cover.max.x && cover.min.x < stage.max.x &&
+                 stage.min.y + shift < cover.max.y && cover.min.y < stage.max.y + shift;
+        });
+      });
+    };
+    if (isClearAt(0)) return std::nullopt;
+    // The shifts that put one stage just beside one cover, nearest first.
+    std::vector<float> tries;
+    for (const Rect& stage : stages) {
+      for (const Rect& cover : covers) {
+        tries.push_back(cover.max.y - stage.min.y);
+        tries.push_back(cover.min.y - stage.max.y);
+      }
+    }
+    std::ranges::sort(tries, {}, [](float shift) { return std::abs(shift); });
+    for (const float shift : tries) {
+      if (std::abs(shift) <= kFarthest && CanMove(shift) && isClearAt(shift)) return shift;
+    }
+    return std::nullopt;
+  }
+
+  // Whether the map may show that much more of its bottom (positive) or top, and the furthest
+  // stage reached still bounds it.
+  bool CanMove(float shift) const {
+    const ScrollView& view = *GetComponent<ScrollView>();
+    const float range = view.content->transform().size().y - transform().size().y;
+    if (range <= 0) return false;
+    const float y = view.normalizedPosition().y - shift / range;
+    const Ref<ScrollBreaker> breaker = GetComponent<ScrollBreaker>();
+    return y >= 0 && y <= (breaker ? breaker->targetNomalize : 1);
+  }
+
+  void Move(ScrollView& view, float shift) {
+    const float range = view.content->transform().size().y - transform().size().y;
+    view.SetNormalizedY(view.normalizedPosition().y - shift / range);
+  }
+
+  std::optional<float> goal_;
+  float lastY_ = 0;
+  int stillFrames_ = 0;
+};
+
+WW_COMPONENT(MapRestsClear);
+
+}  // namespace
+}  // namespace ww
