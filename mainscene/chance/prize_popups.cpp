@@ -38,6 +38,7 @@ void NollaBonusPopSetter::Init(const std::string& bonus_type, int bonus_ea) {
 
 void NollaBonusPopSetter::ClickedBtnClose() {
   PlaySfx(SoundCode::SFX_2);
+  PlaySfx(SoundCode::SFX_5);
   Answer();
   Finish();
 }

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "app/sound/sound_code.h"
 #include "base/utility.h"
 #include "data/db_manager.h"
 #include "engine/animation/animator.h"
@@ -217,6 +218,18 @@ TEST_F(Chance, TheGameScenePaysWhatTheOfferOrTheBoxShowed) {
   }
   EXPECT_THAT(endings, ElementsAre("box", "cat food", "coins", "empty box", "lost"));
   EXPECT_EQ(box().GetUserAction(UserActionID::MiniPlays), 60);
+}
+
+TEST_F(Chance, TheBonusAnswersOnceAndClosesWithItsOwnSoundsBeforeThePopups) {
+  const auto bonus = Open<NollaBonusPopSetter>("NollaBonusPop", std::string("Catfood"), 3);
+  RunFor(1);
+  device.speaker().sounds.clear();
+  bonus->ClickedBtnClose();
+  std::vector<std::string> played;
+  for (const auto& sound : device.speaker().sounds) played.push_back(sound.file.stem());
+  EXPECT_THAT(played,
+              ElementsAre(SoundCode::SFX_2, SoundCode::SFX_5, SoundCode::SFX_3, SoundCode::SFX_5));
+  EXPECT_THAT(listener->heard, ElementsAre(""));
 }
 
 TEST_F(Chance, TheOfferedSpecialCatIsOwnedOnceItIsWon) {

@@ -128,6 +128,25 @@ TEST_F(MapTest, NollaKeepsToTheRoadAndArrivesOutOfSight) {
   EXPECT_EQ(Board(42), "PlayBoard");
 }
 
+TEST_F(MapTest, AWalkHoldsTheMapForAQuarterOfASecond) {
+  Play("map 5 won 1; wait 1");
+  box().SetStages_Win(2);
+  Global.isNextMove = true;
+  Return(0);
+  int blocked = 0;
+  for (int frame = 0; frame < 5 * kStepsPerSecond; ++frame) {
+    player.Step();
+    if (MainScene().IsScreenBlocked()) {
+      ++blocked;
+    } else if (blocked > 0) {
+      break;
+    }
+  }
+  EXPECT_EQ(NollaStage(), "3");
+  // Fifteen frames of 0.15 of the way left leave less than a tenth of it; then she rests 0.1 s.
+  EXPECT_NEAR(blocked, 15 + 6, 2);
+}
+
 TEST_F(MapTest, AWalkWithNoWayToGoArrivesAtOnce) {
   Play("map 5 won 1 gift 3; wait 1");
   MainScene().MoveNolla(3, 3);
