@@ -1,5 +1,6 @@
 #include "engine/physics/colliders.h"
 #include "kit/gestures/loose_items.h"
+#include "kit/gestures/paging.h"
 #include "kit/gestures/rubbing.h"
 #include "kit/gestures/swipes.h"
 #include "tests/kit/kit_fixture.h"
@@ -114,6 +115,15 @@ TEST_F(Gestures, AStripPagesOnAfterASwipeThatWasTooShort) {
   RunFor(1);
   EXPECT_EQ(PlaceOf("Page2").x, 720);
   EXPECT_EQ(CountNotes(), 1);
+
+  // A focus glides back the same way, and tells no one.
+  const auto strip = At("Strip")->GetComponent<PageSetter>();
+  strip->Focucing(&*At("Strip"), PlaceOf("Strip") + Vec2(strip->GetPageGap(), 0));
+  EXPECT_TRUE(handle->IsPaging());
+  RunFor(1);
+  EXPECT_EQ(PlaceOf("Page1").x, 720);
+  EXPECT_FALSE(handle->IsPaging());
+  EXPECT_EQ(CountNotes(), 0);
 }
 
 TEST_F(Gestures, ScrubbingGoesOnFromTheLastDragAndSurvivesTheScreensEdge) {
@@ -202,7 +212,8 @@ TEST_F(Gestures, AContactRubSendsOnceForEachStretchAndTellsWhatTouches) {
     size: 300
     components:
       - BoxCollider2D: {isTrigger: true}
-      - ContactColiderRubAction: {checkTarget: Toy, needDistance: 250, isCompleteReset: true, {0}})",
+      - ContactColiderRubAction: {checkTarget: Toy, needDistance: 250, isCompleteReset: true,
+                                          isContactedDirectSendMsg: true, {0}})",
                   kNote),
            100);
   Wag(8, 100);
