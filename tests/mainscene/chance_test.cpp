@@ -272,6 +272,18 @@ TEST_F(Chance, TheWheelPaysAsItsRowSays) {
   ExpectShare(counts[{0, 5}], kRounds, row.IQX10 / 100.0, "5 IQ");
 }
 
+TEST_F(Chance, TheWheelClosesWithItsOwnSoundBeforeThePopups) {
+  const auto wheel = Open<RoulettePopSetter>("RoulettePop", 5, true);
+  wheel->wheelSpeed = 100;
+  RunFor(1.5f);
+  ASSERT_EQ(listener->heard.size(), 1u);
+  std::vector<std::string> played;
+  for (const auto& sound : device.speaker().sounds) played.push_back(sound.file.stem());
+  ASSERT_GE(played.size(), 3u);
+  EXPECT_THAT(std::vector(played.end() - 3, played.end()),
+              ElementsAre(SoundCode::SFX_5, SoundCode::SFX_3, SoundCode::SFX_5));
+}
+
 TEST_F(Chance, TheWheelStopsOnThePictureOfItsAnswer) {
   const std::map<std::string, std::string> pictures = {
       {"IQX50", "brain+10"},      {"IQX10", "brain+5"}, {"CatfoodX2", "Catfood+2"},

@@ -86,6 +86,15 @@ TEST_F(MapTest, BadgesTakeTurns) {
   }
 }
 
+TEST_F(MapTest, ANodeWithoutBadgesStillRefreshesAndCycles) {
+  Play("map 5 locked 3 gift 3 cat 3; wait 0.8");
+  Node(3).RemoveAllMarks();
+  Node(3).RefreshUI(true);
+  player.Wait(3.5f);
+  EXPECT_EQ(ShownBadges(3), "");
+  EXPECT_EQ(Node(3).markObj->childCount(), 0);
+}
+
 TEST_F(MapTest, ABadgeNeverCoversTheNumberOfAnotherStage) {
   // Every stage rescues a cat, and Nolla stands at each place of a land and at the first of the
   // next, where the badges beside her are lifted into the bends of the road.
