@@ -58,6 +58,7 @@ void RandomBoxPopSetter::Init(bool isOK) {
 
 void RandomBoxPopSetter::ClickedBtnClose() {
   PlaySfx(SoundCode::SFX_2);
+  PlaySfx(SoundCode::SFX_5);
   Answer("close");
   Finish();
 }

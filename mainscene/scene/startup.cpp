@@ -24,7 +24,8 @@ constexpr ReviewPrompt kReviewPrompts[] = {{"1", "Review1", "Its_Fun", "TooBad"}
                                            {"2", "Review2", "ILikeIt", "DoLater"},
                                            {"3", "Review3", "Review", "DoLater"}};
 
-// The highest stage that is won or skipped.
+// The highest stage that is won or skipped. The map may be scrolled up to it: held at the last
+// won stage, it would ease back from the stage after a skipped one, which is the one to play.
 int FurthestStage() {
   int furthest = 1;
   for (const Stages& row : BoxManager::Instance().GetStages_List_Win()) {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <set>
 
 #include "app/sound/sound_code.h"
@@ -220,16 +221,47 @@ TEST_F(Chance, TheGameScenePaysWhatTheOfferOrTheBoxShowed) {
   EXPECT_EQ(box().GetUserAction(UserActionID::MiniPlays), 60);
 }
 
-TEST_F(Chance, TheBonusAnswersOnceAndClosesWithItsOwnSoundsBeforeThePopups) {
-  const auto bonus = Open<NollaBonusPopSetter>("NollaBonusPop", std::string("Catfood"), 3);
-  RunFor(1);
-  device.speaker().sounds.clear();
-  bonus->ClickedBtnClose();
-  std::vector<std::string> played;
-  for (const auto& sound : device.speaker().sounds) played.push_back(sound.file.stem());
-  EXPECT_THAT(played,
-              ElementsAre(SoundCode::SFX_2, SoundCode::SFX_5, SoundCode::SFX_3, SoundCode::SFX_5));
-  EXPECT_THAT(listener->heard, ElementsAre(""));
+TEST_F(Chance, AButtonThatClosesAPrizeOrAnOfferPlaysItsOwnSoundsBeforeThePopups) {
+  box().SetHavings(HaveID::Catfood, 5);
+  const struct {
+    const char* what;
+    std::function<std::function<void()>()> open;  // Gives the press that closes it.
+    const char* answer;
+  } cases[] = {
+      {"bonus",
+       [this] {
+         const auto bonus = Open<NollaBonusPopSetter>("NollaBonusPop", std::string("Catfood"), 3);
+         return [bonus] { bonus->ClickedBtnClose(); };
+       },
+       ""},
+      {"empty box",
+       [this] {
+         const auto box = Open<RandomBoxPopSetter>("RandomBoxPop", false);
+         return [box] { box->ClickedBtnClose(); };
+       },
+       "close"},
+      {"paid duel",
+       [this] {
+         const auto offer =
+             Open<TryRPSGamePopSetter>("TryRPSGamePop", std::string("Catfood"), 2, std::string());
+         return [offer] { offer->ClickedBtnCatfoodGame(); };
+       },
+       ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    const auto press = test.open();
+    RunFor(1);
+    listener->heard.clear();
+    device.speaker().sounds.clear();
+    press();
+    std::vector<std::string> played;
+    for (const auto& sound : device.speaker().sounds) played.push_back(sound.file.stem());
+    EXPECT_THAT(played, ElementsAre(SoundCode::SFX_2, SoundCode::SFX_5, SoundCode::SFX_3,
+                                    SoundCode::SFX_5));
+    EXPECT_THAT(listener->heard, ElementsAre(test.answer));
+    RunFor(1.5f);
+  }
 }
 
 TEST_F(Chance, TheOfferedSpecialCatIsOwnedOnceItIsWon) {
