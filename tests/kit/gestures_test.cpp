@@ -246,6 +246,31 @@ TEST_F(Gestures, ShakesAddUpUntilTheyAreEnough) {
   }
 }
 
+TEST_F(Gestures, AShakerThatWasLetGoCanBeShakenAgain) {
+  BuildToy(
+      "ShakeObject: {NeedshakeCount: 2, NeedStartDistance: 60, isBindPos: true, "
+      "topLeft: Home, botRight: Home, leapSpeed: 0.2}",
+      "  - {name: Home, at: [700, 1000]}");
+  // To and fro by 130 four times, a stroke taking a quarter of a second, as a hand waves a fan.
+  const auto wave = [this] {
+    Press(kMiddle);
+    for (int stroke = 0; stroke < 4; ++stroke) {
+      for (int frame = 1; frame <= 15; ++frame) {
+        const float out = 130.0f * (stroke % 2 == 0 ? frame : 15 - frame) / 15;
+        MoveTo(kMiddle + Vec2(out, 0));
+      }
+    }
+    MoveTo(kMiddle + Vec2(130, 0));
+    Release();
+    RunFor(1);
+    return CountNotes();
+  };
+  EXPECT_EQ(wave(), 1);
+  At("Toy")->GetComponent<ShakeObject>()->init = true;
+  RunFor(0.1f);
+  EXPECT_EQ(wave(), 1) << "held again, it is not pulled out of the hand";
+}
+
 TEST_F(Gestures, ACutTakesTheLineThatHasBothItsEnds) {
   Build(R"(
   - name: Cake
