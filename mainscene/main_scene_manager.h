@@ -30,8 +30,10 @@ class MainSceneManager final : public Component {
   Ref<Object> coinGroup;
   Ref<InputField> inputStage;  // A game's id, which a developer wants on the next tapped stage.
   Ref<Image> TopBanner;
-  Ref<Object> btnNews, btnModeTest, btnLeaderboard;
+  Ref<Object> btnHome, btnCatBox, btnNews, btnModeTest, btnLeaderboard;
   Ref<Object> popupParent;
+  Ref<Object> quitPop;       // The quit popup, once it has been asked for.
+  int selectedAdsStage = 0;  // The stage whose unlock is on offer.
 
   static void Describe(Type<MainSceneManager>& type);
 
@@ -66,6 +68,28 @@ class MainSceneManager final : public Component {
   void ClickedStageAction(int stage);
   void LoadGameScene();
   void LoadHomeScene();
+  void DelayLoadGameScene(float sec);
+  void DelayLoadHomeScene(float sec);
+
+  // The scene's popups, each opened under `popupParent` with its Init called.
+  void CreateProloguePop();
+  void CreateStartingHelperPop();
+  void CreateUpdateGiftPop();
+  void CreateReviewPop(const std::string& pop_id, int stage_id);
+  Ref<Object> CreateQuitPop();
+  void CreateSettingPop();
+  void CreateHomeComingPop();
+  void CreateChannelPop();
+  void CreateCatBoxPop();
+  void CreateShopPop();
+  void CreateBlockedStagePop(int stage_id);
+  void CreateBlockedHardModePop();
+  void CreateHardModeTryPop();
+  void CreateChargeRetryPop(int stage_id);
+  void CreateStageComingPop();
+  void CreateNollaManagerPop();
+  void CreateGiftEventPop(const Ref<MapStageSetter>& node);
+  void CreateGiftPop(const std::string& item_code, int count);
 
   // The character.
   void SetNollaPosition(int stage);
@@ -74,7 +98,6 @@ class MainSceneManager final : public Component {
   void SetNollaCostume(int index);
   // Makes the stage to play next the current one, or the last won if none is left.
   void SettleCurrentStage();
-  void CreateGiftEventPop(const Ref<MapStageSetter>& node);
 
   void OnCreate() override;
   void OnStart() override { Global.scene = Scene::Main; }
@@ -104,7 +127,6 @@ class MainSceneManager final : public Component {
   void StartedGame();
   void ClosedProloguePop();
   void ClosedStartingHelperPop();
-  void CreateReviewPop(const std::string& pop_id, int stage_id);
   void CallbackReviewPopLeftBtn(const std::string& msg);
   void CallbackReviewPopRightBtn(const std::string& msg);
 
@@ -120,17 +142,16 @@ class MainSceneManager final : public Component {
   void StartTry();
   void CallbackHardModeTryPop(const std::string& msg);
   void CallbackBlockedStagePop();
+  void CallbackBlockedHardModePop(const std::string& msg);
   Routine WalkOntoUnlockedStage(int stage);
+  Routine DelayLoad(float sec, Scene scene);
 
   // The character.
   void ShowNollaBehindCover();
   void SetCurrentStage(int stage);
   void ClosedGiftEventPop(const std::string& msg);
-  void CreateGiftPop(const std::string& item_code, int count);
 
   bool isInit_ = false;
-  Ref<Object> quitPop_;
-  int selectedAdsStage_ = 0;
   std::string lang_;  // That of the banner.
 };
 

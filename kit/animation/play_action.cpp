@@ -24,6 +24,8 @@ void PlayAction::Describe(Type<PlayAction>& type) {
       "Play", +[](PlayAction& self) { self.Play(); });
   type.Message(
       "Play", +[](PlayAction& self, const std::string& key) { self.Play(key); });
+  type.Message(
+      "IsSelfEventLink", +[](PlayAction& self, bool isLinked) { self.IsSelfEventLink(isLinked); });
   type.Message("Next", &PlayAction::Next);
   type.Message("EndNext", &PlayAction::EndNext);
   type.Message("Result", &PlayAction::Result);

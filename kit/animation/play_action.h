@@ -34,6 +34,8 @@ class PlayAction final : public Component, public Playable {
   void Play() override { Play(keyID); }
   void SetCallback(Object* target, std::string stringCallback);
   std::optional<ParameterValue> GetParameter(std::string_view name) const;
+  bool IsSelfEventLink() const { return isSelfEventLink; }
+  void IsSelfEventLink(bool isLinked) { isSelfEventLink = isLinked; }
 
   // The calls of clips.
   void Next();

@@ -119,10 +119,12 @@ void ContactColiderChecker::OnContactStay(const Contact& contact) {
 
 void ContactColiderChecker::OnContactExit(const Contact& contact) {
   Object& other = contact.other.object();
-  contactName_.clear();
+  if (!checkTarget.empty()) contactName_.clear();
   if (!Watches(other)) return;
   isContact = false;
   if (!contact.isTrigger) return;
+  // On every stage, not only that of the candles: a dwell cut short must not mark as touching
+  // an object that has already gone.
   CancelInvoke(kDelayContact);
   if (IsGame(kHardCandles)) {
     other.TrySend("SetIsCat", false);

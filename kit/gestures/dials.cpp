@@ -130,6 +130,8 @@ void ClockSlider::OnDrag(const PointerEvent& event) {
   SendValue(target, methodName, methodValue);
 }
 
+// The hour hand's goal is the time between the two, as a real clock turns: a target minute
+// below the starting one takes one hour fewer, or the hands would have to show an hour later.
 bool ClockSlider::ShowsTarget() const {
   const int minutes = (targetHour - initHour) * 60 + targetMinute % 60 - initMinute % 60;
   return IsWoundBy(*minuteRect, minutes * 6.0f) && IsWoundBy(*hourRect, minutes / 2.0f);

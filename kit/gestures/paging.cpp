@@ -41,6 +41,11 @@ void PageSetter::Paging(Object* pagingTgt, Vec2 targetPos, float distance) {
   }
 }
 
+void PageSetter::Focucing(Object* pagingTgt, Vec2 targetPos) {
+  isPaging_ = true;
+  StartRoutine(Turn(pagingTgt, targetPos, false));
+}
+
 Routine PageSetter::LayOut() {
   co_await Seconds(delay);
   if (direction != Direction::Horizontal && direction != Direction::Vertical) co_return;

@@ -27,6 +27,8 @@ class PageSetter final : public Component {
   bool IsPaging() const { return isPaging_; }
   float GetPageGap() const { return pageGap_; }
   void Paging(Object* pagingTgt, Vec2 targetPos, float distance);
+  // The same glide, busy until it arrives, and telling no one.
+  void Focucing(Object* pagingTgt, Vec2 targetPos);
 
   void OnStart() override { StartRoutine(LayOut()); }
 

@@ -54,6 +54,7 @@ void ContactColiderRubAction::Describe(Type<ContactColiderRubAction>& type) {
   type.Base<RubCounter>();
   type.Field("checkTarget", &Self::checkTarget).Required();
   type.Field("isCompleteReset", &Self::isCompleteReset);
+  type.Field("isContactedDirectSendMsg", &Self::isContactedDirectSendMsg);
   type.Message("ContactCheck", &Self::ContactCheck);
   type.Message("ContactCheckName", &Self::ContactCheckName);
   type.Check([](Self& self) { CheckBeside<Collider2D>(self, "a collider"); });
@@ -148,8 +149,11 @@ bool ShakeObject::HasTurned() {
   return std::exchange(lastDir_, dragDir_) != dragDir_;
 }
 
+// One pull serves every release, and it rests while the object is held again. A pull that went on
+// under the finger would drag the object out of it between two moves, and so spoil the reading of
+// the next shake: a fan let go once could no longer be waved. A pull more at every release would
+// only pile up routines that never end.
 Routine ShakeObject::PullBack() {
-  // It rests while held again, so that the finger is not fought.
   while (true) {
     const Wait rest = held_ ? Seconds(kPollGap) : Pull();
     co_await rest;

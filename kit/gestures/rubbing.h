@@ -42,7 +42,8 @@ class RubAction final : public RubCounter, public DragHandler {
 class ContactColiderRubAction final : public RubCounter, public ContactHandler {
  public:
   Ref<Object> checkTarget;
-  bool isCompleteReset = false;  // In a trigger, each message starts the count afresh too.
+  bool isCompleteReset = false;           // In a trigger, each message starts the count afresh too.
+  bool isContactedDirectSendMsg = false;  // Templates may set it; nothing reads it.
 
   static void Describe(Type<ContactColiderRubAction>& type);
 
@@ -92,7 +93,7 @@ class ShakeObject final : public Fenced, public PressHandler, public DragHandler
 
   bool shaking_ = false;  // Stays set after a success.
   bool held_ = false;
-  bool pulling_ = false;  // One pull back serves every release.
+  bool pulling_ = false;
   Vec2 dragDir_{0}, lastDir_{0};
   Vec2 offsetPos_{0}, lastPos_{0};
   float distance_ = 0;

@@ -40,7 +40,7 @@ void PitchAction::Describe(Type<PitchAction>& type) {
 
 Routine PitchAction::Poll() {
   do {
-    co_await Seconds(kPollGap);
+    co_await Seconds(CHECK_TIME);
     const bool isHeld = !IsStagePaused() && CountTilt();
     if (isHeld && IsNeedTargetDone()) Fire();
     if (!isHeld && isPitchOK_) SendValue(target, targetMethod, targetParam);
@@ -55,7 +55,7 @@ bool PitchAction::IsTilted() const {
 
 bool PitchAction::CountTilt() {
   const bool isTilted = IsTilted();
-  sensorTime_ = isTilted ? sensorTime_ + kPollGap : 0;
+  sensorTime_ = isTilted ? sensorTime_ + CHECK_TIME : 0;
   return isTilted && sensorTime_ >= sensorResultDelay;
 }
 

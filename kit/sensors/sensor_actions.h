@@ -20,6 +20,8 @@ constexpr auto EnumNames(DeviceDirection) {
 // Fires its key at every poll while the phone is held one way, and sends a message when that ends.
 class PitchAction final : public Component {
  public:
+  static constexpr float CHECK_TIME = 0.1f;  // Between two readings.
+
   DeviceDirection direction = DeviceDirection::Up;
   std::string targetKeyID;
   float sensorRate = 0.3f;  // The share of gravity that may be missing along that way.

@@ -76,6 +76,8 @@ void TimeTrigger::Describe(Type<TimeTrigger>& type) {
   type.Field("targetKey", &TimeTrigger::targetKey);
 }
 
+// Below zero counts too: the stage's countdown steps past zero by a frame's time, so a poll
+// would almost never see it at exactly 0, and a timed stage's trigger would never fire.
 Routine TimeTrigger::StartCheckTimer() {
   do {
     co_await Seconds(kPollGap);

@@ -205,6 +205,8 @@ void ActionObj::OnEndDrag(const PointerEvent& event) {
     DropOnMatchTargets(object(), event.position);
     DropOnRelays(object(), event.position);
   }
+  // Also after a wrong-way swipe or a blocked end: what the drag switched off would otherwise stay
+  // off for the rest of the stage, the top bar's button among it.
   if (std::exchange(isLifted_, false)) SetDown();
 }
 

@@ -22,6 +22,7 @@ constexpr int kHighestGrade = 4;
 }  // namespace
 
 WW_COMPONENT(CatBoxPopSetter);
+WW_COMPONENT(NoCatNoticePopSetter);
 
 void CatBoxPopSetter::Describe(Type<CatBoxPopSetter>& type) {
   using Self = CatBoxPopSetter;
@@ -204,9 +205,9 @@ void CatBoxPopSetter::CreateSimpleClosedCatPop(const NewCats& cat) {
 
 void CatBoxPopSetter::CallbackClickedBonus(const CatThemePriceData& theme) {
   if (theme.Item == "Cat") {
-    GrantCat(DrawFixedCat(), "RescuePop");
+    GrantCat(DrawFixedCat(), false);
   } else if (theme.Item == "SPCat") {
-    GrantCat(DrawSpecialCat(), "RescuePop_Nolla");
+    GrantCat(DrawSpecialCat(), true);
   } else if (theme.Item == "Coin") {
     BoxManager::Instance().AddCoins(ToText(theme.EA));
     CreateNollaBonusPop(theme);
@@ -217,15 +218,23 @@ void CatBoxPopSetter::CallbackClickedBonus(const CatThemePriceData& theme) {
   Refresh();
 }
 
-void CatBoxPopSetter::GrantCat(const std::string& catId, std::string_view popup) {
+void CatBoxPopSetter::GrantCat(const std::string& catId, bool isSpecial) {
   if (catId.empty()) return CreateLowCoinNoticePop();
   BoxManager::Instance().SetNewCats_Home(catId);
   PlaySfx(SoundCode::SFX_24);
-  CreateRescuePop(catId, popup);
+  isSpecial ? CreateRescuePop_Nolla(catId) : CreateRescuePop(catId);
   FirebaseManager::Instance().CatCollect(catId);
 }
 
-void CatBoxPopSetter::CreateRescuePop(const std::string& catId, std::string_view popup) {
+void CatBoxPopSetter::CreateRescuePop(const std::string& catId) {
+  OpenRescuePop(catId, "RescuePop");
+}
+
+void CatBoxPopSetter::CreateRescuePop_Nolla(const std::string& catId) {
+  OpenRescuePop(catId, "RescuePop_Nolla");
+}
+
+void CatBoxPopSetter::OpenRescuePop(const std::string& catId, std::string_view popup) {
   const auto rescue =
       CreatePopup<RescuePopSetter>(Utility::GetPrefabs_GamePopup(popup), object().parent());
   rescue->Init(catId);
@@ -245,6 +254,11 @@ void CatBoxPopSetter::CreateNollaBonusPop(const CatThemePriceData& theme) {
 // Beside the book, since the shared book covers the scene's own popups.
 void CatBoxPopSetter::CreateLowCoinNoticePop() {
   CreatePopup<LowCoinNoticePopSetter>(prefNoCat, object().parent())->Init("NoCat");
+}
+
+void NoCatNoticePopSetter::Describe(Type<NoCatNoticePopSetter>& type) {
+  type.Field("comment", &NoCatNoticePopSetter::comment).Required();
+  type.Message("ClickedClose", &NoCatNoticePopSetter::ClickedClose);
 }
 
 }  // namespace ww

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "app/popups/popup.h"
+#include "data/db_manager.h"
 #include "data/records/cat_definitions.h"
 #include "data/records/progress.h"
 #include "engine/ui/image.h"
@@ -60,8 +61,11 @@ class CatBoxPopSetter final : public PopSetter {
   void CreateClosedCatPop(const NewCats& cat);
   void CreateSimpleClosedCatPop(const NewCats& cat);
 
-  void GrantCat(const std::string& catId, std::string_view popup);
-  void CreateRescuePop(const std::string& catId, std::string_view popup);
+  // The special cats come with the character's own rescue popup.
+  void GrantCat(const std::string& catId, bool isSpecial);
+  void CreateRescuePop(const std::string& catId);
+  void CreateRescuePop_Nolla(const std::string& catId);
+  void OpenRescuePop(const std::string& catId, std::string_view popup);
   void CreateNollaBonusPop(const CatThemePriceData& theme);
   void CreateLowCoinNoticePop();
   void ClosedRescuePop();
@@ -75,6 +79,18 @@ class CatBoxPopSetter final : public PopSetter {
   std::string focusCat_;
   int focusIdx_ = -1;
   std::optional<float> viewTop_;  // As the template has it.
+};
+
+// Says that a bonus found no cat. The book's notice does the same with the low-coin notice's
+// component, and this one is there for a template that wants it under its own name.
+class NoCatNoticePopSetter final : public PopSetter {
+ public:
+  Ref<Label> comment;
+
+  static void Describe(Type<NoCatNoticePopSetter>& type);
+
+  void Init(std::string_view textId) { comment->text = UiText(textId); }
+  void ClickedClose() { object().Destroy(); }
 };
 
 }  // namespace ww

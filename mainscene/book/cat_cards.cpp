@@ -22,10 +22,17 @@ WW_COMPONENT(ClosedCatPopItemSetter);
 
 void CatCard::Describe(Type<CatCard>& type) {
   type.Base<GradedView>();
-  type.Field("board", &CatCard::board).Required();
-  type.Field("grade", &CatCard::grade).Required();
-  type.Field("cat", &CatCard::cat).Required();
+  // The cards of owned cats call their pictures boardObj, gradeObj and catObj; either name will do.
+  type.Field("board", &CatCard::board);
+  type.Field("grade", &CatCard::grade);
+  type.Field("cat", &CatCard::cat);
+  type.Field("boardObj", &CatCard::board);
+  type.Field("gradeObj", &CatCard::grade);
+  type.Field("catObj", &CatCard::cat);
   type.Field("comment", &CatCard::comment).Required();
+  type.Check([](CatCard& self) {
+    if (!self.board || !self.grade || !self.cat) throw Error("it needs its board, grade and cat");
+  });
   type.Message("ClickedClose", &CatCard::ClickedClose);
 }
 

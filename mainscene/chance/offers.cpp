@@ -62,6 +62,7 @@ bool ChanceOfferSetter::CanChoose() const { return !hasAnswered_ && !IsWatchingA
 
 void ChanceOfferSetter::Close(const Callback& answer) {
   hasAnswered_ = true;
+  PlaySfx(SoundCode::SFX_5);
   answer.Send("");
   Finish();
 }

@@ -38,6 +38,7 @@ void NollaBonusPopSetter::Init(const std::string& bonus_type, int bonus_ea) {
 
 void NollaBonusPopSetter::ClickedBtnClose() {
   PlaySfx(SoundCode::SFX_2);
+  PlaySfx(SoundCode::SFX_5);
   Answer();
   Finish();
 }
@@ -57,6 +58,7 @@ void RandomBoxPopSetter::Init(bool isOK) {
 
 void RandomBoxPopSetter::ClickedBtnClose() {
   PlaySfx(SoundCode::SFX_2);
+  PlaySfx(SoundCode::SFX_5);
   Answer("close");
   Finish();
 }

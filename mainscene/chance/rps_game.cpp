@@ -125,6 +125,12 @@ void RPSGamePopSetter::FailAniEnd() {
   btnFailDone->SetActive(true);
 }
 
+void RPSGamePopSetter::ClickedFialDone() {
+  Answer("Fail");
+  PlaySfx(SoundCode::SFX_5);
+  Finish();
+}
+
 void RPSGamePopSetter::End(const char* result) {
   Answer(result);
   Finish();

@@ -43,7 +43,7 @@ class RPSGamePopSetter final : public PopSetter, public ChanceRoundPopup {
   void ClickedRock() { Choose(kRock); }
   void ClickedScissor() { Choose(kScissors); }
   void ClickedPaper() { Choose(kPaper); }
-  void ClickedFialDone() { End("Fail"); }
+  void ClickedFialDone();
 
   // The ends of the animations: of a turn, of the prize, and of no prize.
   void CheckResult();

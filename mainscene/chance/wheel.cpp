@@ -115,6 +115,7 @@ Routine RoulettePopSetter::StartRoteate(std::string code, float in_angle) {
   }
   resultBoard->transform().SetTurn(goal);
   Answer(code);
+  PlaySfx(SoundCode::SFX_5);
   Finish();
 }
 

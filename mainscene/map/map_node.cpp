@@ -166,6 +166,16 @@ void MapStageSetter::RemoveMark(std::string_view id) {
   if (marks_.size() == 1) marks_.front().item->FadeIn();
 }
 
+// The badges go from the list too: a badge kept there after its object was gone would break
+// the next refresh.
+void MapStageSetter::RemoveAllMarks() {
+  for (const Mark& mark : marks_) {
+    if (mark.item) mark.item->object().Destroy();
+  }
+  marks_.clear();
+  markIdx_ = 0;
+}
+
 void MapStageSetter::RefreshMarks() {
   const bool isCurrent = stage() == Global.currentStageID;
   // The character waits on the stage before a locked one.

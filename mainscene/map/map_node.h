@@ -58,6 +58,7 @@ class MapStageSetter final : public Component {
   void RefreshUI(bool isDataReload);
   void RemoveAds() { RemoveMark("StageAds"); }
   void RemoveGift() { RemoveMark("StageGift"); }
+  void RemoveAllMarks();
   void CreateMarkObj(const std::string& id);
 
   void OnEnable() override { RestartMarkChanger(); }

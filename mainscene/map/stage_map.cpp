@@ -139,15 +139,19 @@ void MapLand::LayRoad(int from, int to) {
   }
 }
 
+void MapBgSpriteSetter::Describe(Type<MapBgSpriteSetter>& type) {
+  type.Field("mySprite", &MapBgSpriteSetter::mySprite);
+}
+
 void MapBgSpriteSetter::OnCreate() {
   myImage_ = GetComponent<Image>();
-  mySprite_ = myImage_->sprite;
+  if (!mySprite) mySprite = myImage_->sprite;
 }
 
 void MapBgSpriteSetter::OnLateUpdate() {
   const Rect bounds = transform().WorldBounds();
   const bool isInBand = MainScene().IsInBand(bounds.min.y, bounds.max.y);
-  myImage_->sprite = isInBand ? mySprite_ : nullptr;
+  myImage_->sprite = isInBand ? mySprite : nullptr;
   myImage_->SetEnabled(isInBand);
 }
 

@@ -60,11 +60,14 @@ class MapLand final : public Component {
 // A tile of the ground, which holds its picture only while it is in sight.
 class MapBgSpriteSetter final : public Component {
  public:
+  Sprite mySprite;  // The image's own picture when the template names none.
+
+  static void Describe(Type<MapBgSpriteSetter>& type);
+
   void OnCreate() override;
   void OnLateUpdate() override;
 
  private:
-  Sprite mySprite_;
   Ref<Image> myImage_;
 };
 

@@ -87,9 +87,12 @@ void GiftPopSetter::Init(std::string_view item_code, int gift_ea) {
   GotItemPopSetter::Init(item_code, gift_ea);
 }
 
+// Its sounds come before the answer, which may send Nolla on her way with a sound of her own.
 void GiftPopSetter::Close() {
+  PlaySfx(SoundCode::SFX_2);
+  PlaySfx(SoundCode::SFX_5);
   Answer();
-  GotItemPopSetter::Close();
+  Finish();
 }
 
 }  // namespace ww

@@ -10,14 +10,21 @@ namespace ww {
 WW_COMPONENT(BlockedStagePopSetter);
 WW_COMPONENT(BlockedHardModePopSetter);
 
+void BlockedStagePopSetter::Describe(Type<BlockedStagePopSetter>& type) {
+  type.Base<OfferPopSetter>();
+  type.Field("comment", &BlockedStagePopSetter::comment);
+  type.Field("adsFree", &BlockedStagePopSetter::adsFree);
+  type.Field("btnAdsFree", &BlockedStagePopSetter::btnAdsFree);
+}
+
 void BlockedStagePopSetter::Init(int stage_id) {
-  targetStage_ = stage_id;
+  targetStage = stage_id;
+  if (comment) comment->text = UiText("BlockedStage");
+  if (adsFree) adsFree->text = UiText("AdsFree");
   Offer(Global.OPEN_STAGE_CATFOOD);
 }
 
-void BlockedStagePopSetter::Deliver() {
-  BoxManager::Instance().SetStages_AdsComplete(targetStage_);
-}
+void BlockedStagePopSetter::Deliver() { BoxManager::Instance().SetStages_AdsComplete(targetStage); }
 
 void BlockedStagePopSetter::OnAdChosen() {
   WatchAd(*this, {AdPlacement::UnLockStage}, [this] {

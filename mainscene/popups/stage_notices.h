@@ -1,6 +1,8 @@
 // What a tap on a stage may open instead of its game.
 #pragma once
 
+#include "engine/ui/button.h"
+#include "engine/ui/label.h"
 #include "stage/popups/fail_popups.h"
 
 namespace ww {
@@ -8,15 +10,18 @@ namespace ww {
 // "BlockedStagePop": opens a locked stage for cat food or an ad, and answers once it is paid for.
 class BlockedStagePopSetter final : public OfferPopSetter {
  public:
-  static void Describe(Type<BlockedStagePopSetter>& type) { type.Base<OfferPopSetter>(); }
+  // Optional: a template whose texts are its own leaves them out.
+  Ref<Label> comment, adsFree;
+  Ref<Button> btnAdsFree;
+  int targetStage = -1;
+
+  static void Describe(Type<BlockedStagePopSetter>& type);
 
   void Init(int stage_id);
 
  private:
   void Deliver() override;
   void OnAdChosen() override;
-
-  int targetStage_ = -1;
 };
 
 // "BlockedHardModePop": the stage has to be passed in normal mode first.

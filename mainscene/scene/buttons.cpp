@@ -6,10 +6,12 @@
 #include "app/settings/setting_pops.h"
 #include "app/sound/sound_manager.h"
 #include "engine/input/input.h"
+#include "mainscene/book/cat_box.h"
 #include "mainscene/main_scene_manager.h"
 #include "mainscene/popups/costumes.h"
 #include "mainscene/popups/small_pops.h"
 #include "services/ads/watch_ad.h"
+#include "services/shop/shop_pop.h"
 
 namespace ww {
 namespace {
@@ -34,9 +36,9 @@ void MainSceneManager::OnUpdate() {
     return;
   }
   // A closed popup only hides.
-  if (quitPop_ && quitPop_->IsActive()) return;
-  if (quitPop_) quitPop_->Destroy();
-  quitPop_ = &OpenPop<QuitPopSetter>("QuitPop")->object();
+  if (quitPop && quitPop->IsActive()) return;
+  if (quitPop) quitPop->Destroy();
+  quitPop = CreateQuitPop();
 }
 
 void MainSceneManager::RefreshBanner() {
@@ -62,14 +64,11 @@ void MainSceneManager::ClickedCatFood() {
 
 void MainSceneManager::ClickedSetting() {
   PlaySfx(SoundCode::SFX_2);
-  OpenPop<SettingPopSetter>("SettingPop");
+  CreateSettingPop();
 }
 
 void MainSceneManager::ClickedHome() {
-  if (!Global.isDev) {
-    OpenPop<HomeComingPopSetter>("HomeComingPop");
-    return;
-  }
+  if (!Global.isDev) return CreateHomeComingPop();
   PlaySfx(SoundCode::SFX_2);
   PlaySfx(SoundCode::SFX_10_1);
   LoadHomeScene();
@@ -77,12 +76,12 @@ void MainSceneManager::ClickedHome() {
 
 void MainSceneManager::ClickedNews() {
   PlaySfx(SoundCode::SFX_2);
-  OpenPop<ChannelPopSetter>("ChannelPop");
+  CreateChannelPop();
 }
 
 void MainSceneManager::ClickNolla() {
   PlaySfx(SoundCode::SFX_2);
-  OpenPop<NollaManagerPopSetter>("NollaManagerPop");
+  CreateNollaManagerPop();
 }
 
 void MainSceneManager::ClickedOpenLinkBanner() {
@@ -105,6 +104,37 @@ void MainSceneManager::LoadHomeScene() {
   ScreenBlock();
   Global.scene = Scene::Home;
   QW_SceneManager::Instance().LoadScene(Scene::Home, false);
+}
+
+void MainSceneManager::DelayLoadGameScene(float sec) { StartRoutine(DelayLoad(sec, Scene::Game)); }
+
+void MainSceneManager::DelayLoadHomeScene(float sec) { StartRoutine(DelayLoad(sec, Scene::Home)); }
+
+Routine MainSceneManager::DelayLoad(float sec, Scene scene) {
+  ScreenBlock();
+  co_await Seconds(sec);
+  scene == Scene::Game ? LoadGameScene() : LoadHomeScene();
+}
+
+Ref<Object> MainSceneManager::CreateQuitPop() {
+  return &OpenPop<QuitPopSetter>("QuitPop")->object();
+}
+
+void MainSceneManager::CreateSettingPop() { OpenPop<SettingPopSetter>("SettingPop"); }
+
+void MainSceneManager::CreateHomeComingPop() { OpenPop<HomeComingPopSetter>("HomeComingPop"); }
+
+void MainSceneManager::CreateChannelPop() { OpenPop<ChannelPopSetter>("ChannelPop"); }
+
+void MainSceneManager::CreateCatBoxPop() {
+  OpenPop<CatBoxPopSetter>(Utility::GetPrefabs_HomePopup("CatBoxPop"), std::string());
+}
+
+void MainSceneManager::CreateShopPop() { OpenPop<ShopPopSetter>("ShopPop"); }
+
+// Its texts are filled by its Init, which the template leaves empty.
+void MainSceneManager::CreateNollaManagerPop() {
+  OpenPop<NollaManagerPopSetter>("NollaManagerPop");
 }
 
 }  // namespace ww

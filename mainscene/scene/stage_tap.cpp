@@ -2,6 +2,7 @@
 #include "app/popups/public_popup_manager.h"
 #include "app/qw_scene_manager.h"
 #include "app/sound/sound_manager.h"
+#include "base/debug_log.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "mainscene/main_scene_manager.h"
@@ -65,9 +66,8 @@ void MainSceneManager::ClickedStageAction(int stage) {
 
   Global.selectedStageID = stage;
   if (row->Ads == 0) return EnterStage(*row);
-  selectedAdsStage_ = stage;
-  OpenPop<BlockedStagePopSetter>("BlockedStagePop", stage)
-      ->SetCallback(&object(), "CallbackBlockedStagePop");
+  selectedAdsStage = stage;
+  CreateBlockedStagePop(stage);
   PlaySfx(SoundCode::SFX_2);
 }
 
@@ -79,7 +79,7 @@ void MainSceneManager::EnterStage(const Stages& row) {
 
   if (IsHardMode()) {
     if (row.Win == 0) {
-      OpenPop<BlockedHardModePopSetter>("BlockedHardModePop", "BlockedHardMode");
+      CreateBlockedHardModePop();
       PlaySfx(SoundCode::SFX_2);
     } else if (PassesHardModeGate()) {
       StartTry();
@@ -88,8 +88,7 @@ void MainSceneManager::EnterStage(const Stages& row) {
   }
   const auto definition = DBManager::Instance().GetStageData(row.StageID);
   if (definition && definition->Retry > 0 && !BoxManager::Instance().UseStages_Retry(row.StageID)) {
-    OpenPop<ChargeRetryPopSetter>(Utility::GetPrefabs_Public("ChargeRetryPop"), row.StageID);
-    return;
+    return CreateChargeRetryPop(row.StageID);
   }
   if (row.Win == 1) Global.isReplay = true;
   StartTry();
@@ -110,7 +109,7 @@ void MainSceneManager::EnterWithTypedGame(const Stages& row) {
 void MainSceneManager::AnnounceComingStage(int stage) {
   const auto definition = DBManager::Instance().GetStageData(stage);
   if (!definition || WinOf(definition->Parent) != 1) return;
-  OpenPop<StageComingPopSetter>("StageComingPop");
+  CreateStageComingPop();
   PlaySfx(SoundCode::SFX_2);
 }
 
@@ -119,8 +118,7 @@ bool MainSceneManager::PassesHardModeGate() {
   const int gameWin = BoxManager::Instance().GetGameModeWins_GameWin(Global.currentGameID);
   if (gameWin == kWon) Global.isReplay = true;
   if (gameWin == kWon || gameWin == kNeverTried) return true;
-  OpenPop<HardModeTryPopSetter>(Utility::GetPrefabs_Public("HardModeTryPop"))
-      ->SetCallback(&object(), "CallbackHardModeTryPop");
+  CreateHardModeTryPop();
   return false;
 }
 
@@ -146,9 +144,33 @@ void MainSceneManager::LoadGameScene() {
   QW_SceneManager::Instance().LoadScene(Scene::Game, true);
 }
 
+void MainSceneManager::CreateBlockedStagePop(int stage_id) {
+  OpenPop<BlockedStagePopSetter>("BlockedStagePop", stage_id)
+      ->SetCallback(&object(), "CallbackBlockedStagePop");
+}
+
+void MainSceneManager::CreateBlockedHardModePop() {
+  OpenPop<BlockedHardModePopSetter>("BlockedHardModePop", "BlockedHardMode");
+}
+
+void MainSceneManager::CreateHardModeTryPop() {
+  OpenPop<HardModeTryPopSetter>(Utility::GetPrefabs_Public("HardModeTryPop"))
+      ->SetCallback(&object(), "CallbackHardModeTryPop");
+}
+
+void MainSceneManager::CreateChargeRetryPop(int stage_id) {
+  OpenPop<ChargeRetryPopSetter>(Utility::GetPrefabs_Public("ChargeRetryPop"), stage_id);
+}
+
+void MainSceneManager::CreateStageComingPop() { OpenPop<StageComingPopSetter>("StageComingPop"); }
+
 void MainSceneManager::CallbackBlockedStagePop() {
-  BoxManager::Instance().SetStages_AdsComplete(selectedAdsStage_);
-  StartRoutine(WalkOntoUnlockedStage(selectedAdsStage_));
+  BoxManager::Instance().SetStages_AdsComplete(selectedAdsStage);
+  StartRoutine(WalkOntoUnlockedStage(selectedAdsStage));
+}
+
+void MainSceneManager::CallbackBlockedHardModePop(const std::string& msg) {
+  DebugLog("CallbackBlockedHardModePop {}", msg);
 }
 
 Routine MainSceneManager::WalkOntoUnlockedStage(int stage) {

@@ -24,7 +24,8 @@ constexpr ReviewPrompt kReviewPrompts[] = {{"1", "Review1", "Its_Fun", "TooBad"}
                                            {"2", "Review2", "ILikeIt", "DoLater"},
                                            {"3", "Review3", "Review", "DoLater"}};
 
-// The highest stage that is won or skipped.
+// The highest stage that is won or skipped. The map may be scrolled up to it: held at the last
+// won stage, it would ease back from the stage after a skipped one, which is the one to play.
 int FurthestStage() {
   int furthest = 1;
   for (const Stages& row : BoxManager::Instance().GetStages_List_Win()) {
@@ -55,6 +56,8 @@ void MainSceneManager::Describe(Type<MainSceneManager>& type) {
   type.Field("coinGroup", &Self::coinGroup).Required();
   type.Field("inputStage", &Self::inputStage).Required();
   type.Field("TopBanner", &Self::TopBanner).Required();
+  type.Field("btnHome", &Self::btnHome).Required();
+  type.Field("btnCatBox", &Self::btnCatBox).Required();
   type.Field("btnNews", &Self::btnNews).Required();
   type.Field("btnModeTest", &Self::btnModeTest).Required();
   type.Field("btnLeaderboard", &Self::btnLeaderboard).Required();
@@ -83,6 +86,7 @@ void MainSceneManager::Describe(Type<MainSceneManager>& type) {
   type.Message("CallbackReviewPopRightBtn", &Self::CallbackReviewPopRightBtn);
   type.Message("CallbackBlockedStagePop", &Self::CallbackBlockedStagePop);
   type.Message("CallbackHardModeTryPop", &Self::CallbackHardModeTryPop);
+  type.Message("CallbackBlockedHardModePop", &Self::CallbackBlockedHardModePop);
   type.Message("ClosedGiftEventPop", &Self::ClosedGiftEventPop);
   type.Message("ClosedGiftPop", &Self::NextNollaAction);
 }
@@ -95,6 +99,9 @@ void MainSceneManager::OnCreate() {
   }
   app.mainMgr = this;
   inputStage->object().SetActive(Global.isSelectableStage);
+  if (!Global.isSelectableStage) inputStage->SetText("");
+  btnHome->SetActive(true);
+  btnCatBox->SetActive(true);
   btnNews->SetActive(false);
   btnModeTest->SetActive(Global.isDev);
   btnLeaderboard->SetActive(Global.isDev || Global.isTestCatfood);
@@ -106,10 +113,7 @@ void MainSceneManager::OnCreate() {
 void MainSceneManager::InitComplete() {
   BoxManager& box = BoxManager::Instance();
   DBManager& data = DBManager::Instance();
-  if (box.GetPrologues_List().empty()) {
-    OpenPop<ProloguePopSetter>(Utility::GetPrefabs_TitlePopup("ProloguePop"), &object(),
-                               "ClosedProloguePop");
-  }
+  if (box.GetPrologues_List().empty()) CreateProloguePop();
   SetNollaCostume(box.GetHavings(HaveID::WearingCostume));
   RefreshIQ(box.GetHavings(HaveID::IQ));
   RefreshCoin(box.GetCoins());
@@ -128,7 +132,7 @@ void MainSceneManager::InitComplete() {
 
   AskForMicrophone();
   RefreshMode();
-  if (std::exchange(Global.isUpdatedPop, false)) OpenPop<UpdateGiftPopSetter>("UpdateGiftPop");
+  if (std::exchange(Global.isUpdatedPop, false)) CreateUpdateGiftPop();
 }
 
 void MainSceneManager::FocusMap() {
@@ -184,16 +188,27 @@ void MainSceneManager::StartedGame() {
   SetNollaPosition(Global.currentStageID);
 }
 
-void MainSceneManager::ClosedProloguePop() {
-  OpenPop<StartingHelperPopSetter>("StartingHelperPop", &object(), "ClosedStartingHelperPop");
-}
+void MainSceneManager::ClosedProloguePop() { CreateStartingHelperPop(); }
 
 void MainSceneManager::ClosedStartingHelperPop() { BoxManager::Instance().AddPrologues(1); }
 
+void MainSceneManager::CreateProloguePop() {
+  OpenPop<ProloguePopSetter>(Utility::GetPrefabs_TitlePopup("ProloguePop"), &object(),
+                             "ClosedProloguePop");
+}
+
+void MainSceneManager::CreateStartingHelperPop() {
+  OpenPop<StartingHelperPopSetter>("StartingHelperPop", &object(), "ClosedStartingHelperPop");
+}
+
+void MainSceneManager::CreateUpdateGiftPop() { OpenPop<UpdateGiftPopSetter>("UpdateGiftPop"); }
+
+// Any id but "1" and "2" is the last prompt.
 void MainSceneManager::CreateReviewPop(const std::string& pop_id, int stage_id) {
-  const ReviewPrompt& prompt = *std::ranges::find(kReviewPrompts, pop_id, &ReviewPrompt::id);
-  OpenPop<ReviewPopSetter>("ReviewPop" + pop_id, pop_id, stage_id, UiText(prompt.comment),
-                           UiText(prompt.left), UiText(prompt.right))
+  const auto found = std::ranges::find(kReviewPrompts, pop_id, &ReviewPrompt::id);
+  const ReviewPrompt& prompt = found == std::end(kReviewPrompts) ? kReviewPrompts[2] : *found;
+  OpenPop<ReviewPopSetter>(std::string("ReviewPop") + prompt.id, pop_id, stage_id,
+                           UiText(prompt.comment), UiText(prompt.left), UiText(prompt.right))
       ->SetCallback(&object(), "CallbackReviewPopLeftBtn", "CallbackReviewPopRightBtn");
 }
 

@@ -1,5 +1,6 @@
 #include "engine/physics/colliders.h"
 #include "kit/gestures/loose_items.h"
+#include "kit/gestures/paging.h"
 #include "kit/gestures/rubbing.h"
 #include "kit/gestures/swipes.h"
 #include "tests/kit/kit_fixture.h"
@@ -114,6 +115,15 @@ TEST_F(Gestures, AStripPagesOnAfterASwipeThatWasTooShort) {
   RunFor(1);
   EXPECT_EQ(PlaceOf("Page2").x, 720);
   EXPECT_EQ(CountNotes(), 1);
+
+  // A focus glides back the same way, and tells no one.
+  const auto strip = At("Strip")->GetComponent<PageSetter>();
+  strip->Focucing(&*At("Strip"), PlaceOf("Strip") + Vec2(strip->GetPageGap(), 0));
+  EXPECT_TRUE(handle->IsPaging());
+  RunFor(1);
+  EXPECT_EQ(PlaceOf("Page1").x, 720);
+  EXPECT_FALSE(handle->IsPaging());
+  EXPECT_EQ(CountNotes(), 0);
 }
 
 TEST_F(Gestures, ScrubbingGoesOnFromTheLastDragAndSurvivesTheScreensEdge) {
@@ -202,7 +212,8 @@ TEST_F(Gestures, AContactRubSendsOnceForEachStretchAndTellsWhatTouches) {
     size: 300
     components:
       - BoxCollider2D: {isTrigger: true}
-      - ContactColiderRubAction: {checkTarget: Toy, needDistance: 250, isCompleteReset: true, {0}})",
+      - ContactColiderRubAction: {checkTarget: Toy, needDistance: 250, isCompleteReset: true,
+                                          isContactedDirectSendMsg: true, {0}})",
                   kNote),
            100);
   Wag(8, 100);
@@ -233,6 +244,31 @@ TEST_F(Gestures, ShakesAddUpUntilTheyAreEnough) {
   for (const Vec2 way : {Vec2(3, 1), {-3, 1}, {-3, -1}, {1, 3}, {1, -3}, {-1, -3}, {0, -1}}) {
     EXPECT_NEAR(ShakeObject::Atan2(way.y, way.x), std::atan2(way.y, way.x), 0.005);
   }
+}
+
+TEST_F(Gestures, AShakerThatWasLetGoCanBeShakenAgain) {
+  BuildToy(
+      "ShakeObject: {NeedshakeCount: 2, NeedStartDistance: 60, isBindPos: true, "
+      "topLeft: Home, botRight: Home, leapSpeed: 0.2}",
+      "  - {name: Home, at: [700, 1000]}");
+  // To and fro by 130 four times, a stroke taking a quarter of a second, as a hand waves a fan.
+  const auto wave = [this] {
+    Press(kMiddle);
+    for (int stroke = 0; stroke < 4; ++stroke) {
+      for (int frame = 1; frame <= 15; ++frame) {
+        const float out = 130.0f * (stroke % 2 == 0 ? frame : 15 - frame) / 15;
+        MoveTo(kMiddle + Vec2(out, 0));
+      }
+    }
+    MoveTo(kMiddle + Vec2(130, 0));
+    Release();
+    RunFor(1);
+    return CountNotes();
+  };
+  EXPECT_EQ(wave(), 1);
+  At("Toy")->GetComponent<ShakeObject>()->init = true;
+  RunFor(0.1f);
+  EXPECT_EQ(wave(), 1) << "held again, it is not pulled out of the hand";
 }
 
 TEST_F(Gestures, ACutTakesTheLineThatHasBothItsEnds) {

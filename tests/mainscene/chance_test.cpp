@@ -1,6 +1,8 @@
 #include <cmath>
+#include <functional>
 #include <set>
 
+#include "app/sound/sound_code.h"
 #include "base/utility.h"
 #include "data/db_manager.h"
 #include "engine/animation/animator.h"
@@ -219,6 +221,49 @@ TEST_F(Chance, TheGameScenePaysWhatTheOfferOrTheBoxShowed) {
   EXPECT_EQ(box().GetUserAction(UserActionID::MiniPlays), 60);
 }
 
+TEST_F(Chance, AButtonThatClosesAPrizeOrAnOfferPlaysItsOwnSoundsBeforeThePopups) {
+  box().SetHavings(HaveID::Catfood, 5);
+  const struct {
+    const char* what;
+    std::function<std::function<void()>()> open;  // Gives the press that closes it.
+    const char* answer;
+  } cases[] = {
+      {"bonus",
+       [this] {
+         const auto bonus = Open<NollaBonusPopSetter>("NollaBonusPop", std::string("Catfood"), 3);
+         return [bonus] { bonus->ClickedBtnClose(); };
+       },
+       ""},
+      {"empty box",
+       [this] {
+         const auto box = Open<RandomBoxPopSetter>("RandomBoxPop", false);
+         return [box] { box->ClickedBtnClose(); };
+       },
+       "close"},
+      {"paid duel",
+       [this] {
+         const auto offer =
+             Open<TryRPSGamePopSetter>("TryRPSGamePop", std::string("Catfood"), 2, std::string());
+         return [offer] { offer->ClickedBtnCatfoodGame(); };
+       },
+       ""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    const auto press = test.open();
+    RunFor(1);
+    listener->heard.clear();
+    device.speaker().sounds.clear();
+    press();
+    std::vector<std::string> played;
+    for (const auto& sound : device.speaker().sounds) played.push_back(sound.file.stem());
+    EXPECT_THAT(played, ElementsAre(SoundCode::SFX_2, SoundCode::SFX_5, SoundCode::SFX_3,
+                                    SoundCode::SFX_5));
+    EXPECT_THAT(listener->heard, ElementsAre(test.answer));
+    RunFor(1.5f);
+  }
+}
+
 TEST_F(Chance, TheOfferedSpecialCatIsOwnedOnceItIsWon) {
   box().SetHavings(HaveID::IQ, 1000);
   box().SetHavings(HaveID::Catfood, 100);
@@ -257,6 +302,18 @@ TEST_F(Chance, TheWheelPaysAsItsRowSays) {
   ExpectShare(counts[{1, 0}], kRounds, (row.CatfoodX1 + row.SPCat / 2.0) / 100, "1 cat food");
   ExpectShare(counts[{0, 10}], kRounds, (row.IQX50 + row.SPCat / 2.0) / 100, "10 IQ");
   ExpectShare(counts[{0, 5}], kRounds, row.IQX10 / 100.0, "5 IQ");
+}
+
+TEST_F(Chance, TheWheelClosesWithItsOwnSoundBeforeThePopups) {
+  const auto wheel = Open<RoulettePopSetter>("RoulettePop", 5, true);
+  wheel->wheelSpeed = 100;
+  RunFor(1.5f);
+  ASSERT_EQ(listener->heard.size(), 1u);
+  std::vector<std::string> played;
+  for (const auto& sound : device.speaker().sounds) played.push_back(sound.file.stem());
+  ASSERT_GE(played.size(), 3u);
+  EXPECT_THAT(std::vector(played.end() - 3, played.end()),
+              ElementsAre(SoundCode::SFX_5, SoundCode::SFX_3, SoundCode::SFX_5));
 }
 
 TEST_F(Chance, TheWheelStopsOnThePictureOfItsAnswer) {

@@ -114,6 +114,15 @@ TEST_F(MapTest, BadgesTakeTurns) {
   }
 }
 
+TEST_F(MapTest, ANodeWithoutBadgesStillRefreshesAndCycles) {
+  Play("map 5 locked 3 gift 3 cat 3; wait 0.8");
+  Node(3).RemoveAllMarks();
+  Node(3).RefreshUI(true);
+  player.Wait(3.5f);
+  EXPECT_EQ(ShownBadges(3), "");
+  EXPECT_EQ(Node(3).markObj->childCount(), 0);
+}
+
 TEST_F(MapTest, ABadgeNeverCoversTheNumberOfAnotherStage) {
   // Every stage rescues a cat, and Nolla stands at each place of a land and at the first of the
   // next, where the badges beside her are lifted into the bends of the road.
@@ -154,6 +163,25 @@ TEST_F(MapTest, NollaKeepsToTheRoadAndArrivesOutOfSight) {
   Play("expect shown GiftEventPop");
   EXPECT_EQ(Global.currentStageID, 42);
   EXPECT_EQ(Board(42), "PlayBoard");
+}
+
+TEST_F(MapTest, AWalkHoldsTheMapForAQuarterOfASecond) {
+  Play("map 5 won 1; wait 1");
+  box().SetStages_Win(2);
+  Global.isNextMove = true;
+  Return(0);
+  int blocked = 0;
+  for (int frame = 0; frame < 5 * kStepsPerSecond; ++frame) {
+    player.Step();
+    if (MainScene().IsScreenBlocked()) {
+      ++blocked;
+    } else if (blocked > 0) {
+      break;
+    }
+  }
+  EXPECT_EQ(NollaStage(), "3");
+  // Fifteen frames of 0.15 of the way left leave less than a tenth of it; then she rests 0.1 s.
+  EXPECT_NEAR(blocked, 15 + 6, 2);
 }
 
 TEST_F(MapTest, AWalkWithNoWayToGoArrivesAtOnce) {

@@ -4,6 +4,8 @@
 #include "base/global.h"
 #include "engine/animation/animator.h"
 #include "engine/ui/input_field.h"
+#include "engine/ui/label.h"
+#include "kit/gestures/paging.h"
 #include "services/sensors.h"
 #include "stage/game_scene_manager.h"
 
@@ -12,6 +14,7 @@ namespace {
 
 constexpr int kBlownCandles = 5;
 constexpr int kRelights = 2;
+constexpr int kCandlesOnCake = 7;
 
 bool IsHardGame() { return Global.currentGameID == 10051; }
 
@@ -31,8 +34,9 @@ void BirthdayGameCandleSetter::Describe(Type<BirthdayGameCandleSetter>& type) {
   type.TakesHits();
 }
 
-void BirthdayGameCandleSetter::Init(int idx, bool first) {
+void BirthdayGameCandleSetter::Init(int idx, bool isOverUnit, bool first) {
   candleIdx_ = idx;
+  isOverUnit_ = isOverUnit;
   if (first) {
     candle->sprite = candleOn;
   } else {
@@ -67,6 +71,7 @@ bool BirthdayGameCandleSetter::CanBeMoved() const {
 }
 
 void BirthdayGameCandleSetter::OnPress(const PointerEvent& event) {
+  clickedPos_ = transform().position();
   if (!CanBeMoved()) return;
   offsetPos_ = transform().position() - event.position;
   object().SetAsLastSibling();
@@ -74,7 +79,9 @@ void BirthdayGameCandleSetter::OnPress(const PointerEvent& event) {
 }
 
 void BirthdayGameCandleSetter::OnDrag(const PointerEvent& event) {
-  if (CanBeMoved()) transform().SetPosition(event.position + offsetPos_);
+  if (!CanBeMoved()) return;
+  transform().SetPosition(event.position + offsetPos_);
+  if (glm::distance(transform().position(), clickedPos_) > 1) isOverUnit_ = false;
 }
 
 void BirthdayGame::Describe(Type<BirthdayGame>& type) {
@@ -95,6 +102,13 @@ void BirthdayGame::Describe(Type<BirthdayGame>& type) {
   type.Field("inputer", &Self::inputer).Required();
   type.Field("microphone", &Self::microphone).Required();
   type.Field("gyroSensor", &Self::gyroSensor).Required();
+  type.Field("candleParent", &Self::candleParent);
+  type.Field("centerBlow1", &Self::centerBlow1);
+  type.Field("centerBlow2", &Self::centerBlow2);
+  type.Field("loudnessText", &Self::loudnessText);
+  type.Field("pageSetter", &Self::pageSetter);
+  type.Field("fadePop", &Self::fadePop);
+  type.Field("correct", &Self::correct);
   type.Message("ClickInputButton", &Self::ClickInputButton);
   type.Check(&Self::Check);
 }
@@ -110,7 +124,8 @@ void BirthdayGame::Check() const {
 }
 
 void BirthdayGame::OnStart() {
-  for (int i = 0; i < kBlownCandles; ++i) Candlessetter[i]->Init(i, true);
+  candleEA = IsHardGame() ? kBlownCandles : kCandlesOnCake;
+  for (int i = 0; i < kBlownCandles; ++i) Candlessetter[i]->Init(i, false, true);
   if (AppManager::Instance().IsUserPermission(AppManager::kRecordAudio)) {
     microphone->Init();
     ListenForBlows(microphone);
@@ -156,7 +171,7 @@ void BirthdayGame::ShowFriends(bool areHappy) {
 void BirthdayGame::ReturnOnFire(int count) {
   isUnlock_ = true;
   const int index = count == 0 ? 4 : 2;
-  Candlessetter[index]->Init(index, false);
+  Candlessetter[index]->Init(index, false, false);
   if (centerBad) centerBad->SetActive(false);
   ShowFriends(true);
   ++returnCount_;
@@ -168,7 +183,7 @@ void BirthdayGame::ResetCoroutine() {
 }
 
 void BirthdayGame::ClickInputButton() {
-  const bool isCorrect = inputer->text() == (IsHardGame() ? "5" : "7");
+  const bool isCorrect = inputer->text() == ToText(IsHardGame() ? candleEA : correct);
   if (!isCorrect) CurrentGame()->SetGameFailMemo(inputer->text());
   CurrentGame()->CustomResult(isCorrect);
 }

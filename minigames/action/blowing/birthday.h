@@ -12,6 +12,8 @@ namespace ww {
 
 class Animator;
 class InputField;
+class Label;
+class PageSetter;
 
 // A candle that can be blown out and relit, and dragged until it is first blown out.
 class BirthdayGameCandleSetter final : public Component, public PressHandler, public DragHandler {
@@ -24,8 +26,10 @@ class BirthdayGameCandleSetter final : public Component, public PressHandler, pu
   static void Describe(Type<BirthdayGameCandleSetter>& type);
 
   // Lights it: at once the first time, slowly after that.
-  void Init(int idx, bool first);
+  void Init(int idx, bool isOverUnit, bool first);
   void TurnOff();
+  // Whether it has stayed where it was first put.
+  bool IsOverUnit() const { return isOverUnit_; }
 
   void OnPress(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
@@ -35,7 +39,8 @@ class BirthdayGameCandleSetter final : public Component, public PressHandler, pu
   Routine ReturnFire();
 
   int candleIdx_ = -1;
-  Vec2 offsetPos_{0};
+  bool isOverUnit_ = true;
+  Vec2 clickedPos_{0}, offsetPos_{0};
   RoutineHandle fade_;
 };
 
@@ -52,6 +57,12 @@ class BirthdayGame final : public BlowOrShakeGame, public BirthdayCandles {
   Ref<InputField> inputer;
   Ref<MicrophoneListener> microphone;
   Ref<GyroSensor> gyroSensor;
+  // Parts of the picture that the game itself never touches.
+  Ref<Object> candleParent, centerBlow1, centerBlow2, fadePop;
+  Ref<Label> loudnessText;
+  Ref<PageSetter> pageSetter;
+  int candleEA = 7;  // Set at the start; the hard game's answer.
+  int correct = 7;   // The normal game's answer.
 
   static void Describe(Type<BirthdayGame>& type);
 

@@ -46,6 +46,7 @@ void ShakeDiceGame::Describe(Type<ShakeDiceGame>& type) {
   type.Field("leftShakeDice", &ShakeDiceGame::leftShakeDice).Required();
   type.Field("rightShakeDice", &ShakeDiceGame::rightShakeDice).Required();
   type.Field("diceImgs", &ShakeDiceGame::diceImgs);
+  type.Field("playCount", &ShakeDiceGame::playCount);
   type.Check(&ShakeDiceGame::Check);
 }
 

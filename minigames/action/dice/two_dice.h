@@ -35,6 +35,7 @@ class ShakeDiceGame final : public Component, public Shakeable {
   Ref<Object> leftDice, rightDice;            // Each with an image and a sensor.
   Ref<Object> leftShakeDice, rightShakeDice;  // Shown in their place, playing "Left" and "Right".
   std::vector<Sprite> diceImgs;
+  int playCount = 0;  // Templates may set it; nothing reads it.
 
   static void Describe(Type<ShakeDiceGame>& type);
 

@@ -25,6 +25,8 @@ constexpr Vec2 kHalfScreen{720, 1280};
 bool IsGame(int id) { return Global.currentGameID == id; }
 
 // A report made later gives way to an ending already under way.
+// The endings that wait a second, and the score check, give way to one that came first: a
+// stage shows a single result.
 bool HasOutcome() {
   const auto game = CurrentGame();
   return !game || game->ending() != Ending::None;
