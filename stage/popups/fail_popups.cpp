@@ -22,9 +22,9 @@ int RetryLimit(int stageId) {
 }
 
 template <class Setter>
-void OpenStageOffer(const Ref<Object>& original, Object& opener, std::string method) {
+void OpenStageOffer(const Ref<Object>& original, Object& opener, int stage, std::string method) {
   const auto offer = CreatePopup<Setter>(original, opener.parent());
-  offer->Init(Global.selectedStageID);
+  offer->Init(stage);
   offer->SetCallback(&opener, std::move(method));
   offer->Open();
 }
@@ -87,17 +87,27 @@ void WrongPopSetter::ClickedBtnRetry() {
     isRetried = true;
     callbackRetry_.Send("");
   });
-  if (!isRetried) {
-    return OpenStageOffer<ChargeRetryPopSetter>(Utility::GetPrefabs_Public("ChargeRetryPop"),
-                                                object(), "ClosedChargeRetryPop");
-  }
+  if (!isRetried) return CreateChargeRetryPop(stage);
   CurrentGame()->AbsoluteScreenBlock();
 }
 
 void WrongPopSetter::ClickedBtnSkip() {
   PlaySfx(SoundCode::SFX_2);
-  OpenStageOffer<GameSkipPopSetter>(Utility::GetPrefabs_GamePopup("GameSkipPop"), object(),
+  CreateGameSkipPop(Global.selectedStageID);
+}
+
+void WrongPopSetter::CreateGameSkipPop(int stage) {
+  OpenStageOffer<GameSkipPopSetter>(Utility::GetPrefabs_GamePopup("GameSkipPop"), object(), stage,
                                     "ClosedGameSkipPop");
+}
+
+void WrongPopSetter::CreateChargeRetryPop(int stage) {
+  OpenStageOffer<ChargeRetryPopSetter>(Utility::GetPrefabs_Public("ChargeRetryPop"), object(),
+                                       stage, "ClosedChargeRetryPop");
+}
+
+void WrongPopSetter::CreateGotItemPop(const std::string& itemCode, int count) {
+  OpenGotItemPop(*this, itemCode, count);
 }
 
 void WrongPopSetter::ClosedGameSkipPop() {
@@ -114,7 +124,8 @@ void WrongPopSetter::ClickedBtnAdsCatfood() {
 
 void WrongPopSetter::WatchAdForCatfood() {
   WatchAd(*this, {AdPlacement::FailCatfood}, [this] {
-    GrantAdCatfood(*this, Global.FAIL_ADS_CATFOOD, "FailAds", "AdsFailCatfood");
+    PayAdCatfood(Global.FAIL_ADS_CATFOOD, "FailAds", "AdsFailCatfood");
+    CreateGotItemPop("Catfood", Global.FAIL_ADS_CATFOOD);
     btnAdsCatfood->interactable = false;
   });
 }
@@ -162,7 +173,14 @@ void OfferPopSetter::ClickedBtnAdsFree() {
 
 void OfferPopSetter::NewPopup() {
   PlaySfx(SoundCode::SFX_2);
-  OpenChargePop(*this);
+  CreateNoticePop("ChargePop", DBManager::Instance().GetUIText("ChargeCan"));
+}
+
+void OfferPopSetter::CreateNoticePop(const std::string& templateName, const std::string& text) {
+  const auto notice =
+      CreatePopup<NoticePopSetter>(Utility::GetPrefabs_Public(templateName), object().parent());
+  notice->Init(text, false);
+  notice->Open();
 }
 
 // The ad's cover stops new presses, but not a finger that was down already.

@@ -30,6 +30,12 @@ class WrongPopSetter final : public PopSetter {
   // The skip popup's ad is this one too.
   void WatchAdForCatfood();
 
+  // Beside this one, for the selected stage: answered by "ClosedGameSkipPop" and
+  // "ClosedChargeRetryPop".
+  void CreateGameSkipPop(int stage);
+  void CreateChargeRetryPop(int stage);
+  void CreateGotItemPop(const std::string& itemCode, int count);
+
  private:
   void ClosedGameSkipPop();
 
@@ -49,6 +55,8 @@ class OfferPopSetter : public PopSetter {
   void ClickedBtnAdsFree();
   // The shop button.
   void NewPopup();
+  // A notice beside this popup, with its text ready.
+  void CreateNoticePop(const std::string& templateName, const std::string& text);
 
  protected:
   // The price is negative.

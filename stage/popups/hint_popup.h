@@ -47,6 +47,15 @@ class HintPopSetter final : public PopSetter, public HostedHint {
   void ClosedHintCheck(int index);
   void ClickedCloseHint(int level);
   void ClickedHintImage(int level);
+  void ClickedBtnHint1() { ClickedBtnHint(1); }
+  void ClickedBtnHint2() { ClickedBtnHint(2); }
+  void ClickedBtnHint3() { ClickedBtnHint(3); }
+  void ClickedCloseHint1() { ClickedCloseHint(1); }
+  void ClickedCloseHint2() { ClickedCloseHint(2); }
+  void ClickedCloseHint3() { ClickedCloseHint(3); }
+  void ClickedHint1_Image() { ClickedHintImage(1); }
+  void ClickedHint2_Image() { ClickedHintImage(2); }
+  void ClickedHint3_Image() { ClickedHintImage(3); }
   void ClickedBtnAdsHintCatfood();
   // Buys the shop's row.
   void CallbackSuccess(const std::string& rowId);

@@ -83,9 +83,36 @@ TEST_F(GameSceneTest, TouchesCountDownToZeroAndEndNothing) {
   EXPECT_FALSE(game().IsGamePause());
 }
 
+TEST_F(GameSceneTest, ACountedTouchShowsInTheBoxOfATimedGameUntilTheClockWritesAgain) {
+  Enter(kPadGame);
+  game().actionLimit = 3;
+  EXPECT_EQ(game().CountTouch(false, {}), 2);
+  EXPECT_EQ(Limit(), "2");
+  Step();
+  EXPECT_EQ(Limit(), "10");
+
+  game().StopTimer();
+  EXPECT_EQ(game().CountTouch(false, {}), 1);
+  Step();
+  EXPECT_EQ(Limit(), "1");
+}
+
+TEST_F(GameSceneTest, AWrongEffectMarksTheMiddleOfTheStageAndEndsNothing) {
+  Enter(kPlainGame);
+  game().Receive("WrongEffect");
+  game().Receive("PicthResult");
+  const Ref<Object> effect = Find("ResultEffect");
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->transform().position(), game().gameParent->transform().WorldBounds().centre());
+  EXPECT_EQ(device.vibrations(), 1);
+  RunFor(2);
+  EXPECT_FALSE(Find("ResultEffect"));
+  EXPECT_EQ(game().ending(), Ending::None);
+  EXPECT_FALSE(game().IsScreenBlocked());
+}
+
 TEST_F(GameSceneTest, TheCountdownTicksNineTimesInTenSecondsAndStopsAtZero) {
   Enter(kPadGame);
-  game().CountTouch(false, {});
   EXPECT_EQ(Limit(), "10");
   std::vector<Ref<SoundResource>> ticks;
   for (int frame = 0; frame < 11 * kStepsPerSecond; ++frame) {
