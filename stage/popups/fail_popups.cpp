@@ -195,11 +195,11 @@ void OfferPopSetter::Conclude(const char* answer) {
 void GameSkipPopSetter::Describe(Type<GameSkipPopSetter>& type) { type.Base<OfferPopSetter>(); }
 
 void GameSkipPopSetter::Init(int stage) {
-  targetStage_ = stage;
+  targetStage = stage;
   Offer(Global.GAMESKIP_CATFOOD);
 }
 
-void GameSkipPopSetter::Deliver() { BoxManager::Instance().SetStages_WinToSkip(targetStage_); }
+void GameSkipPopSetter::Deliver() { BoxManager::Instance().SetStages_WinToSkip(targetStage); }
 
 void GameSkipPopSetter::OnAdChosen() {
   if (!Global.isTestSkipAds) return target()->GetComponent<WrongPopSetter>()->WatchAdForCatfood();
@@ -216,12 +216,12 @@ void ChargeRetryPopSetter::Describe(Type<ChargeRetryPopSetter>& type) {
 }
 
 void ChargeRetryPopSetter::Init(int stage) {
-  targetStage_ = stage;
+  targetStage = stage;
   Offer(Global.CHARGE_RETRY_CATFOOD);
 }
 
 void ChargeRetryPopSetter::Deliver() {
-  BoxManager::Instance().SetStages_ChargeRetry(targetStage_, RetryLimit(targetStage_));
+  BoxManager::Instance().SetStages_ChargeRetry(targetStage, RetryLimit(targetStage));
 }
 
 void ChargeRetryPopSetter::OnAdChosen() {
@@ -230,7 +230,7 @@ void ChargeRetryPopSetter::OnAdChosen() {
     Deliver();
     // On the map, the tap that found no retries left is made again.
     const AppManager& app = AppManager::Instance();
-    if (app.mainMgr) app.sceneManager()->Send("ClickedStageAction", targetStage_);
+    if (app.mainMgr) app.sceneManager()->Send("ClickedStageAction", targetStage);
     Conclude();
   });
 }

@@ -79,6 +79,8 @@ class OfferPopSetter : public PopSetter {
 // "GameSkipPop": passes the stage for cat food. Its ad only earns some.
 class GameSkipPopSetter final : public OfferPopSetter {
  public:
+  int targetStage = -1;
+
   static void Describe(Type<GameSkipPopSetter>& type);
 
   void Init(int stage);
@@ -86,13 +88,13 @@ class GameSkipPopSetter final : public OfferPopSetter {
  private:
   void Deliver() override;
   void OnAdChosen() override;
-
-  int targetStage_ = -1;
 };
 
 // "ChargeRetryPop": refills a stage's retries. The map opens it too.
 class ChargeRetryPopSetter final : public OfferPopSetter {
  public:
+  int targetStage = -1;
+
   static void Describe(Type<ChargeRetryPopSetter>& type);
 
   void Init(int stage);
@@ -100,8 +102,6 @@ class ChargeRetryPopSetter final : public OfferPopSetter {
  private:
   void Deliver() override;
   void OnAdChosen() override;
-
-  int targetStage_ = -1;
 };
 
 // "HardModeTryPop": answers "1" when paid with cat food, "0" after an ad, or "closed".
