@@ -133,6 +133,8 @@ void WrongPopSetter::WatchAdForCatfood() {
 void WrongPopSetter::Gomain() { CurrentGame()->ClickedGoMain(); }
 
 void OfferPopSetter::Describe(Type<OfferPopSetter>& type) {
+  type.Field("btnAdsFree", &OfferPopSetter::btnAdsFree);
+  type.Field("adsFree", &OfferPopSetter::adsFree);
   type.Field("btnUseCatfood", &OfferPopSetter::btnUseCatfood).Required();
   type.Field("useCatfood", &OfferPopSetter::useCatfood).Required();
   type.Field("btngoShop", &OfferPopSetter::btngoShop);
@@ -141,8 +143,9 @@ void OfferPopSetter::Describe(Type<OfferPopSetter>& type) {
   type.Message("NewPopup", &OfferPopSetter::NewPopup);
 }
 
-void OfferPopSetter::Offer(int price) {
+void OfferPopSetter::Offer(int price, const std::string& adText) {
   price_ = price;
+  if (adsFree && !adText.empty()) adsFree->text = adText;
   useCatfood->text = Format("<sprite=0>{0}", price);
   if (BoxManager::Instance().GetHavings(HaveID::Catfood) + price < 0) {
     useCatfood->color.a = 0.5f;
@@ -196,7 +199,7 @@ void GameSkipPopSetter::Describe(Type<GameSkipPopSetter>& type) { type.Base<Offe
 
 void GameSkipPopSetter::Init(int stage) {
   targetStage = stage;
-  Offer(Global.GAMESKIP_CATFOOD);
+  Offer(Global.GAMESKIP_CATFOOD, "<sprite=0> +1");
 }
 
 void GameSkipPopSetter::Deliver() { BoxManager::Instance().SetStages_WinToSkip(targetStage); }
@@ -217,7 +220,7 @@ void ChargeRetryPopSetter::Describe(Type<ChargeRetryPopSetter>& type) {
 
 void ChargeRetryPopSetter::Init(int stage) {
   targetStage = stage;
-  Offer(Global.CHARGE_RETRY_CATFOOD);
+  Offer(Global.CHARGE_RETRY_CATFOOD, DBManager::Instance().GetUIText("AdsFree"));
 }
 
 void ChargeRetryPopSetter::Deliver() {
@@ -240,7 +243,7 @@ void HardModeTryPopSetter::Describe(Type<HardModeTryPopSetter>& type) {
   type.Message("ClickedBtnClose", &HardModeTryPopSetter::ClickedBtnClose);
 }
 
-void HardModeTryPopSetter::Init() { Offer(-1); }
+void HardModeTryPopSetter::Init() { Offer(-1, DBManager::Instance().GetUIText("AdsFree")); }
 
 void HardModeTryPopSetter::OnAdChosen() {
   WatchAd(*this, {AdPlacement::ChainFail}, [this] {

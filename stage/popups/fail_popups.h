@@ -45,6 +45,8 @@ class WrongPopSetter final : public PopSetter {
 // An offer with a pay button and an ad button.
 class OfferPopSetter : public PopSetter {
  public:
+  Ref<Button> btnAdsFree;
+  Ref<Label> adsFree;  // What the ad gives.
   Ref<Button> btnUseCatfood;
   Ref<Label> useCatfood;
   Ref<Object> btngoShop;  // Stands in for a pay button that the player cannot afford.
@@ -59,8 +61,8 @@ class OfferPopSetter : public PopSetter {
   void CreateNoticePop(const std::string& templateName, const std::string& text);
 
  protected:
-  // The price is negative.
-  void Offer(int price);
+  // The price is negative. An empty `adText` leaves the ad button's label to the template.
+  void Offer(int price, const std::string& adText = "");
   void Conclude(const char* answer = "");
 
   // Writes what was bought, in one transaction with its payment.
