@@ -130,7 +130,8 @@ class GameSceneManager final : public Component, public Pausable {
   const std::string& failID() const { return failID_; }
   // Fills the "{0}" of the fail texts that have one.
   void SetGameFailMemo(std::string fail_memo) { gameFailMemo_ = std::move(fail_memo); }
-  // Marks a wrong move; the stage goes on.
+  // Mark a wrong move, over the stage or at a point; the stage goes on.
+  void WrongEffect();
   void WrongEffectPos(Vec2 pos);
 
   // Reports, which the answer tables turn into endings.
@@ -142,6 +143,8 @@ class GameSceneManager final : public Component, public Pausable {
   void KnockingResult(Object* go);
   void CutLineResult(const std::string& go_name);
   void ShakeResult();
+  // No game answers a tilt this way: sensors report through their own keys.
+  void PicthResult(Vec3) {}
   void ContactResult(const std::string& go_name, const std::string& tgt_name);
   void CombineResult(const std::string& go_name, const NameMap& results);
   // Whether the item was used.
@@ -171,13 +174,14 @@ class GameSceneManager final : public Component, public Pausable {
 
   // clocks.cpp
   Routine CountPlayTime();
-  Routine CountDown();
+  Routine StartCountTimer();
 
   // pad.cpp
   Routine FollowPad();
   void StepPadTarget();
 
   // top_bar.cpp
+  void CreateHardModeGiveupPop();
   void CreateQuizPop();
   void ClosedQuizPop() { isMissionOn = false; }
   void ClosedHintPop();

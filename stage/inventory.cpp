@@ -239,12 +239,16 @@ Routine InventorySetter::AddItems() {
 void InventoryExpand::Describe(Type<InventoryExpand>& type) {
   type.Field("heightMin", &InventoryExpand::heightMin);
   type.Field("heightMax", &InventoryExpand::heightMax);
+  type.Field("maxTarget", &InventoryExpand::maxTarget);
+  type.Field("maxTargetMethod", &InventoryExpand::maxTargetMethod);
   type.TakesHits();
 }
 
 void InventoryExpand::Init(float max, Object* target, std::string method, Argument param) {
   heightMax = max;
-  maxTarget_ = {{target, std::move(method)}, std::move(param)};
+  maxTarget = target;
+  maxTargetMethod = std::move(method);
+  maxTargetParam = std::move(param);
 }
 
 void InventoryExpand::OnStart() {
@@ -253,15 +257,15 @@ void InventoryExpand::OnStart() {
   Transform& place = cells->transform();
   place.anchorMin = place.pivot = {0, 0};
   place.anchorMax = {1, 0};
-  invenRect_ = cells->parent()->parent();
+  invenRect = cells->parent()->parent();
 }
 
 void InventoryExpand::OnDrag(const PointerEvent& event) {
   if (CurrentGame()->IsScreenBlocked()) return;
-  Transform& panel = invenRect_->transform();
+  Transform& panel = invenRect->transform();
   const float wanted = panel.size().y + event.movement.y;
   panel.SetSize({panel.size().x, wanted < heightMin ? heightMin : std::min(wanted, heightMax)});
-  if (wanted > heightMax) maxTarget_.Send();
+  if (wanted > heightMax) Callback{maxTarget, maxTargetMethod}.Send(maxTargetParam);
 }
 
 }  // namespace ww

@@ -39,16 +39,17 @@ class InventoryAction final : public Component {
 
   static void Describe(Type<InventoryAction>& type);
 
-  const std::string& GetObjID() const { return objID_.empty() ? name() : objID_; }
-  void SetNewObjID(std::string id) { objID_ = std::move(id); }
+  // The item's id: the object's name until it is combined into another. An item on an object that
+  // was never switched on never started, so an empty id reads as the name.
+  std::string objID;
+
+  const std::string& GetObjID() const { return objID.empty() ? name() : objID; }
+  void SetNewObjID(std::string id) { objID = std::move(id); }
   // Replaces the rules by these pairs of partner and result.
   void SetCombineData(const std::vector<std::pair<std::string, std::string>>& pairs);
   std::string GetMultiCombinedID(std::string_view id) const;
   // By whichever rule is in force; empty if they do not combine.
   std::string CombinedWith(std::string_view partnerId) const;
-
- private:
-  std::string objID_;
 };
 
 // A cell of the strip. A drag upward takes a copy of it out; any other drag scrolls the strip.
@@ -142,18 +143,18 @@ class InventorySetter final : public Component {
 class InventoryExpand final : public Component, public DragHandler {
  public:
   float heightMin = 314, heightMax = 314;
+  // Called at every step that pushes past `heightMax`.
+  Ref<Object> maxTarget;
+  std::string maxTargetMethod;
+  Argument maxTargetParam;
+  Ref<Object> invenRect;  // The strip's panel, found when it starts.
 
   static void Describe(Type<InventoryExpand>& type);
 
-  // The target is called at every step that pushes past `max`.
   void Init(float max, Object* target, std::string method, Argument param = {});
 
   void OnStart() override;
   void OnDrag(const PointerEvent& event) override;
-
- private:
-  Call maxTarget_;
-  Ref<Object> invenRect_;
 };
 
 }  // namespace ww

@@ -7,13 +7,17 @@
 
 namespace ww {
 
-void GrantAdCatfood(const Component& popup, int count, std::string_view source,
-                    const std::string& adPosition) {
+void PayAdCatfood(int count, std::string_view source, const std::string& adPosition) {
   PlaySfx(SoundCode::SFX_8);
   ChangeCatfood(count);
-  OpenGotItemPop(popup, "Catfood", count);
   FirebaseManager::Instance().AddCatfood(Format("{0}_{1}", source, count));
   FirebaseManager::Instance().AdsRewarded(adPosition);
+}
+
+void GrantAdCatfood(const Component& popup, int count, std::string_view source,
+                    const std::string& adPosition) {
+  PayAdCatfood(count, source, adPosition);
+  OpenGotItemPop(popup, "Catfood", count);
 }
 
 }  // namespace ww

@@ -8,5 +8,7 @@ namespace ww {
 // knows the cat food by its `source`, and the ad by its position.
 void GrantAdCatfood(const Component& popup, int count, std::string_view source,
                     const std::string& adPosition);
+// The same for a popup that shows it in its own way.
+void PayAdCatfood(int count, std::string_view source, const std::string& adPosition);
 
 }  // namespace ww

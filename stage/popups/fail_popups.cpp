@@ -22,9 +22,9 @@ int RetryLimit(int stageId) {
 }
 
 template <class Setter>
-void OpenStageOffer(const Ref<Object>& original, Object& opener, std::string method) {
+void OpenStageOffer(const Ref<Object>& original, Object& opener, int stage, std::string method) {
   const auto offer = CreatePopup<Setter>(original, opener.parent());
-  offer->Init(Global.selectedStageID);
+  offer->Init(stage);
   offer->SetCallback(&opener, std::move(method));
   offer->Open();
 }
@@ -87,17 +87,27 @@ void WrongPopSetter::ClickedBtnRetry() {
     isRetried = true;
     callbackRetry_.Send("");
   });
-  if (!isRetried) {
-    return OpenStageOffer<ChargeRetryPopSetter>(Utility::GetPrefabs_Public("ChargeRetryPop"),
-                                                object(), "ClosedChargeRetryPop");
-  }
+  if (!isRetried) return CreateChargeRetryPop(stage);
   CurrentGame()->AbsoluteScreenBlock();
 }
 
 void WrongPopSetter::ClickedBtnSkip() {
   PlaySfx(SoundCode::SFX_2);
-  OpenStageOffer<GameSkipPopSetter>(Utility::GetPrefabs_GamePopup("GameSkipPop"), object(),
+  CreateGameSkipPop(Global.selectedStageID);
+}
+
+void WrongPopSetter::CreateGameSkipPop(int stage) {
+  OpenStageOffer<GameSkipPopSetter>(Utility::GetPrefabs_GamePopup("GameSkipPop"), object(), stage,
                                     "ClosedGameSkipPop");
+}
+
+void WrongPopSetter::CreateChargeRetryPop(int stage) {
+  OpenStageOffer<ChargeRetryPopSetter>(Utility::GetPrefabs_Public("ChargeRetryPop"), object(),
+                                       stage, "ClosedChargeRetryPop");
+}
+
+void WrongPopSetter::CreateGotItemPop(const std::string& itemCode, int count) {
+  OpenGotItemPop(*this, itemCode, count);
 }
 
 void WrongPopSetter::ClosedGameSkipPop() {
@@ -114,7 +124,8 @@ void WrongPopSetter::ClickedBtnAdsCatfood() {
 
 void WrongPopSetter::WatchAdForCatfood() {
   WatchAd(*this, {AdPlacement::FailCatfood}, [this] {
-    GrantAdCatfood(*this, Global.FAIL_ADS_CATFOOD, "FailAds", "AdsFailCatfood");
+    PayAdCatfood(Global.FAIL_ADS_CATFOOD, "FailAds", "AdsFailCatfood");
+    CreateGotItemPop("Catfood", Global.FAIL_ADS_CATFOOD);
     btnAdsCatfood->interactable = false;
   });
 }
@@ -122,6 +133,8 @@ void WrongPopSetter::WatchAdForCatfood() {
 void WrongPopSetter::Gomain() { CurrentGame()->ClickedGoMain(); }
 
 void OfferPopSetter::Describe(Type<OfferPopSetter>& type) {
+  type.Field("btnAdsFree", &OfferPopSetter::btnAdsFree);
+  type.Field("adsFree", &OfferPopSetter::adsFree);
   type.Field("btnUseCatfood", &OfferPopSetter::btnUseCatfood).Required();
   type.Field("useCatfood", &OfferPopSetter::useCatfood).Required();
   type.Field("btngoShop", &OfferPopSetter::btngoShop);
@@ -130,8 +143,9 @@ void OfferPopSetter::Describe(Type<OfferPopSetter>& type) {
   type.Message("NewPopup", &OfferPopSetter::NewPopup);
 }
 
-void OfferPopSetter::Offer(int price) {
+void OfferPopSetter::Offer(int price, const std::string& adText) {
   price_ = price;
+  if (adsFree && !adText.empty()) adsFree->text = adText;
   useCatfood->text = Format("<sprite=0>{0}", price);
   if (BoxManager::Instance().GetHavings(HaveID::Catfood) + price < 0) {
     useCatfood->color.a = 0.5f;
@@ -162,7 +176,14 @@ void OfferPopSetter::ClickedBtnAdsFree() {
 
 void OfferPopSetter::NewPopup() {
   PlaySfx(SoundCode::SFX_2);
-  OpenChargePop(*this);
+  CreateNoticePop("ChargePop", DBManager::Instance().GetUIText("ChargeCan"));
+}
+
+void OfferPopSetter::CreateNoticePop(const std::string& templateName, const std::string& text) {
+  const auto notice =
+      CreatePopup<NoticePopSetter>(Utility::GetPrefabs_Public(templateName), object().parent());
+  notice->Init(text, false);
+  notice->Open();
 }
 
 // The ad's cover stops new presses, but not a finger that was down already.
@@ -177,11 +198,11 @@ void OfferPopSetter::Conclude(const char* answer) {
 void GameSkipPopSetter::Describe(Type<GameSkipPopSetter>& type) { type.Base<OfferPopSetter>(); }
 
 void GameSkipPopSetter::Init(int stage) {
-  targetStage_ = stage;
-  Offer(Global.GAMESKIP_CATFOOD);
+  targetStage = stage;
+  Offer(Global.GAMESKIP_CATFOOD, "<sprite=0> +1");
 }
 
-void GameSkipPopSetter::Deliver() { BoxManager::Instance().SetStages_WinToSkip(targetStage_); }
+void GameSkipPopSetter::Deliver() { BoxManager::Instance().SetStages_WinToSkip(targetStage); }
 
 void GameSkipPopSetter::OnAdChosen() {
   if (!Global.isTestSkipAds) return target()->GetComponent<WrongPopSetter>()->WatchAdForCatfood();
@@ -198,12 +219,12 @@ void ChargeRetryPopSetter::Describe(Type<ChargeRetryPopSetter>& type) {
 }
 
 void ChargeRetryPopSetter::Init(int stage) {
-  targetStage_ = stage;
-  Offer(Global.CHARGE_RETRY_CATFOOD);
+  targetStage = stage;
+  Offer(Global.CHARGE_RETRY_CATFOOD, DBManager::Instance().GetUIText("AdsFree"));
 }
 
 void ChargeRetryPopSetter::Deliver() {
-  BoxManager::Instance().SetStages_ChargeRetry(targetStage_, RetryLimit(targetStage_));
+  BoxManager::Instance().SetStages_ChargeRetry(targetStage, RetryLimit(targetStage));
 }
 
 void ChargeRetryPopSetter::OnAdChosen() {
@@ -212,7 +233,7 @@ void ChargeRetryPopSetter::OnAdChosen() {
     Deliver();
     // On the map, the tap that found no retries left is made again.
     const AppManager& app = AppManager::Instance();
-    if (app.mainMgr) app.sceneManager()->Send("ClickedStageAction", targetStage_);
+    if (app.mainMgr) app.sceneManager()->Send("ClickedStageAction", targetStage);
     Conclude();
   });
 }
@@ -222,7 +243,7 @@ void HardModeTryPopSetter::Describe(Type<HardModeTryPopSetter>& type) {
   type.Message("ClickedBtnClose", &HardModeTryPopSetter::ClickedBtnClose);
 }
 
-void HardModeTryPopSetter::Init() { Offer(-1); }
+void HardModeTryPopSetter::Init() { Offer(-1, DBManager::Instance().GetUIText("AdsFree")); }
 
 void HardModeTryPopSetter::OnAdChosen() {
   WatchAd(*this, {AdPlacement::ChainFail}, [this] {

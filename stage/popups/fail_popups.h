@@ -30,6 +30,12 @@ class WrongPopSetter final : public PopSetter {
   // The skip popup's ad is this one too.
   void WatchAdForCatfood();
 
+  // Beside this one, for the selected stage: answered by "ClosedGameSkipPop" and
+  // "ClosedChargeRetryPop".
+  void CreateGameSkipPop(int stage);
+  void CreateChargeRetryPop(int stage);
+  void CreateGotItemPop(const std::string& itemCode, int count);
+
  private:
   void ClosedGameSkipPop();
 
@@ -39,6 +45,8 @@ class WrongPopSetter final : public PopSetter {
 // An offer with a pay button and an ad button.
 class OfferPopSetter : public PopSetter {
  public:
+  Ref<Button> btnAdsFree;
+  Ref<Label> adsFree;  // What the ad gives.
   Ref<Button> btnUseCatfood;
   Ref<Label> useCatfood;
   Ref<Object> btngoShop;  // Stands in for a pay button that the player cannot afford.
@@ -49,10 +57,12 @@ class OfferPopSetter : public PopSetter {
   void ClickedBtnAdsFree();
   // The shop button.
   void NewPopup();
+  // A notice beside this popup, with its text ready.
+  void CreateNoticePop(const std::string& templateName, const std::string& text);
 
  protected:
-  // The price is negative.
-  void Offer(int price);
+  // The price is negative. An empty `adText` leaves the ad button's label to the template.
+  void Offer(int price, const std::string& adText = "");
   void Conclude(const char* answer = "");
 
   // Writes what was bought, in one transaction with its payment.
@@ -71,6 +81,8 @@ class OfferPopSetter : public PopSetter {
 // "GameSkipPop": passes the stage for cat food. Its ad only earns some.
 class GameSkipPopSetter final : public OfferPopSetter {
  public:
+  int targetStage = -1;
+
   static void Describe(Type<GameSkipPopSetter>& type);
 
   void Init(int stage);
@@ -78,13 +90,13 @@ class GameSkipPopSetter final : public OfferPopSetter {
  private:
   void Deliver() override;
   void OnAdChosen() override;
-
-  int targetStage_ = -1;
 };
 
 // "ChargeRetryPop": refills a stage's retries. The map opens it too.
 class ChargeRetryPopSetter final : public OfferPopSetter {
  public:
+  int targetStage = -1;
+
   static void Describe(Type<ChargeRetryPopSetter>& type);
 
   void Init(int stage);
@@ -92,8 +104,6 @@ class ChargeRetryPopSetter final : public OfferPopSetter {
  private:
   void Deliver() override;
   void OnAdChosen() override;
-
-  int targetStage_ = -1;
 };
 
 // "HardModeTryPop": answers "1" when paid with cat food, "0" after an ad, or "closed".

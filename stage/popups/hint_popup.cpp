@@ -51,40 +51,77 @@ std::string CostText(int level, bool isOn) {
 
 WW_COMPONENT(HintPopSetter);
 
-void HintLevel::Describe(Type<HintLevel>& type) {
-  type.Field("hintCost", &HintLevel::hintCost).Required();
-  type.Field("cover", &HintLevel::cover);
-  type.Field("hintCheckPopup", &HintLevel::hintCheckPopup);
-  type.Field("hint", &HintLevel::hint).Required();
-  type.Field("comment", &HintLevel::comment).Required();
-  type.Field("btnImg", &HintLevel::btnImg).Required();
-  type.Field("imgSub", &HintLevel::imgSub).Required();
+void HintPopSetter::Describe(Type<HintPopSetter>& type) {
+  using Self = HintPopSetter;
+  type.Field("hintCover", &Self::hintCover).Required();
+  type.Field("comment1", &Self::comment1).Required();
+  type.Field("comment2", &Self::comment2).Required();
+  type.Field("comment3", &Self::comment3).Required();
+  type.Field("btnImg1", &Self::btnImg1).Required();
+  type.Field("btnImg2", &Self::btnImg2).Required();
+  type.Field("btnImg3", &Self::btnImg3).Required();
+  type.Field("imgSub1", &Self::imgSub1).Required();
+  type.Field("imgSub2", &Self::imgSub2).Required();
+  type.Field("imgSub3", &Self::imgSub3).Required();
+  type.Field("hintCost1", &Self::hintCost1).Required();
+  type.Field("hintCost2", &Self::hintCost2).Required();
+  type.Field("hintCost3", &Self::hintCost3).Required();
+  type.Field("hint1", &Self::hint1).Required();
+  type.Field("hint2", &Self::hint2).Required();
+  type.Field("hint3", &Self::hint3).Required();
+  type.Field("cover1", &Self::cover1);
+  type.Field("cover2", &Self::cover2).Required();
+  type.Field("cover3", &Self::cover3).Required();
+  type.Field("hintCheckPopup", &Self::hintCheckPopup).Required();
+  type.Field("popBlock", &Self::popBlock).Required();
+  type.Field("buyBtn", &Self::buyBtn).Required();
+  type.Message("ClickedBtnHint1", &Self::ClickedBtnHint1);
+  type.Message("ClickedBtnHint2", &Self::ClickedBtnHint2);
+  type.Message("ClickedBtnHint3", &Self::ClickedBtnHint3);
+  type.Message("ClickedHintCheck", &Self::ClickedHintCheck);
+  type.Message("ClosedHintCheck", &Self::ClosedHintCheck);
+  type.Message("ClickedCloseHint1", &Self::ClickedCloseHint1);
+  type.Message("ClickedCloseHint2", &Self::ClickedCloseHint2);
+  type.Message("ClickedCloseHint3", &Self::ClickedCloseHint3);
+  type.Message("ClickedHint1_Image", &Self::ClickedHint1_Image);
+  type.Message("ClickedHint2_Image", &Self::ClickedHint2_Image);
+  type.Message("ClickedHint3_Image", &Self::ClickedHint3_Image);
+  type.Message("ClickedBtnAdsHintCatfood", &Self::ClickedBtnAdsHintCatfood);
+  type.Message("CallbackSuccess", &Self::CallbackSuccess);
+  type.Message("ClickedClose", &Self::ClickedClose);
+  type.Check([](const Self& self) {
+    if (self.hintCheckPopup.size() != 3 || !self.hintCheckPopup[1] || !self.hintCheckPopup[2]) {
+      throw Error("hintCheckPopup needs the questions of levels 2 and 3 at entries 1 and 2");
+    }
+  });
 }
 
-void HintPopSetter::Describe(Type<HintPopSetter>& type) {
-  type.Field("levels", &HintPopSetter::levels).Required();
-  type.Field("hintCover", &HintPopSetter::hintCover).Required();
-  type.Field("popBlock", &HintPopSetter::popBlock).Required();
-  type.Field("buyBtn", &HintPopSetter::buyBtn).Required();
-  type.Message("ClickedBtnHint", &HintPopSetter::ClickedBtnHint);
-  type.Message("ClickedHintCheck", &HintPopSetter::ClickedHintCheck);
-  type.Message("ClosedHintCheck", &HintPopSetter::ClosedHintCheck);
-  type.Message("ClickedCloseHint", &HintPopSetter::ClickedCloseHint);
-  type.Message("ClickedHintImage", &HintPopSetter::ClickedHintImage);
-  type.Message("ClickedBtnAdsHintCatfood", &HintPopSetter::ClickedBtnAdsHintCatfood);
-  type.Message("CallbackSuccess", &HintPopSetter::CallbackSuccess);
-  type.Message("ClickedClose", &HintPopSetter::ClickedClose);
+HintPopSetter::Level HintPopSetter::LevelOf(int level) {
+  switch (level) {
+    case 1:
+      return {comment1, btnImg1, imgSub1, hintCost1, hint1, cover1, isOnHint1};
+    case 2:
+      return {comment2, btnImg2, imgSub2, hintCost2, hint2, cover2, isOnHint2};
+    case 3:
+      return {comment3, btnImg3, imgSub3, hintCost3, hint3, cover3, isOnHint3};
+  }
+  throw Error("there is no hint level {}", level);
+}
+
+Ref<Object> HintPopSetter::QuestionOf(int level) const {
+  return level - 1 < static_cast<int>(hintCheckPopup.size()) ? hintCheckPopup[level - 1] : nullptr;
 }
 
 void HintPopSetter::Init(const GameData& data, bool isOnHint1, bool isOnHint2, bool isOnHint3) {
   PlaySfx(SoundCode::SFX_4);
-  const bool isNewGame = std::exchange(lastGameID_, data.GameID) != data.GameID;
+  const bool isNewGame = std::exchange(lastGameID, data.GameID) != data.GameID;
   const bool flags[] = {isOnHint1, isOnHint2, isOnHint3};
   const std::string texts[] = {data.Hint1, data.Hint2, data.Hint3};
   for (int level = 1; level <= kLevels; ++level) {
-    if (isNewGame) Level(level).isOn = flags[level - 1];
-    Level(level).comment->text = texts[level - 1];
-    Level(level).hint->SetActive(false);
+    const Level shown = LevelOf(level);
+    if (isNewGame) shown.isOn = flags[level - 1];
+    shown.comment->text = texts[level - 1];
+    shown.hint->SetActive(false);
     ShowPictures(level);
   }
   hintCover->SetActive(false);
@@ -95,10 +132,10 @@ void HintPopSetter::Init(const GameData& data, bool isOnHint1, bool isOnHint2, b
 
 void HintPopSetter::ShowPictures(int level) {
   const auto load = [&](Image& image, std::string_view suffix) {
-    image.sprite = LoadSprite(Format("Sprites/{0}/Hint{1}{2}", lastGameID_, level, suffix));
+    image.sprite = LoadSprite(Format("Sprites/{0}/Hint{1}{2}", lastGameID, level, suffix));
     image.SetNativeSize();
   };
-  const HintLevel& shown = Level(level);
+  const Level shown = LevelOf(level);
   load(*shown.btnImg, "");
   load(*shown.imgSub, "Found");
   shown.btnImg->object().SetActive(static_cast<bool>(shown.btnImg->sprite));
@@ -115,9 +152,9 @@ void HintPopSetter::ShowOffer() {
 
 void HintPopSetter::RefreshButtons() {
   for (int level = 1; level <= kLevels; ++level) {
-    const HintLevel& card = Level(level);
+    const Level card = LevelOf(level);
     card.hintCost->text = CostText(level, card.isOn);
-    if (card.cover) card.cover->SetActive(!card.isOn && !Level(level - 1).isOn);
+    if (level > 1) card.cover->SetActive(!card.isOn && !LevelOf(level - 1).isOn);
   }
 }
 
@@ -131,17 +168,18 @@ void HintPopSetter::OnEnable() {
 Routine HintPopSetter::AwaitItem(int level) {
   while (ItemsHeld(level) == 0) co_await Seconds(0.2f);
   if (ItemsHeld(level) != 1) co_return;
-  Level(level).isOn = true;
+  LevelOf(level).isOn = true;
   RefreshButtons();
 }
 
 void HintPopSetter::ClickedBtnHint(int level) {
-  if (Level(level).isOn) {
+  const Level shown = LevelOf(level);
+  if (shown.isOn) {
     PlaySfx(SoundCode::SFX_2);
   } else if (!Buy(level)) {
     return OpenChargePop(*this);
   }
-  Level(level).hint->SetActive(true);
+  shown.hint->SetActive(true);
   hintCover->SetActive(true);
 }
 
@@ -151,7 +189,7 @@ bool HintPopSetter::Buy(int level) {
   PlaySfx(SoundCode::SFX_26);
   ChangeCatfood(rules.price);
   std::invoke(rules.setOn, *CurrentGame());
-  Level(level).isOn = true;
+  LevelOf(level).isOn = true;
   RefreshButtons();
   return true;
 }
@@ -160,28 +198,28 @@ void HintPopSetter::ClickedHintCheck(int index) {
   const int level = index + 1;
   if (level < 2 || level > kLevels) return;
   if (ItemsHeld(level) != 0) return ClickedBtnHint(level);
-  if (!Level(level - 1).isOn) return OpenNoticePop(*this, RulesOf(level).needsLevelBelow);
-  if (Level(level).isOn) return ClickedBtnHint(level);
+  if (!LevelOf(level - 1).isOn) return OpenNoticePop(*this, RulesOf(level).needsLevelBelow);
+  if (LevelOf(level).isOn) return ClickedBtnHint(level);
   hintCover->SetActive(true);
-  Level(level).hintCheckPopup->SetActive(true);
+  QuestionOf(level)->SetActive(true);
 }
 
 void HintPopSetter::ClosedHintCheck(int index) {
   hintCover->SetActive(false);
-  Level(index + 1).hintCheckPopup->SetActive(false);
+  if (const Ref<Object> question = QuestionOf(index + 1)) question->SetActive(false);
 }
 
 void HintPopSetter::ClickedCloseHint(int level) {
   PlaySfx(SoundCode::SFX_2);
-  Level(level).hint->SetActive(false);
+  LevelOf(level).hint->SetActive(false);
   hintCover->SetActive(false);
 }
 
 void HintPopSetter::ClickedHintImage(int level) {
   if (Global.currentGameID != RulesOf(level).answersGame) return;
   PlaySfx(SoundCode::SFX_2);
-  Level(level).btnImg->object().SetActive(false);
-  Level(level).imgSub->object().SetActive(true);
+  LevelOf(level).btnImg->object().SetActive(false);
+  LevelOf(level).imgSub->object().SetActive(true);
   popBlock->SetActive(true);
   StartRoutine(AnswerStage());
 }

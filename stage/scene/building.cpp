@@ -125,7 +125,7 @@ void GameSceneManager::SetUpControls() {
 void GameSceneManager::StartRoutines() {
   for (RoutineHandle* routine : {&coBestTimer_, &coTimer_, &coPad_}) routine->Stop();
   coBestTimer_ = StartRoutine(CountPlayTime());
-  if (data->Timer > 0) coTimer_ = StartRoutine(CountDown());
+  if (data->Timer > 0) coTimer_ = StartRoutine(StartCountTimer());
   if (data->UsePad != 0) coPad_ = StartRoutine(FollowPad());
 }
 

@@ -18,7 +18,7 @@ Routine GameSceneManager::CountPlayTime() {
   }
 }
 
-Routine GameSceneManager::CountDown() {
+Routine GameSceneManager::StartCountTimer() {
   int lastSecond = 0;
   bool isArmed = false;
   while (true) {
@@ -39,8 +39,8 @@ int GameSceneManager::CountTouch(bool is_effect, Vec2 pos) {
   ++touchCount;
   ++playCount;
   if (is_effect && touchCount <= actionLimit) WrongEffectPos(pos);
-  // In a timed game the box belongs to the countdown.
-  if (GetMaxLimitTime() <= 0) RefreshActionCount(GetRestTouchCount());
+  // Also in a timed game, whose countdown takes the box back at the frame's end while it runs.
+  RefreshActionCount(GetRestTouchCount());
   return GetRestTouchCount();
 }
 

@@ -128,6 +128,8 @@ std::string GameSceneManager::FailText() const {
   return quotesPlayer ? Format(text, gameFailMemo_) : text;
 }
 
+void GameSceneManager::WrongEffect() { CreateResultEffect(false, true, ContentCentre()); }
+
 void GameSceneManager::WrongEffectPos(Vec2 pos) { CreateResultEffect(false, true, pos); }
 
 // Of the part that is in view, since a stage may be zoomed and panned.

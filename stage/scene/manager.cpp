@@ -5,6 +5,13 @@
 
 namespace ww {
 
+namespace {
+
+// A sensor may report a tilt by name; no stage's answer depends on it.
+void IgnoreTilt(GameSceneManager&) {}
+
+}  // namespace
+
 WW_COMPONENT(GameSceneManager);
 
 Ref<GameSceneManager> CurrentGame() {
@@ -34,7 +41,8 @@ void GameSceneManager::Describe(Type<GameSceneManager>& type) {
   type.Message("InitComplete", &Self::InitComplete);
   type.Message("RefreshCatFood", &Self::RefreshCatFood);
   type.Message("ShakeResult", &Self::ShakeResult);
-  type.Message("RefreshCatFood", &Self::RefreshCatFood);
+  type.Message("PicthResult", &IgnoreTilt);
+  type.Message("WrongEffect", &Self::WrongEffect);
   type.Message("ClickedGoMain", &Self::ClickedGoMain);
   type.Message("ClickedMission", &Self::ClickedMission);
   type.Message("ClickedRetry", &Self::ClickedRetry);

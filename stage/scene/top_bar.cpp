@@ -16,6 +16,10 @@ void GameSceneManager::ClickedGoMain() {
   PlaySfx(SoundCode::SFX_2);
   if (Global.isOnlyStage) return LoadGameScene();
   if (Global.selectedGameMode == 0) return LoadMainScene();
+  CreateHardModeGiveupPop();
+}
+
+void GameSceneManager::CreateHardModeGiveupPop() {
   const auto giveUp = CreatePopup<HardModeGiveupPopSetter>(
       Utility::GetPrefabs_GamePopup("HardModeGiveupPop"), popupParent);
   giveUp->Init();

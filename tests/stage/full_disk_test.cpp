@@ -70,15 +70,15 @@ const Case kCases[] = {
        HintPopSetter& hints = t.OpenHints();
        t.Tap(t.Part(hints, "Hint1"));
        t.RunFor(0.5f);
-       t.Tap(t.Part(*hints.levels[0].hint, "OK"));
+       t.Tap(t.Part(*hints.hint1, "OK"));
        t.RunFor(0.5f);
        t.Tap(t.Part(hints, "Hint2"));
        t.RunFor(0.5f);
      },
      [](FullDiskTest& t) {
-       t.Tap(t.Part(*FindComponent<HintPopSetter>()->levels[1].hintCheckPopup, "Yes"));
+       t.Tap(t.Part(*FindComponent<HintPopSetter>()->hintCheckPopup[1], "Yes"));
      },
-     [] { return FindComponent<HintPopSetter>()->levels[1].hint->IsActive(); }},
+     [] { return FindComponent<HintPopSetter>()->hint2->IsActive(); }},
     {"ShopCatfood", [](FullDiskTest& t) { t.OpenShop(); },
      [](FullDiskTest& t) { t.Tap(t.Part(*Find("X30"), "Buy")); },
      [] { return IsShown(Find("GotItemPop")); }},

@@ -68,6 +68,37 @@ TEST_F(GameSceneTest, NoClearFollowsAFail) {
   EXPECT_EQ(box().GetUserAction(UserActionID::Failed), 1);
 }
 
+TEST_F(GameSceneTest, TheBriefingOpensBeforeTheFirstWinOfAModeButNotOnARetry) {
+  struct Case {
+    int gameId;
+    void (*prepare)();
+    bool isRetry, isShown;
+  };
+  // In order, since a stage that is won stays won.
+  const Case kCases[] = {
+      {kPlainGame, [] {}, false, true},
+      {kPlainGame, [] {}, true, false},
+      {kPlainGame, [] { box().SetStages_WinToSkip(kPlainStage); }, false, false},
+      {kPlainGame, [] { box().SetStages_Win(kPlainStage); }, false, false},
+      {kHardGame, [] {}, false, true},
+      {kHardGame, [] { box().SyncGameModeWins(kHardGame, 1, 0); }, false, true},
+      {kHardGame, [] { box().SyncGameModeWins(kHardGame, 1, 1); }, false, false},
+      {kHardGame, [] { box().SyncGameModeWins(kHardGame, 1, 2); }, false, false},
+  };
+  for (const Case& c : kCases) {
+    c.prepare();
+    HandOver(c.gameId);
+    Global.isRetry = c.isRetry;
+    LoadScene("GameScene");
+    SCOPED_TRACE(testing::Message()
+                 << c.gameId << " won " << Global.currentStageData->Win << " in hard mode "
+                 << box().GetGameModeWins_GameWin(kHardGame));
+    EXPECT_EQ(Find("QuizPop") != nullptr, c.isShown);
+    EXPECT_EQ(game().IsGamePause(), c.isShown);
+    EXPECT_FALSE(Global.isRetry);
+  }
+}
+
 TEST_F(GameSceneTest, TouchesCountDownToZeroAndEndNothing) {
   Enter(kItemGame);
   EXPECT_EQ(Limit(), "3");
@@ -83,9 +114,36 @@ TEST_F(GameSceneTest, TouchesCountDownToZeroAndEndNothing) {
   EXPECT_FALSE(game().IsGamePause());
 }
 
+TEST_F(GameSceneTest, ACountedTouchShowsInTheBoxOfATimedGameUntilTheClockWritesAgain) {
+  Enter(kPadGame);
+  game().actionLimit = 3;
+  EXPECT_EQ(game().CountTouch(false, {}), 2);
+  EXPECT_EQ(Limit(), "2");
+  Step();
+  EXPECT_EQ(Limit(), "10");
+
+  game().StopTimer();
+  EXPECT_EQ(game().CountTouch(false, {}), 1);
+  Step();
+  EXPECT_EQ(Limit(), "1");
+}
+
+TEST_F(GameSceneTest, AWrongEffectMarksTheMiddleOfTheStageAndEndsNothing) {
+  Enter(kPlainGame);
+  game().Receive("WrongEffect");
+  game().Receive("PicthResult");
+  const Ref<Object> effect = Find("ResultEffect");
+  ASSERT_TRUE(effect);
+  EXPECT_EQ(effect->transform().position(), game().gameParent->transform().WorldBounds().centre());
+  EXPECT_EQ(device.vibrations(), 1);
+  RunFor(2);
+  EXPECT_FALSE(Find("ResultEffect"));
+  EXPECT_EQ(game().ending(), Ending::None);
+  EXPECT_FALSE(game().IsScreenBlocked());
+}
+
 TEST_F(GameSceneTest, TheCountdownTicksNineTimesInTenSecondsAndStopsAtZero) {
   Enter(kPadGame);
-  game().CountTouch(false, {});
   EXPECT_EQ(Limit(), "10");
   std::vector<Ref<SoundResource>> ticks;
   for (int frame = 0; frame < 11 * kStepsPerSecond; ++frame) {

@@ -172,16 +172,50 @@ TEST_F(StagePopups, AnOfferTakesNoInputBetweenAnAdAndItsReward) {
   EXPECT_EQ(box().GetHavings(HaveID::Catfood), 5);
 }
 
+TEST_F(StagePopups, EachHintReadUnveilsTheNextAndIsPaidForOnce) {
+  box().SetHavings(HaveID::Catfood, 1);
+  HintPopSetter& hints = OpenHints();
+  EXPECT_EQ(hints.hintCost1->text, "FREE");
+  EXPECT_EQ(hints.hintCost2->text, "<sprite=0>-1");
+  EXPECT_TRUE(hints.cover2->IsActive() && hints.cover3->IsActive());
+  const auto read = [&](std::string_view card, const Ref<Object>& panel) {
+    Tap(Part(hints, card));
+    if (const Ref<Object> question = Part(hints, Format("Question{0}", card.substr(4)))) {
+      RunFor(0.4f);
+      Tap(Utility::FindGameObject(*question, "Yes"));
+    }
+    RunFor(0.4f);
+    EXPECT_TRUE(panel->IsActive()) << card;
+    Tap(Utility::FindGameObject(*panel, "OK"));
+    EXPECT_FALSE(panel->IsActive()) << card;
+    RunFor(0.4f);
+  };
+
+  read("Hint1", hints.hint1);
+  EXPECT_FALSE(hints.cover2->IsActive());
+  read("Hint2", hints.hint2);
+  EXPECT_FALSE(hints.cover3->IsActive());
+  EXPECT_EQ(box().GetHavings(HaveID::Catfood), 0);
+  read("Hint2", hints.hint2);
+  EXPECT_EQ(hints.hintCost2->text, DBManager::Instance().GetUIText("Hint_See"));
+
+  Tap(Part(hints, "Hint3"));
+  RunFor(0.4f);
+  Tap(Utility::FindGameObject(*Part(hints, "Question3"), "Yes"));
+  EXPECT_FALSE(hints.hint3->IsActive());
+  EXPECT_TRUE(Find("ChargePop"));
+}
+
 TEST_F(StagePopups, AHeldItemOpensItsHintForNothing) {
   box().SetHavings(HaveID::Catfood, 0);
   HintPopSetter& hints = OpenHints();
   box().AddHavings(HaveID::MysteryHint, 1);
   RunFor(0.25f);
-  EXPECT_EQ(hints.levels[2].hintCost->text, "Unlimited");
-  EXPECT_FALSE(hints.levels[2].cover->IsActive());
-  EXPECT_TRUE(hints.levels[1].cover->IsActive());
+  EXPECT_EQ(hints.hintCost3->text, "Unlimited");
+  EXPECT_FALSE(hints.cover3->IsActive());
+  EXPECT_TRUE(hints.cover2->IsActive());
   Tap(Part(hints, "Hint3"));
-  EXPECT_TRUE(hints.levels[2].hint->IsActive());
+  EXPECT_TRUE(hints.hint3->IsActive());
 }
 
 TEST_F(StagePopups, TheShopsAdRowReloadsThePlacementThatWasShown) {
@@ -195,15 +229,14 @@ TEST_F(StagePopups, TheShopsAdRowReloadsThePlacementThatWasShown) {
 TEST_F(StagePopups, APictureAnswerClosesTheHintsAndLeavesNothingBehind) {
   box().SetHavings(HaveID::Catfood, 1);
   HintPopSetter& hints = OpenHints();
-  const HintLevel& level = hints.levels[1];
   hints.ClickedBtnHint(2);
   RunFor(0.5f);
-  Tap(&level.btnImg->object());
-  EXPECT_FALSE(level.imgSub->IsLive()) << "only game 95 is answered here";
+  Tap(&hints.btnImg2->object());
+  EXPECT_FALSE(hints.imgSub2->IsLive()) << "only game 95 is answered here";
 
   Global.currentGameID = game().gameID = 95;
-  Tap(&level.btnImg->object());
-  EXPECT_TRUE(level.imgSub->IsLive() && hints.popBlock->IsActive());
+  Tap(&hints.btnImg2->object());
+  EXPECT_TRUE(hints.imgSub2->IsLive() && hints.popBlock->IsActive());
   RunFor(2);
   EXPECT_EQ(game().ending(), Ending::Clear);
   EXPECT_FALSE(hints.IsLive());
@@ -211,8 +244,8 @@ TEST_F(StagePopups, APictureAnswerClosesTheHintsAndLeavesNothingBehind) {
 
   Enter(kPlainGame);
   OpenHints();
-  EXPECT_EQ(hints.levels[0].comment->text, "Look left.");
-  EXPECT_FALSE(hints.popBlock->IsActive() || level.hint->IsActive());
+  EXPECT_EQ(hints.comment1->text, "Look left.");
+  EXPECT_FALSE(hints.popBlock->IsActive() || hints.hint2->IsActive());
   Tap(Part(hints, "Close"));
   EXPECT_FALSE(game().IsGamePause());
 }
