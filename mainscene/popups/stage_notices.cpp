@@ -10,6 +10,11 @@ namespace ww {
 WW_COMPONENT(BlockedStagePopSetter);
 WW_COMPONENT(BlockedHardModePopSetter);
 
+void BlockedStagePopSetter::Describe(Type<BlockedStagePopSetter>& type) {
+  type.Base<OfferPopSetter>();
+  DescribeAdReply(type, "OnAdMobResult_UnLockStage");
+}
+
 void BlockedStagePopSetter::Init(int stage_id) {
   targetStage_ = stage_id;
   Offer(Global.OPEN_STAGE_CATFOOD);

@@ -8,7 +8,7 @@ namespace ww {
 // "BlockedStagePop": opens a locked stage for cat food or an ad, and answers once it is paid for.
 class BlockedStagePopSetter final : public OfferPopSetter {
  public:
-  static void Describe(Type<BlockedStagePopSetter>& type) { type.Base<OfferPopSetter>(); }
+  static void Describe(Type<BlockedStagePopSetter>& type);
 
   void Init(int stage_id);
 

@@ -74,6 +74,8 @@ void HintPopSetter::Describe(Type<HintPopSetter>& type) {
   type.Message("ClickedBtnAdsHintCatfood", &HintPopSetter::ClickedBtnAdsHintCatfood);
   type.Message("CallbackSuccess", &HintPopSetter::CallbackSuccess);
   type.Message("ClickedClose", &HintPopSetter::ClickedClose);
+  DescribeAdReply(type, "OnAdMobResult_HintCatfood");
+  DescribeAdReply(type, "OnAdMobResult_Shop");
 }
 
 void HintPopSetter::Init(const GameData& data, bool isOnHint1, bool isOnHint2, bool isOnHint3) {
