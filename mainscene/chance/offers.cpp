@@ -53,6 +53,7 @@ void ChanceOfferSetter::ChooseAd() {
   if (!CanChoose()) return;
   PlaySfx(SoundCode::SFX_2);
   WatchAd(*this, {AdPlacement::Roulette}, [this] {
+    PlaySfx(SoundCode::SFX_5);
     Close(callbackAds_);
     FirebaseManager::Instance().AdsRewarded("Roulette");
   });
