@@ -75,7 +75,7 @@ void ShopPopPackageSetter::CreateCheckNoticePop(const std::string& textId) {
   const auto check =
       CreatePopup<NoticePopSetter>(Utility::GetPrefabs_Public("CheckNoticePop"), &object().root());
   check->Init(textId, true);
-  check->SetPurChaseButton(data_, &object(), "PurchaseSuccess");
+  check->SetPurChaseButton(data_, &object(), "PurchaseSuccess", "PurchaseFail");
   check->Open();
 }
 
