@@ -50,19 +50,19 @@ class AdWatcher final : public Component {
   void OnAdMobResult(AdMobResult result) {
     using enum AdMobResult;
     if (isPaying_ || result == None || result == Loaded || result == Opening) return;
-    if (result == AdMobResult::Clear) {
+    if (result == Clear) {
       isPaying_ = true;
       StartRoutine(Pay(offer_.rewardDelay));
       return;
     }
-    const bool isNotYet = result == AdMobResult::NotLoaded || result == AdMobResult::NotYet;
+    const bool isNotYet = result == NotLoaded || result == NotYet;
     End(!isNotYet);
     if (!requester_) return;
-    if (result != AdMobResult::Closed && offer_.showsNotices) {
+    if (result != Closed && offer_.showsNotices) {
       AppManager::Instance().CreateAdsNoticePop(isNotYet ? "AdsNotYet" : "AdsLoadFail",
                                                 offer_.noticeParent);
     }
-    const bool hasFailed = result == AdMobResult::LoadFail || result == AdMobResult::ShowFail;
+    const bool hasFailed = result == LoadFail || result == ShowFail;
     if (hasFailed && offer_.playsFailSound) PlaySfx(SoundCode::SFX_9);
     if (offer_.unpaid) offer_.unpaid(result);
   }
