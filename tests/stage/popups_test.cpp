@@ -181,8 +181,8 @@ TEST_F(StagePopups, EveryAdButtonIsAnsweredByItsOwnReplyAndKeepsTheRules) {
     // What the player has gained from it so far.
     std::function<int(const Component&)> gains;
   };
-  const auto catfood = [this](const Component&) { return box().GetHavings(HaveID::Catfood); };
-  const auto offer = [this](const char* name) {
+  const auto catfood = [](const Component&) { return box().GetHavings(HaveID::Catfood); };
+  const auto offer = [](const char* name) {
     return CreatePopup<OfferPopSetter>(Utility::GetPrefabs_Public(name), popups());
   };
   const Case cases[] = {
@@ -210,7 +210,7 @@ TEST_F(StagePopups, EveryAdButtonIsAnsweredByItsOwnReplyAndKeepsTheRules) {
          retry->ClickedBtnAdsFree();
          return Ref<Component>(retry.get());
        },
-       [this](const Component&) { return box().GetStages_Retry(kPlainStage); }},
+       [](const Component&) { return box().GetStages_Retry(kPlainStage); }},
       {"hard-mode try popup", "retry",
        [&] {
          const auto hard = offer("HardModeTryPop");
