@@ -9,21 +9,22 @@
 namespace ww {
 namespace {
 
-constexpr std::string_view kLoadingScene = "Scenes/LoadScene";
+using BuildIndex = QW_SceneManager::BuildIndex;
+constexpr std::string_view kLoadingScene = BuildIndex::loadingScene;
 constexpr float kAwaitingActivation = 0.9f;
 
 std::string_view PathOf(Scene scene) {
   switch (scene) {
     case Scene::Main:
-      return "Scenes/MainScene";
+      return BuildIndex::mainScene;
     case Scene::Home:
-      return "Scenes/HomeScene";
+      return BuildIndex::homeScene;
     case Scene::Game:
-      return "Scenes/GameScene";
+      return BuildIndex::gameScene;
     case Scene::Broadcast:
-      return "Scenes/BroadcastScene";
+      return BuildIndex::broadcastScene;
     default:
-      return "Scenes/TitleScene";
+      return BuildIndex::titleScene;
   }
 }
 
@@ -45,6 +46,7 @@ void QW_SceneManager::LoadScene(Scene targetScene, bool isDirect) {
 Routine QW_SceneManager::SceneMove(std::string_view scene) {
   DebugLog("========SceneMove buildIndex = {}", scene);
   isLoding_ = scene == kLoadingScene;
+  // A scene that cannot be loaded leaves the old one open to input.
   const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadAsync(scene);
   load->allowsActivation = false;
   if (const Ref<Object> blocker = Find("[SceneLoadBlockImage]")) {

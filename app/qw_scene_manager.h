@@ -11,6 +11,16 @@ class QW_SceneManager final : public Singleton<QW_SceneManager> {
  public:
   static constexpr const char* kObjectName = "[SceneManager]";
 
+  // Where each scene is.
+  struct BuildIndex {
+    static constexpr std::string_view mainScene = "Scenes/MainScene";
+    static constexpr std::string_view gameScene = "Scenes/GameScene";
+    static constexpr std::string_view loadingScene = "Scenes/LoadScene";
+    static constexpr std::string_view titleScene = "Scenes/TitleScene";
+    static constexpr std::string_view homeScene = "Scenes/HomeScene";
+    static constexpr std::string_view broadcastScene = "Scenes/BroadcastScene";
+  };
+
   // Any target but the main, home, game and broadcast scenes gives the title.
   void LoadScene(Scene targetScene, bool isDirect);
 

@@ -53,9 +53,11 @@ struct BuildFlags {
   bool isTestSkipAds = false;
   bool isOnlyStage = false;  // Leaving a stage reloads it.
   bool isTestBroadcastRecNow = false;
-  float testBroadcastRecSec = 5;  // Above 0, recordings pay after seconds in place of hours.
+  bool isTestBroadcastTime = false;  // Read by nothing yet, like `isTestDev`.
+  float testBroadcastRecSec = 5;     // Above 0, recordings pay after seconds in place of hours.
   bool isTestMapTile = false;
   bool isTestCatfood = false;
+  bool isTestDev = false;
   std::string testStartLanguage;  // Replaces the system's language.
 
   // An empty link opens nothing.
@@ -65,7 +67,8 @@ struct BuildFlags {
   std::string LINK_INSTA_QUENWICKGAMES_URL;
   std::string INSTA_NOLLA_URL;
   std::string BANNER_LINK_URL;
-  std::string nollaGiftCode;  // The gift that opens `INSTA_NOLLA_URL`.
+  std::string QW_STORE_URL_EN;  // Nothing opens it.
+  std::string nollaGiftCode;    // The gift that opens `INSTA_NOLLA_URL`.
   std::vector<GiftLink> crossPromotions;
 };
 
@@ -86,6 +89,7 @@ struct GlobalState : BuildFlags {
   static constexpr int SHOP_ADS_TIMER_GAP = 5;     // Minutes between two free ad rewards.
   static constexpr float DELAY_ADS_RESULT = 0.5f;  // Seconds from an ad's end to its reward.
   static constexpr int DB_VERSION = 13;            // The schema code of a current save.
+  static constexpr int STAGE_MAX_EA = 30;          // Stages to a map page; the map has no pages.
 
   // The player's settings: 1 is on, 0 is off.
   float bgmVal = 1;
@@ -117,6 +121,9 @@ struct GlobalState : BuildFlags {
   int isDeniedMicroPhone = 0;
   bool isUsableMicrophone = false;
   bool isOldUser = false;  // The save began before the current stage list.
+  // Neither is read.
+  std::string LOCALE = "kr";
+  bool isLastStagePushBlock = false;
 };
 
 extern GlobalState Global;

@@ -51,6 +51,9 @@ Ref<Object> GetPrefabs_TitlePopup(std::string_view name) { return Load("Title/Po
 Ref<Object> GetPrefabs_GamePopup(std::string_view name) { return Load("Game/Popup/", name); }
 Ref<Object> GetPrefabs_MainPopup(std::string_view name) { return Load("Main/Popup/", name); }
 Ref<Object> GetPrefabs_HomePopup(std::string_view name) { return Load("Home/Popup/", name); }
+Ref<Object> GetPrefabs_BroadcastPopup(std::string_view name) {
+  return Load("Broadcast/Popup/", name);
+}
 
 Ref<Object> FindGameObject(const Object& root, std::string_view name) {
   for (const auto& child : root.children()) {

@@ -28,6 +28,7 @@ Ref<Object> GetPrefabs_TitlePopup(std::string_view name);
 Ref<Object> GetPrefabs_GamePopup(std::string_view name);
 Ref<Object> GetPrefabs_MainPopup(std::string_view name);
 Ref<Object> GetPrefabs_HomePopup(std::string_view name);
+Ref<Object> GetPrefabs_BroadcastPopup(std::string_view name);
 
 // The first descendant of that name, depth first and active or not; never `root` itself.
 Ref<Object> FindGameObject(const Object& root, std::string_view name);

@@ -27,9 +27,24 @@ void AndroidManager::Describe(Type<AndroidManager>& type) {
 
 void AndroidManager::Init() { DebugLog("AndroidManager Init"); }
 
-void AndroidManager::SetFlashLightOn() { CurrentDevice().SetTorch(true); }
+void AndroidManager::SetFlashLightOn() { CallStatic("flashLightOn"); }
 
-void AndroidManager::SetFlashLightOff() { CurrentDevice().SetTorch(false); }
+void AndroidManager::SetFlashLightOff() { CallStatic("flashLightOff"); }
+
+void AndroidManager::RegisterScreenshot() { CallStatic("registerScreenshot"); }
+
+void AndroidManager::UnregisterScreenshot() { CallStatic("unregisterScreenshot"); }
+
+void AndroidManager::CallStatic(std::string_view method) {
+  DebugLog("AndroidManager: {}.{}", MainActivity, method);
+  if (method == "flashLightOn" || method == "flashLightOff") {
+    CurrentDevice().SetTorch(method == "flashLightOn");
+  } else if (method == "registerScreenshot" || method == "unregisterScreenshot") {
+    reportsScreenshots_ = method == "registerScreenshot";
+  } else {
+    throw Error("the plug-in has no method {}", method);
+  }
+}
 
 void AndroidManager::ResetKeyLog() {
   ResetVolUpLog();

@@ -26,8 +26,8 @@ class AndroidManager final : public Singleton<AndroidManager> {
   void Init();
   void SetFlashLightOn();
   void SetFlashLightOff();
-  void RegisterScreenshot() { reportsScreenshots_ = true; }
-  void UnregisterScreenshot() { reportsScreenshots_ = false; }
+  void RegisterScreenshot();
+  void UnregisterScreenshot();
 
   // A press counts until its log is reset.
   bool IsExistVolUpKey() const { return !volUpLog_.empty(); }
@@ -47,6 +47,9 @@ class AndroidManager final : public Singleton<AndroidManager> {
   void OnUpdate() override;
 
  private:
+  // A static method of the plug-in's class, which on the desktop the device stands in for.
+  void CallStatic(std::string_view method);
+
   std::vector<std::string> volUpLog_, volDownLog_;
   bool reportsScreenshots_ = false;
   bool wasTorchOn_ = false;

@@ -81,6 +81,8 @@ Routine AppManager::StartInit() {
 
 void AppManager::RunFrameBalancer() {
   Time::SetCaptureRate(kLowestFrameRate);
+  // Only while debugging: a line at every scene start would bury what the error stream must say.
+  DebugLog("---RunFrameBalancer = {}", kLowestFrameRate);
   coFrame_.Stop();
   coFrame_ = StartRoutine(StartFrameChecker());
 }

@@ -33,12 +33,19 @@ Routine ToastPopSetter::FadeOutAfter(float duration) {
 void EffectObj_AddCountSetter::Describe(Type<EffectObj_AddCountSetter>& type) {
   type.Field("speed", &EffectObj_AddCountSetter::speed);
   type.Field("targetDist", &EffectObj_AddCountSetter::targetDist);
+  type.Message("SetEffectScale", &EffectObj_AddCountSetter::SetEffectScale);
 }
 
 void EffectObj_AddCountSetter::Init(std::string text, float newSpeed, float distance) {
   speed = newSpeed;
   targetDist = distance;
   GetComponent<Label>()->text = std::move(text);
+}
+
+void EffectObj_AddCountSetter::SetEffectScale(float scale) {
+  speed *= scale;
+  targetDist *= scale;
+  GetComponent<Label>()->fontSize *= scale;
 }
 
 Routine EffectObj_AddCountSetter::Drift() {

@@ -33,6 +33,8 @@ class EffectObj_AddCountSetter final : public Component {
   static void Describe(Type<EffectObj_AddCountSetter>& type);
 
   void Init(std::string text, float speed, float distance);
+  // Grows the travel, its speed and the largest size of the text alike.
+  void SetEffectScale(float scale);
 
   void OnStart() override { StartRoutine(Drift()); }
 

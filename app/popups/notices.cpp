@@ -41,7 +41,8 @@ void NoticePopSetter::Init(std::string_view text, bool DBtext) {
 }
 
 void NoticePopSetter::SetPurChaseButton(ShopData data, Object* target,
-                                        std::string stringCallbackSuccess) {
+                                        std::string stringCallbackSuccess,
+                                        [[maybe_unused]] std::string_view stringCallbackFail) {
   data_ = std::move(data);
   SetCallback(target, std::move(stringCallbackSuccess));
 }

@@ -22,8 +22,10 @@ class NoticePopSetter final : public PopSetter {
 
   // With `DBtext`, `text` is the id of a UI text.
   void Init(std::string_view text, bool DBtext);
-  // Makes OK confirm a purchase, by calling the method with the row.
-  void SetPurChaseButton(ShopData data, Object* target, std::string stringCallbackSuccess);
+  // Makes OK confirm a purchase, by calling the method with the row. A purchase takes no payment
+  // and so cannot fail: `stringCallbackFail` is never called.
+  void SetPurChaseButton(ShopData data, Object* target, std::string stringCallbackSuccess,
+                         std::string_view stringCallbackFail = "PurchaseFail");
 
   void ClickedOK();
   void ClickedClose() { object().Destroy(); }

@@ -39,23 +39,41 @@ void ToggleSetter::SetToggle(bool is_on) {
 
 void ToggleSetter::ClickedToggle() {
   DebugLog("ClickedToggle");
+  coToggleMove_.Stop();
   const bool turnsOn = toggle->transform().anchoredPosition.x < 0;
+  // Unlike a setting from the save, a press is always reported, even during that setting's slide.
   isSkip_ = false;
+  turnsOn ? SetToggleOn() : SetToggleOff();
   PlaySfx(turnsOn ? SoundCode::SFX_2 : SoundCode::SFX_3);
   for (const Ref<ToggleSetter>& linked : turnsOn ? syncOnToggles : syncOffToggles) {
     if (linked->IsOn() != turnsOn) linked->ClickedToggle();
   }
-  Slide(turnsOn);
+  StartMove();
+}
+
+void ToggleSetter::SetToggleOn() {
+  targetX_ = kKnobReach;
+  PlayClip(object(), "On");
+}
+
+void ToggleSetter::SetToggleOff() {
+  targetX_ = -kKnobReach;
+  PlayClip(object(), "Off");
 }
 
 void ToggleSetter::OnEnable() {
+  // Switching on restarted the animator's default state.
   if (targetX_) Slide(*targetX_ > 0);
 }
 
 void ToggleSetter::Slide(bool isOn) {
   coToggleMove_.Stop();
-  targetX_ = isOn ? kKnobReach : -kKnobReach;
-  PlayClip(object(), isOn ? "On" : "Off");
+  isOn ? SetToggleOn() : SetToggleOff();
+  StartMove();
+}
+
+void ToggleSetter::StartMove() {
+  coToggleMove_.Stop();
   coToggleMove_ = StartRoutine(ToggleMove());
 }
 

@@ -22,11 +22,15 @@ class ToggleSetter final : public Component {
   void SetToggle(bool is_on);
   bool IsOn() const { return isOn_; }
   void ClickedToggle();
+  // Sends the knob on its way to one side, to be moved there by the movement.
+  void SetToggleOn();
+  void SetToggleOff();
 
   void OnEnable() override;
 
  private:
   void Slide(bool isOn);
+  void StartMove();
   Routine ToggleMove();
 
   bool isOn_ = false;

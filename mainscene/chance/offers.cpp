@@ -25,6 +25,7 @@ WW_COMPONENT(TryRoulettePopSetter);
 void ChanceOfferSetter::Describe(Type<ChanceOfferSetter>& type) {
   type.Field("comment", &ChanceOfferSetter::comment).Required();
   type.Field("btnCatfoodRoulette", &ChanceOfferSetter::btnCatfoodRoulette).Required();
+  DescribeAdReply(type, "OnAdMobResult_Roulette");
 }
 
 void ChanceOfferSetter::SetCallback(Object* target, std::string callbackCatfood,

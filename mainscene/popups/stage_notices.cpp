@@ -15,6 +15,7 @@ void BlockedStagePopSetter::Describe(Type<BlockedStagePopSetter>& type) {
   type.Field("comment", &BlockedStagePopSetter::comment);
   type.Field("adsFree", &BlockedStagePopSetter::adsFree);
   type.Field("btnAdsFree", &BlockedStagePopSetter::btnAdsFree);
+  DescribeAdReply(type, "OnAdMobResult_UnLockStage");
 }
 
 void BlockedStagePopSetter::Init(int stage_id) {

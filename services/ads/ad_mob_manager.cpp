@@ -9,30 +9,33 @@
 namespace ww {
 namespace {
 
-struct PlacementInfo {
-  AdPlacement placement;
-  std::string_view name;  // In the settings.
-  const char* label;      // In analytics.
+// In the order of AdPlacement, which is the order in which Init loads them.
+constexpr AdPlacementNames kPlacements[] = {
+    {"Roulette", "ShowAds_Roulette", "Reset_Roulette", "Roulette"},
+    {"FailCatfood", "ShowAds_FailCatfood", "Reset_FailCatfood", "AdsFailCatfood"},
+    {"UnLockStage", "ShowAds_UnLockStage", "Reset_UnLockStage", "AdsUnLockStage"},
+    {"Shop", "ShowAds_Shop", "Reset_Shop", "AdsShop"},
+    {"HintCatfood", "ShowAds_HintCatfood", "Reset_HintCatfood", "AdsHintCatfood"},
+    {"ChainFail", "ShowAds_ChainFail", "Reset_ChainFail", "AdsChainFail"},
 };
-
-constexpr PlacementInfo kPlacements[] = {
-    {AdPlacement::Roulette, "Roulette", "Roulette"},
-    {AdPlacement::FailCatfood, "FailCatfood", "AdsFailCatfood"},
-    {AdPlacement::UnLockStage, "UnLockStage", "AdsUnLockStage"},
-    {AdPlacement::Shop, "Shop", "AdsShop"},
-    {AdPlacement::HintCatfood, "HintCatfood", "AdsHintCatfood"},
-    {AdPlacement::ChainFail, "ChainFail", "AdsChainFail"},
-};
-
-const PlacementInfo& InfoOf(AdPlacement placement) {
-  return *std::ranges::find(kPlacements, placement, &PlacementInfo::placement);
-}
 
 const AdUnit& UnitOf(AdPlacement placement) {
   const std::vector<AdUnit>& units = AppSettings::Get().adUnits;
-  const auto unit = std::ranges::find(units, InfoOf(placement).name, &AdUnit::placement);
-  if (unit == units.end()) throw Error("the settings lack the ad {}", InfoOf(placement).name);
+  const std::string_view name = NamesOf(placement).name;
+  const auto unit = std::ranges::find(units, name, &AdUnit::placement);
+  if (unit == units.end()) throw Error("the settings lack the ad {}", name);
   return *unit;
+}
+
+template <AdPlacement kPlacement>
+void DescribePlacement(Type<AdMobManager>& type) {
+  const AdPlacementNames& names = NamesOf(kPlacement);
+  type.Message(
+      names.request, +[](AdMobManager& self, const Callback& reply) {
+        self.ShowAds(kPlacement, reply.target.get(), reply.method);
+      });
+  type.Message(
+      names.reset, +[](AdMobManager& self) { self.Reset(kPlacement); });
 }
 
 void SetAdsOn(bool isOn) {
@@ -44,16 +47,31 @@ void SetAdsOn(bool isOn) {
 
 }  // namespace
 
+const AdPlacementNames& NamesOf(AdPlacement placement) {
+  return kPlacements[static_cast<size_t>(placement)];
+}
+
+void AdMobManager::Describe(Type<AdMobManager>& type) {
+  DescribePlacement<AdPlacement::Roulette>(type);
+  DescribePlacement<AdPlacement::FailCatfood>(type);
+  DescribePlacement<AdPlacement::UnLockStage>(type);
+  DescribePlacement<AdPlacement::Shop>(type);
+  DescribePlacement<AdPlacement::HintCatfood>(type);
+  DescribePlacement<AdPlacement::ChainFail>(type);
+}
+
 WW_COMPONENT(AdMobManager);
 
-void AdMobManager::OnInstanceCreated() {
+void AdMobManager::OnInstanceCreated() { MobileAdsInitialize(); }
+
+void AdMobManager::MobileAdsInitialize() {
   CurrentDevice().fallbackAds().Initialize();
   CurrentDevice().ads().Initialize();
 }
 
 void AdMobManager::Init() {
-  for (const PlacementInfo& info : kPlacements) {
-    if (!SlotOf(info.placement).targetAd) Reset(info.placement);
+  for (size_t i = 0; i < slots_.size(); ++i) {
+    if (!slots_[i].targetAd) Reset(static_cast<AdPlacement>(i));
   }
 }
 
@@ -86,7 +104,7 @@ void AdMobManager::ShowAds(AdPlacement placement, Object* target, std::string me
   slot.phase = Phase::Showing;
   slot.hasEarned = false;
   slot.targetAd->Show();
-  FirebaseManager::Instance().AdsView(InfoOf(placement).label);
+  FirebaseManager::Instance().AdsView(NamesOf(placement).label);
 }
 
 void AdMobManager::HandleEvent(Slot& slot, const AdEvent& event) {

@@ -24,6 +24,15 @@ enum class AdMobResult {
 // The spots in the game that pay for watching an ad.
 enum class AdPlacement { Roulette, FailCatfood, UnLockStage, Shop, HintCatfood, ChainFail };
 
+// The names under which a placement is asked for, reset and counted.
+struct AdPlacementNames {
+  const char* name;     // In the settings, and the default reply's "OnAdMobResult_<name>".
+  const char* request;  // "ShowAds_<name>", which takes the reply as a Callback by name.
+  const char* reset;    // "Reset_<name>".
+  const char* label;    // In analytics.
+};
+const AdPlacementNames& NamesOf(AdPlacement placement);
+
 // Keeps a rewarded ad loaded for each placement, silences the game while one shows, and answers the
 // requester by name. Popups use it through WatchAd.
 class AdMobManager final : public Singleton<AdMobManager> {
@@ -32,12 +41,40 @@ class AdMobManager final : public Singleton<AdMobManager> {
   // How long a closed ad waits for its reward, in seconds.
   static constexpr float kLateRewardWait = 0.5f;
 
+  static void Describe(Type<AdMobManager>& type);
+
   // Loads the placements that have no ad yet.
   void Init();
   // Calls the method with an AdMobResult: NotLoaded at once, any other at the end of a frame.
   void ShowAds(AdPlacement placement, Object* target, std::string method);
   // Loads the placement's next ad. It is due after every answer but NotLoaded.
   void Reset(AdPlacement placement);
+
+  // One request and one reset for each placement, which are also called by name.
+  void ShowAds_Roulette(Object* target, std::string method) {
+    ShowAds(AdPlacement::Roulette, target, std::move(method));
+  }
+  void ShowAds_FailCatfood(Object* target, std::string method) {
+    ShowAds(AdPlacement::FailCatfood, target, std::move(method));
+  }
+  void ShowAds_UnLockStage(Object* target, std::string method) {
+    ShowAds(AdPlacement::UnLockStage, target, std::move(method));
+  }
+  void ShowAds_Shop(Object* target, std::string method) {
+    ShowAds(AdPlacement::Shop, target, std::move(method));
+  }
+  void ShowAds_HintCatfood(Object* target, std::string method) {
+    ShowAds(AdPlacement::HintCatfood, target, std::move(method));
+  }
+  void ShowAds_ChainFail(Object* target, std::string method) {
+    ShowAds(AdPlacement::ChainFail, target, std::move(method));
+  }
+  void Reset_Roulette() { Reset(AdPlacement::Roulette); }
+  void Reset_FailCatfood() { Reset(AdPlacement::FailCatfood); }
+  void Reset_UnLockStage() { Reset(AdPlacement::UnLockStage); }
+  void Reset_Shop() { Reset(AdPlacement::Shop); }
+  void Reset_HintCatfood() { Reset(AdPlacement::HintCatfood); }
+  void Reset_ChainFail() { Reset(AdPlacement::ChainFail); }
 
  protected:
   void OnInstanceCreated() override;
@@ -56,6 +93,8 @@ class AdMobManager final : public Singleton<AdMobManager> {
   };
 
   Slot& SlotOf(AdPlacement placement) { return slots_[static_cast<size_t>(placement)]; }
+  // Starts both networks.
+  void MobileAdsInitialize();
   void HandleEvent(Slot& slot, const AdEvent& event);
   void LoadRewardedVideo(const std::string& placementID);
   void ShowRewardedVideo(Slot& slot);

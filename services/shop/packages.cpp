@@ -33,6 +33,7 @@ void ShopPopPackageSetter::Describe(Type<ShopPopPackageSetter>& type) {
   type.Field("sellPrice", &Self::sellPrice).Required();
   type.Field("buyBtn", &Self::buyBtn).Required();
   type.Field("grayBtn", &Self::grayBtn).Required();
+  type.Field("iapBtn", &Self::iapBtn);
   type.Field("infoButton", &Self::infoButton).Required();
   type.Field("Item", &Self::Item);
   type.Field("Itemtext", &Self::Itemtext);
@@ -67,13 +68,14 @@ void ShopPopPackageSetter::ShowSoldOut() {
   infoButton->SetActive(false);
   grayBtn->SetActive(true);
   buyBtn->interactable = false;
+  if (iapBtn) iapBtn->SetActive(false);
 }
 
 void ShopPopPackageSetter::CreateCheckNoticePop(const std::string& textId) {
   const auto check =
       CreatePopup<NoticePopSetter>(Utility::GetPrefabs_Public("CheckNoticePop"), &object().root());
   check->Init(textId, true);
-  check->SetPurChaseButton(data_, &object(), "PurchaseSuccess");
+  check->SetPurChaseButton(data_, &object(), "PurchaseSuccess", "PurchaseFail");
   check->Open();
 }
 
@@ -88,6 +90,7 @@ void ShopPopPackageSetter::PurchaseSuccess() {
   ShowCatfoodCount(box.GetHavings(HaveID::Catfood));
   ReportPurchase(data_);
   OpenGotItemPop(Ref<Object>(&object().root()), "ShopItem", data_.Catfood);
+  // At once rather than a moment later, so that no second tap can buy the package again.
   ShowSoldOut();
   HideAll(UnlockObject);
   InfoWindow->Hide();

@@ -22,6 +22,7 @@ class ShopPopPackageSetter final : public Component {
   Ref<Label> title, detail, discountPrice, sellPrice;
   Ref<Button> buyBtn;
   Ref<Object> grayBtn;  // Lies over the button once it is sold out.
+  Ref<Object> iapBtn;   // A buy control of its own, if the card has one; off once sold out.
   Ref<Object> infoButton;
   std::vector<Ref<Image>> Item;
   std::vector<Ref<Label>> Itemtext;

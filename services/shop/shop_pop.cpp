@@ -80,6 +80,7 @@ void ShopPopSetter::Describe(Type<ShopPopSetter>& type) {
   type.Message("Init", &Self::Init);
   type.Message("CallbackSuccess", &Self::CallbackSuccess);
   type.Message("OnTap", &Self::OnTap);
+  DescribeAdReply(type, "OnAdMobResult_Shop");
 }
 
 void ShopPopSetter::Init() {

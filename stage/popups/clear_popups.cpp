@@ -68,6 +68,7 @@ void ClearPopSetter::Describe(Type<ClearPopSetter>& type) {
   type.Message("ClickedBtnGoHome", &ClearPopSetter::ClickedBtnGoHome);
   type.Message("ClickedBtnNextLv", &ClearPopSetter::ClickedBtnNextLv);
   type.Message("ClickedBtnRoulette", &ClearPopSetter::ClickedBtnRoulette);
+  DescribeAdReply(type, "OnAdMobResult_Correct");
 }
 
 void ClearPopSetter::SetCallback(Object* target, std::string callbackGoHome, const std::string&,
@@ -125,7 +126,10 @@ void ClearPopSetter::ClickedBtnNextLv() {
 
 void ClearPopSetter::ClickedBtnRoulette() {
   PlaySfx(SoundCode::SFX_2);
-  WatchAd(*this, {.placement = AdPlacement::Roulette, .playsFailSound = true},
+  WatchAd(*this,
+          {.placement = AdPlacement::Roulette,
+           .reply = "OnAdMobResult_Correct",
+           .playsFailSound = true},
           [this] { GrantAdCatfood(*this, 1, "CorrectAds", "CorrectAds"); });
 }
 

@@ -47,6 +47,7 @@ void WrongPopSetter::Describe(Type<WrongPopSetter>& type) {
   type.Message("ClickedBtnRetry", &WrongPopSetter::ClickedBtnRetry);
   type.Message("ClickedBtnSkip", &WrongPopSetter::ClickedBtnSkip);
   type.Message("ClickedBtnAdsCatfood", &WrongPopSetter::ClickedBtnAdsCatfood);
+  DescribeAdReply(type, "OnAdMobResult_FailCatfood");
   type.Message("Gomain", &WrongPopSetter::Gomain);
   type.Message("ClosedGameSkipPop", &WrongPopSetter::ClosedGameSkipPop);
   type.Message("ClosedChargeRetryPop", &WrongPopSetter::RefreshButtons);
@@ -216,6 +217,7 @@ void GameSkipPopSetter::OnAdChosen() {
 
 void ChargeRetryPopSetter::Describe(Type<ChargeRetryPopSetter>& type) {
   type.Base<OfferPopSetter>();
+  DescribeAdReply(type, "OnAdMobResult_ChainFail");
 }
 
 void ChargeRetryPopSetter::Init(int stage) {
@@ -240,13 +242,14 @@ void ChargeRetryPopSetter::OnAdChosen() {
 
 void HardModeTryPopSetter::Describe(Type<HardModeTryPopSetter>& type) {
   type.Base<OfferPopSetter>();
+  DescribeAdReply(type, "OnAdMobResult_HardModeTry");
   type.Message("ClickedBtnClose", &HardModeTryPopSetter::ClickedBtnClose);
 }
 
 void HardModeTryPopSetter::Init() { Offer(-1, DBManager::Instance().GetUIText("AdsFree")); }
 
 void HardModeTryPopSetter::OnAdChosen() {
-  WatchAd(*this, {AdPlacement::ChainFail}, [this] {
+  WatchAd(*this, {AdPlacement::ChainFail, "OnAdMobResult_HardModeTry"}, [this] {
     PlaySfx(SoundCode::SFX_8);
     Conclude("0");
   });

@@ -89,6 +89,8 @@ void HintPopSetter::Describe(Type<HintPopSetter>& type) {
   type.Message("ClickedBtnAdsHintCatfood", &Self::ClickedBtnAdsHintCatfood);
   type.Message("CallbackSuccess", &Self::CallbackSuccess);
   type.Message("ClickedClose", &Self::ClickedClose);
+  DescribeAdReply(type, "OnAdMobResult_HintCatfood");
+  DescribeAdReply(type, "OnAdMobResult_Shop");
   type.Check([](const Self& self) {
     if (self.hintCheckPopup.size() != 3 || !self.hintCheckPopup[1] || !self.hintCheckPopup[2]) {
       throw Error("hintCheckPopup needs the questions of levels 2 and 3 at entries 1 and 2");

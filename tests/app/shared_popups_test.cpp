@@ -95,6 +95,19 @@ TEST_F(SharedPopupsTest, ACountDriftsEitherWayAndFadesOverTheLastFifth) {
   }
 }
 
+TEST_F(SharedPopupsTest, AScaledCountGoesAsFarAsItsScaleInTheSameTime) {
+  const auto count =
+      Instantiate("Prefabs/Public/AddCount", popups())->GetComponent<EffectObj_AddCountSetter>();
+  const float fontSize = count->GetComponent<Label>()->fontSize;
+  count->Init("+3", 120, -120);
+  count->SetEffectScale(2);
+  EXPECT_EQ(count->GetComponent<Label>()->fontSize, 2 * fontSize);
+  RunFor(0.5f);
+  EXPECT_NEAR(count->transform().anchoredPosition.y, -120, 10);
+  RunFor(0.55f);
+  EXPECT_FALSE(count);
+}
+
 TEST_F(SharedPopupsTest, ASwitchReportsPressesAloneEvenDuringItsFirstSlide) {
   const auto settings = OpenSettings();
   settings->bgm->ClickedToggle();

@@ -174,12 +174,16 @@ TEST_F(Chance, AnOfferAnswersOnceAndOnlyForWhatWasGiven) {
 
   device.ads().outcome = AdOutcome::RewardThenClose;
   Tap(&*Part(*offer, "Ad"));
+  device.speaker().sounds.clear();
   for (int frame = 0; frame < 6 * kStepsPerSecond; ++frame) {
     offer->ClickedBtnCatfoodRoulette();
     Step();
   }
   EXPECT_THAT(listener->heard, ElementsAre("ad"));
   EXPECT_FALSE(offer->object().IsActive());
+  std::vector<std::string> sounds;
+  for (const auto& sound : device.speaker().sounds) sounds.push_back(sound.file.stem().string());
+  EXPECT_THAT(sounds, ElementsAre("5. popup cencel", "3. touch failed", "5. popup cencel"));
 }
 
 TEST_F(Chance, TheGameScenePaysWhatTheOfferOrTheBoxShowed) {

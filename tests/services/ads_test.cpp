@@ -19,6 +19,7 @@ class AdRequester final : public Component {
     type.Message(
         "OnOther", +[](AdRequester& self) { ++self.otherTaps; });
     type.Message("OnAds", &AdRequester::OnAds);
+    DescribeAdReply(type, "OnAdMobResult_Shop");
   }
 
   void OnAds() {
@@ -234,6 +235,62 @@ TEST_F(AdsTest, ARequesterThatIsGoneLeavesThePlacementReady) {
   EXPECT_FALSE(Global.isAdsOn);
   EXPECT_EQ(device.ads().loads.size(), 7);
   EXPECT_EQ(device.ads().loads.back(), "shop");
+}
+
+TEST_F(AdsTest, EveryPlacementIsAskedForAndResetByItsOwnName) {
+  struct Case {
+    const char* request;
+    const char* reset;
+    const char* unit;
+  };
+  const Case cases[] = {
+      {"ShowAds_Roulette", "Reset_Roulette", "roulette"},
+      {"ShowAds_FailCatfood", "Reset_FailCatfood", "fail"},
+      {"ShowAds_UnLockStage", "Reset_UnLockStage", "unlock"},
+      {"ShowAds_Shop", "Reset_Shop", "shop"},
+      {"ShowAds_HintCatfood", "Reset_HintCatfood", "hint"},
+      {"ShowAds_ChainFail", "Reset_ChainFail", "retry"},
+  };
+  Object& manager = AdMobManager::Instance().object();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.request);
+    manager.Send(c.request, Callback{popup, "Hear"});
+    EXPECT_EQ(device.ads().shows.back(), c.unit);
+    EXPECT_THAT(Answers(), ElementsAre(Clear));
+    manager.Send(c.reset);
+    Step(2);
+    EXPECT_EQ(device.ads().loads.back(), c.unit);
+
+    // A request without a method replaces the requester, and nobody hears of its failed load.
+    device.ads().failsToLoad = true;
+    manager.Send(c.request, Callback{popup, ""});
+    manager.Send(c.reset);
+    EXPECT_THAT(Answers(), ElementsAre());
+    device.ads().failsToLoad = false;
+    manager.Send(c.reset);
+    Step(2);
+  }
+}
+
+TEST_F(AdsTest, AReplyThatIsNotWaitedForOrMeansNothingIsIgnored) {
+  popup->Send("OnAdMobResult_Shop", Clear);
+  RunFor(1);
+  EXPECT_EQ(requester->rewards, 0);
+
+  device.ads().showSteps = 60;
+  Tap(popup->Child("Ads"));
+  for (const AdMobResult result : {None, Loaded, Opening})
+    popup->Send("OnAdMobResult_Shop", result);
+  EXPECT_TRUE(IsWatchingAd());
+  EXPECT_EQ(Notice(), "");
+  RunFor(3);
+  EXPECT_EQ(requester->rewards, 1);
+}
+
+TEST_F(AdsTest, ARequesterWithoutItsReplyIsRefusedBeforeAnythingIsShown) {
+  EXPECT_THROW(WatchAd(*requester, {AdPlacement::Shop, "OnAdMobResult_Correct"}, [] {}), Error);
+  EXPECT_FALSE(IsWatchingAd());
+  EXPECT_THAT(device.ads().shows, ElementsAre());
 }
 
 TEST_F(AdsTest, SkippedAdsPayWithoutShowing) {

@@ -206,6 +206,97 @@ TEST_F(StagePopups, EachHintReadUnveilsTheNextAndIsPaidForOnce) {
   EXPECT_TRUE(Find("ChargePop"));
 }
 
+TEST_F(StagePopups, EveryAdButtonIsAnsweredByItsOwnReplyAndKeepsTheRules) {
+  struct Case {
+    const char* name;
+    const char* unit;
+    // Opens the popup, presses its ad button and gives the requester.
+    std::function<Ref<Component>()> press;
+    // What the player has gained from it so far.
+    std::function<int(const Component&)> gains;
+  };
+  const auto catfood = [](const Component&) { return box().GetHavings(HaveID::Catfood); };
+  const auto offer = [](const char* name) {
+    return CreatePopup<OfferPopSetter>(Utility::GetPrefabs_Public(name), popups());
+  };
+  const Case cases[] = {
+      {"clear popup", "roulette",
+       [&] {
+         const auto clear = Create<NoCoinCorrectPopSetter>("NoCoinCorrectPop");
+         clear->Init("", 10, 5, 0, "", false);
+         clear->ClickedBtnRoulette();
+         return Ref<Component>(clear.get());
+       },
+       catfood},
+      {"fail popup", "fail",
+       [&] {
+         const auto fail = Create<WrongPopSetter>("WrongPop");
+         fail->Init("");
+         fail->ClickedBtnAdsCatfood();
+         return Ref<Component>(fail.get());
+       },
+       catfood},
+      {"retry popup", "retry",
+       [&] {
+         box().SetStages_ChargeRetry(kPlainStage, 0);
+         const auto retry = offer("ChargeRetryPop");
+         static_cast<ChargeRetryPopSetter&>(*retry).Init(kPlainStage);
+         retry->ClickedBtnAdsFree();
+         return Ref<Component>(retry.get());
+       },
+       [](const Component&) { return box().GetStages_Retry(kPlainStage); }},
+      {"hard-mode try popup", "retry",
+       [&] {
+         const auto hard = offer("HardModeTryPop");
+         static_cast<HardModeTryPopSetter&>(*hard).Init();
+         hard->Open();
+         RunFor(0.4f);
+         hard->ClickedBtnAdsFree();
+         return Ref<Component>(hard.get());
+       },
+       [](const Component& hard) { return hard.GetComponent<NoticePop>()->isOpend() ? 0 : 1; }},
+      {"hint popup", "hint",
+       [&] {
+         HintPopSetter& hints = OpenHints();
+         hints.ClickedBtnAdsHintCatfood();
+         return Ref<Component>(&hints);
+       },
+       catfood},
+      {"hint popup's shop row", "shop",
+       [&] {
+         HintPopSetter& hints = OpenHints();
+         hints.CallbackSuccess("Ads");
+         return Ref<Component>(&hints);
+       },
+       catfood},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    for (const bool fails : {true, false}) {
+      // When the fallback ad fails to show too, ShowFail is answered.
+      device.ads().outcome = device.fallbackAds().outcome =
+          fails ? AdOutcome::ShowFailure : AdOutcome::RewardThenClose;
+      device.ads().loads.clear();
+      const Ref<Component> requester = c.press();
+      const int before = c.gains(*requester);
+      EXPECT_EQ(device.ads().shows.back(), c.unit);
+      RunFor(1.5f);
+      EXPECT_EQ(c.gains(*requester) > before, !fails);
+      EXPECT_THAT(device.ads().loads, ElementsAre(c.unit));
+      const Ref<Object> notice = Find("AdsNoticePop");
+      EXPECT_EQ(notice.get() != nullptr, fails);
+      if (notice) notice->Destroy();
+      if (const Ref<Object> gift = Find("GotItemPop")) gift->Destroy();
+      if (auto* hints = dynamic_cast<HintPopSetter*>(requester.get())) {
+        hints->ClickedClose();
+      } else {
+        requester->object().Destroy();
+      }
+      RunFor(1);
+    }
+  }
+}
+
 TEST_F(StagePopups, AHeldItemOpensItsHintForNothing) {
   box().SetHavings(HaveID::Catfood, 0);
   HintPopSetter& hints = OpenHints();
