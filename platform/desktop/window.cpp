@@ -75,6 +75,16 @@ Window::Video::Video() {
 
 Window::Video::~Video() { SDL_Quit(); }
 
+void Window::Alert(const std::string& text) {
+  // Only a real display, not one that a test named for a window without one.
+  const auto isSet = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value;
+  };
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Whisker Wits", text.c_str(), nullptr);
+}
+
 Window::Window() : window_(nullptr, SDL_DestroyWindow) {
   const std::string_view chosenDriver = Hint(SDL_HINT_RENDER_DRIVER);
   if (chosenDriver.empty() ? HasGraphicsCard() : chosenDriver != "software") Open(true);
