@@ -51,6 +51,24 @@ void ReportFirstPicture() {
   fmt::print(stderr, "first picture at {} ns\n", now.tv_sec * 1'000'000'000LL + now.tv_nsec);
 }
 
+// The message box makes one line of each, however wide, so it is broken at spaces, and after a
+// slash in a long path.
+std::string BreakLines(std::string_view text, size_t widest) {
+  std::string lines;
+  size_t lineStart = 0;
+  while (!text.empty()) {
+    const size_t end = text.find_first_of(" /");
+    const std::string_view word = text.substr(0, end == text.npos ? end : end + 1);
+    text.remove_prefix(word.size());
+    if (lines.size() > lineStart && lines.size() - lineStart + word.size() > widest) {
+      lines.back() == ' ' ? void(lines.back() = '\n') : lines.push_back('\n');
+      lineStart = lines.size();
+    }
+    lines += word;
+  }
+  return lines;
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -82,7 +100,8 @@ void Window::Alert(const std::string& text) {
     return value && *value;
   };
   if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Whisker Wits", text.c_str(), nullptr);
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Whisker Wits", BreakLines(text, 60).c_str(),
+                           nullptr);
 }
 
 Window::Window() : window_(nullptr, SDL_DestroyWindow) {

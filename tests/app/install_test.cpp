@@ -5,6 +5,7 @@
 #include "app/boot.h"
 #include "app/qw_scene_manager.h"
 #include "app/scenes/broken_install.h"
+#include "data/box_manager.h"
 #include "engine/engine.h"
 #include "engine/input/pick.h"
 #include "engine/templates/scenes.h"
@@ -116,6 +117,17 @@ TEST_F(InstalledGameTest, AMissingGameSceneIsToldWhenAStageIsEntered) {
   QW_SceneManager::Instance().LoadScene(Scene::Game, true);
   RunFor(1);
   EXPECT_EQ(Told(), BrokenInstallLine("there is no scene GameScene"));
+  EXPECT_THAT(errors, ElementsAre(Told()));
+}
+
+TEST_F(InstalledGameTest, AStageWithoutItsTemplateIsToldWhenItIsEntered) {
+  Install({"Prefabs/Game/Stages/Game8.cbor"});
+  Start();
+  Global.currentGameID = 8;
+  Global.currentStageData = std::make_shared<Stages>(BoxManager::Instance().GetStages(1).value());
+  QW_SceneManager::Instance().LoadScene(Scene::Game, true);
+  RunFor(2);
+  EXPECT_EQ(Told(), BrokenInstallLine("game 8 has no template"));
   EXPECT_THAT(errors, ElementsAre(Told()));
 }
 
