@@ -50,12 +50,12 @@ Routine AppManager::StartInit() {
   const bool hadDB = Find(DBManager::kObjectName);
   if (!hadDB) {
     InitDBManager();
+    co_await NextFrame();
     // Else the save would be filled from it and fail half-way, with nothing on the screen.
     if (const std::optional<std::string> damage = DBManager::Instance().FindDamage()) {
       TellBrokenInstall(*damage);
       co_return;
     }
-    co_await NextFrame();
   }
   const bool hadBox = Find(BoxManager::kObjectName);
   if (!hadBox) {

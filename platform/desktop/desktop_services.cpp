@@ -98,11 +98,10 @@ Folders FindFolders() {
   const fs::path resources = prefix / "share" / kFolderName;
   // Else the first scene would be missing, which says less.
   if (std::error_code error; !fs::is_directory(resources, error)) {
-    throw std::runtime_error(
-        fmt::format("The game's pictures and scenes should be in {}, which is missing. Installing "
-                    "the game again "
-                    "should mend this.",
-                    resources.string()));
+    throw std::runtime_error(fmt::format(
+        "The game's pictures and scenes should be in {}, which is missing. Installing the game "
+        "again should mend this.",
+        resources.string()));
   }
   return {.resources = {resources},
           .data = UserFolder("XDG_DATA_HOME", ".local/share"),

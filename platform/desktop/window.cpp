@@ -61,7 +61,11 @@ std::string BreakLines(std::string_view text, size_t widest) {
     const std::string_view word = text.substr(0, end == text.npos ? end : end + 1);
     text.remove_prefix(word.size());
     if (lines.size() > lineStart && lines.size() - lineStart + word.size() > widest) {
-      lines.back() == ' ' ? void(lines.back() = '\n') : lines.push_back('\n');
+      if (lines.back() == ' ') {
+        lines.back() = '\n';
+      } else {
+        lines.push_back('\n');
+      }
       lineStart = lines.size();
     }
     lines += word;

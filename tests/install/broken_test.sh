@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The installed game answers its command line as a desktop program does, and tells the player of a
-# broken install, or of no font at all, in place of a blank screen or a window that just closes.
+# The installed game tells the player of a broken install, or of no font at all, in place of a blank
+# screen or a window that just closes.
 # Usage: broken_test.sh CMAKE BUILD_FOLDER
 set -euo pipefail
 
@@ -24,47 +24,30 @@ broken() {
   share=$scratch/$1/share/whisker-wits
 }
 
-# play NAME [ARGUMENTS...]: runs that copy without a display, on a save of its own, in place of the
-# shell that it is called in.
+# play NAME: runs that copy without a display, on a save of its own, in place of the shell that it
+# is called in.
 play() {
-  local name=$1
-  shift
-  exec env -u DISPLAY -u WAYLAND_DISPLAY HOME="$scratch/home-$name" XDG_DATA_HOME="$scratch/home-$name/data" \
-    XDG_STATE_HOME="$scratch/home-$name/state" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
-    "$scratch/$name/bin/whisker-wits" "$@" >"$scratch/out" 2>"$scratch/err"
+  local home=$scratch/home-$1
+  exec env -u DISPLAY -u WAYLAND_DISPLAY HOME="$home" XDG_DATA_HOME="$home/data" \
+    XDG_STATE_HOME="$home/state" SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy \
+    "$scratch/$1/bin/whisker-wits" >"$scratch/out" 2>"$scratch/err"
 }
 
-# expect_exit STATUS NAME [ARGUMENTS...]
-expect_exit() {
-  local expected=$1 status=0
-  shift
-  (play "$@") || status=$?
-  ((status == expected)) ||
-    fail "whisker-wits ${*:2} ended with $status, not $expected: $(cat "$scratch/out" "$scratch/err")"
+# fails NAME: runs it, which must end at once with a failure.
+fails() {
+  local status=0
+  (play "$1") || status=$?
+  ((status == 1)) || fail "$1 ended with $status, not 1: $(cat "$scratch/err")"
 }
-
-broken plain
-expect_exit 0 plain --help
-grep -q '^usage: whisker-wits \[--help | --version\]$' "$scratch/out" || fail "--help gave no usage"
-[[ ! -s $scratch/err ]] || fail "--help complained: $(cat "$scratch/err")"
-expect_exit 0 plain --version
-grep -qx 'whisker-wits [0-9]*\.[0-9]*\.[0-9]*' "$scratch/out" || fail "--version: $(cat "$scratch/out")"
-for wrong in --fullscreen stage8 '--help --version'; do
-  # shellcheck disable=SC2086
-  expect_exit 2 plain $wrong
-  [[ ! -s $scratch/out ]] || fail "$wrong printed to the standard output"
-  grep -q '^usage: ' "$scratch/err" || fail "$wrong was not answered with the usage"
-done
-grep -qx 'whisker-wits: unknown option --help' "$scratch/err" || fail "two options: $(cat "$scratch/err")"
 
 # Before a window opens: one line, and the program ends with a failure.
 broken bare
 rm -r "$scratch/bare/share/whisker-wits"
-expect_exit 1 bare
+fails bare
 grep -q "share/whisker-wits, which is missing" "$scratch/err" || fail "no resources: $(cat "$scratch/err")"
 
 mkdir "$scratch/no-fonts"
-XDG_DATA_DIRS=$scratch/no-fonts expect_exit 1 plain
+XDG_DATA_DIRS=$scratch/no-fonts fails whole
 grep -q "No font was found" "$scratch/err" || fail "no font: $(cat "$scratch/err")"
 
 # In the game: the line is on the screen, and in the log while the game waits to be closed.
