@@ -97,6 +97,7 @@ TEST_F(InstalledGameTest, AMissingSceneOrGameDataIsToldOnTheScreenAndInTheLog) {
       {"Scenes/LoadScene.cbor", "there is no scene LoadScene"},
       {"game.db", "game.db is in none of the resource folders"},
       {"game.db", "game.db is damaged: file is not a database", "not a database at all"},
+      {"Scenes/MainScene.cbor", "Scenes/MainScene.cbor is damaged: cannot read", "\xFF\xFF"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.missing);
