@@ -1,6 +1,7 @@
 #include "app/boot.h"
 
 #include "app/app_settings.h"
+#include "app/scenes/broken_install.h"
 #include "base/language.h"
 #include "engine/templates/scenes.h"
 
@@ -12,7 +13,11 @@ void Boot(Engine& engine, BuildFlags flags) {
   // Until the save gives the player's choice.
   Global.LANGUAGE = SystemLanguageCode();
   ApplyTextLanguage();
-  engine.Get<Scenes>().Load("TitleScene");
+  try {
+    engine.Get<Scenes>().Load("TitleScene");
+  } catch (const Error& error) {
+    TellBrokenInstall(error.what());
+  }
 }
 
 }  // namespace ww

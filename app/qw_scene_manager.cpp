@@ -1,6 +1,7 @@
 #include "app/qw_scene_manager.h"
 
 #include "app/app_manager.h"
+#include "app/scenes/broken_install.h"
 #include "base/debug_log.h"
 #include "engine/templates/scenes.h"
 #include "engine/ui/graphic.h"
@@ -46,8 +47,14 @@ void QW_SceneManager::LoadScene(Scene targetScene, bool isDirect) {
 Routine QW_SceneManager::SceneMove(std::string_view scene) {
   DebugLog("========SceneMove buildIndex = {}", scene);
   isLoding_ = scene == kLoadingScene;
-  // A scene that cannot be loaded leaves the old one open to input.
-  const std::shared_ptr<SceneLoad> load = Service<Scenes>().LoadAsync(scene);
+  // A scene that cannot be loaded is told, and leaves the old one open to input.
+  std::shared_ptr<SceneLoad> load;
+  try {
+    load = Service<Scenes>().LoadAsync(scene);
+  } catch (const Error& error) {
+    TellBrokenInstall(error.what());
+  }
+  if (!load) co_return;
   load->allowsActivation = false;
   if (const Ref<Object> blocker = Find("[SceneLoadBlockImage]")) {
     blocker->GetComponent<Graphic>()->takesHits = true;

@@ -14,6 +14,17 @@ DBManager::~DBManager() = default;
 
 void DBManager::Close() { database_.reset(); }
 
+std::optional<std::string> DBManager::FindDamage() {
+  try {
+    const std::optional<std::string> finding = db().Text("PRAGMA quick_check(1)");
+    if (finding == "ok") return std::nullopt;
+    return fmt::format("{} is damaged: {}", database_->file().string(), finding.value_or("?"));
+  } catch (const std::exception& error) {
+    Close();
+    return error.what();
+  }
+}
+
 // The shipped file is read where it lies, so a new release's rows are never hidden by a copy.
 Database& DBManager::db() {
   if (!database_) {

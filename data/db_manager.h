@@ -28,6 +28,8 @@ class DBManager final : public Singleton<DBManager> {
 
   // The next query opens the file again.
   void Close();
+  // What keeps the file from being read whole: that it is missing or damaged. None when it reads.
+  std::optional<std::string> FindDamage();
 
   std::string GetUIText(std::string_view id);
 

@@ -2,7 +2,7 @@
 
 GAME_PACKAGES=(
   ca-certificates ccache cmake g++ mold ninja-build pkgconf
-  fonts-nanum fonts-noto-cjk
+  fonts-dejavu-core fonts-nanum fonts-noto-cjk fonts-symbola
   libbenchmark-dev libbox2d-dev libcli11-dev libfmt-dev libfreetype-dev libglm-dev libgmock-dev libgtest-dev
   libnotify-dev libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsqlite3-dev libvorbis-dev
   libyaml-cpp-dev nlohmann-json3-dev

@@ -1,5 +1,6 @@
 #include "app/app_manager.h"
 #include "app/save_guard.h"
+#include "app/scenes/broken_install.h"
 #include "app/upper_rooms.h"
 #include "base/debug_log.h"
 #include "base/utility.h"
@@ -50,6 +51,11 @@ Routine AppManager::StartInit() {
   if (!hadDB) {
     InitDBManager();
     co_await NextFrame();
+    // Else the save would be filled from it and fail half-way, with nothing on the screen.
+    if (const std::optional<std::string> damage = DBManager::Instance().FindDamage()) {
+      TellBrokenInstall(*damage);
+      co_return;
+    }
   }
   const bool hadBox = Find(BoxManager::kObjectName);
   if (!hadBox) {

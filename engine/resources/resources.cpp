@@ -87,7 +87,12 @@ std::optional<Data> Resources::ReadData(std::string_view path) const {
   if (const auto found = provided_.find(path); found != provided_.end()) return found->second;
   const std::optional<std::string> bytes = ReadBytes(path, ".cbor");
   if (!bytes) return std::nullopt;
-  return Data::FromCbor(*bytes);
+  try {
+    return Data::FromCbor(*bytes);
+  } catch (const Error& error) {
+    // Named, as the player may have to say which file of the install is spoilt.
+    throw Error("{}.cbor is damaged: {}", path, error.what());
+  }
 }
 
 void Resources::Provide(std::string path, Data data) {

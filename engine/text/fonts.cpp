@@ -52,8 +52,13 @@ struct Fonts::Library {
     if (isNew) {
       const std::optional<FontFile> file = FindFont(name);
       if (!file || FT_New_Face(handle, file->path.c_str(), file->index, &entry->second.font)) {
-        LogError("a font is missing: install {}",
-                 name == FontFace::Rounded ? "fonts-nanum" : "fonts-noto-cjk");
+        entry->second.font = nullptr;
+        // Without the last resorts, rare characters show as boxes and all else is as it was.
+        if (name == FontFace::Fallback || name == FontFace::Symbols) {
+          Log("a font is missing, so some characters show as boxes: install {}", FontPackage(name));
+        } else {
+          LogError("a font is missing: install {}", FontPackage(name));
+        }
       }
     }
     return entry->second;
@@ -86,7 +91,10 @@ Glyph Fonts::Find(char32_t code, std::string_view language) {
   if (!isEastAsian) {
     if (const auto glyph = library_->Find(FontFace::Rounded, code)) return *glyph;
   }
-  return library_->Find(fallback, code).value_or(Glyph{fallback, 0, 1});
+  for (const FontFace face : {fallback, FontFace::Fallback, FontFace::Symbols}) {
+    if (const auto glyph = library_->Find(face, code)) return *glyph;
+  }
+  return Glyph{fallback, 0, 1};
 }
 
 void Fonts::Rasterise(const Glyph& glyph, Vec2 pen, Vec2 size, float grow, glm::ivec2 limit,

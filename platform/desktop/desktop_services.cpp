@@ -99,7 +99,9 @@ Folders FindFolders() {
   // Else the first scene would be missing, which says less.
   if (std::error_code error; !fs::is_directory(resources, error)) {
     throw std::runtime_error(fmt::format(
-        "The game's pictures and scenes should be in {}, which is missing.", resources.string()));
+        "The game's pictures and scenes should be in {}, which is missing. Installing the game "
+        "again should mend this.",
+        resources.string()));
   }
   return {.resources = {resources},
           .data = UserFolder("XDG_DATA_HOME", ".local/share"),
@@ -108,6 +110,7 @@ Folders FindFolders() {
 
 std::string LanguageOfEnvironment() {
   constexpr std::pair<std::string_view, const char*> kLocales[] = {
+      {"en", "English"},
       {"ko", "Korean"},
       {"ja", "Japanese"},
       {"zh_TW", "ChineseTraditional"},
@@ -115,13 +118,27 @@ std::string LanguageOfEnvironment() {
       {"zh_MO", "ChineseTraditional"},
       {"zh", "ChineseSimplified"},
   };
-  std::string_view locale;
-  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) {
-    if (locale.empty()) locale = Environment(variable);
+  const auto languageOf = [&](std::string_view locale) -> const char* {
+    locale = locale.substr(0, locale.find_first_of(".@"));
+    for (const auto& [name, language] : kLocales) {
+      if (locale == name || locale.substr(0, locale.find('_')) == name) return language;
+    }
+    return nullptr;
+  };
+  // A list in order of preference, of which the first that the game has texts for wins. The game
+  // has none in Simplified Chinese.
+  const std::string_view list = Environment("LANGUAGE");
+  for (size_t start = 0; start < list.size();) {
+    const size_t end = std::min(list.find(':', start), list.size());
+    const char* language = languageOf(list.substr(start, end - start));
+    if (language && std::string_view(language) != "ChineseSimplified") return language;
+    start = end + 1;
   }
-  locale = locale.substr(0, locale.find_first_of(".:@"));
-  for (const auto& [name, language] : kLocales) {
-    if (locale == name || locale.substr(0, locale.find('_')) == name) return language;
+  for (const char* variable : {"LC_ALL", "LC_MESSAGES", "LANG"}) {
+    if (const std::string_view locale = Environment(variable); !locale.empty()) {
+      const char* language = languageOf(locale);
+      return language ? language : "English";
+    }
   }
   return "English";
 }

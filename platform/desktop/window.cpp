@@ -51,6 +51,28 @@ void ReportFirstPicture() {
   fmt::print(stderr, "first picture at {} ns\n", now.tv_sec * 1'000'000'000LL + now.tv_nsec);
 }
 
+// The message box makes one line of each, however wide, so it is broken at spaces, and after a
+// slash in a long path.
+std::string BreakLines(std::string_view text, size_t widest) {
+  std::string lines;
+  size_t lineStart = 0;
+  while (!text.empty()) {
+    const size_t end = text.find_first_of(" /");
+    const std::string_view word = text.substr(0, end == text.npos ? end : end + 1);
+    text.remove_prefix(word.size());
+    if (lines.size() > lineStart && lines.size() - lineStart + word.size() > widest) {
+      if (lines.back() == ' ') {
+        lines.back() = '\n';
+      } else {
+        lines.push_back('\n');
+      }
+      lineStart = lines.size();
+    }
+    lines += word;
+  }
+  return lines;
+}
+
 }  // namespace
 
 Window::Video::Video() {
@@ -74,6 +96,17 @@ Window::Video::Video() {
 }
 
 Window::Video::~Video() { SDL_Quit(); }
+
+void Window::Alert(const std::string& text) {
+  // Only a real display, not one that a test named for a window without one.
+  const auto isSet = [](const char* name) {
+    const char* value = SDL_getenv(name);
+    return value && *value;
+  };
+  if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return;
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, "Whisker Wits", BreakLines(text, 60).c_str(),
+                           nullptr);
+}
 
 Window::Window() : window_(nullptr, SDL_DestroyWindow) {
   const std::string_view chosenDriver = Hint(SDL_HINT_RENDER_DRIVER);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/desktop/painter.h"
@@ -34,6 +35,10 @@ class Window {
   Vec2 PointOfWindowPosition(Vec2 position) const;
   // From 0 to 1 across the window, as a touch screen reports.
   Vec2 PointOfFraction(Vec2 fraction) const;
+
+  // Shows the text in a box of the window system's own and waits for the player to close it. Where
+  // there is no display to show it on, it does nothing.
+  static void Alert(const std::string& text);
 
   // Until the window system has news, as input, or that much time has passed.
   static void WaitForNews(std::chrono::steady_clock::duration longest);

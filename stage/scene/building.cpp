@@ -1,3 +1,4 @@
+#include "app/scenes/broken_install.h"
 #include "base/global.h"
 #include "base/utility.h"
 #include "data/box_manager.h"
@@ -76,7 +77,7 @@ bool GameSceneManager::IsBuiltAtRoot() const { return std::ranges::count(kRootGa
 
 void GameSceneManager::CreateGame() {
   const Ref<Object> original = Utility::GetPrefabs_Game(gameID);
-  if (!original) return LogError("game {} has no template", gameID);
+  if (!original) return TellBrokenInstall(fmt::format("game {} has no template", gameID));
 
   const bool isAtRoot = IsBuiltAtRoot();
   gameContent = Instantiate(*original, isAtRoot ? nullptr : gameParent);

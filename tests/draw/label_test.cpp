@@ -100,10 +100,25 @@ TEST_F(LabelTest, TextAndFacesFollowTheLanguage) {
     EXPECT_EQ(label.Layout()->letters.at(0).glyph.face, face);
   }
   EXPECT_TRUE(std::ranges::all_of(std::u32string(U"aé똠の貓♥\n"), HasGlyph));
-  EXPECT_FALSE(HasGlyph(U'🐱'));
+  EXPECT_FALSE(HasGlyph(U'\U00010330'));
 
   EXPECT_EQ(Read<LocalText>("OK", label.object()).Get(), "OK");
   EXPECT_THROW(Read<LocalText>(Data::Map{{"en", "Cat"}}, label.object()), DataError);
+}
+
+// What the game's faces lack, as the name of a folder in a message may hold, comes from the last
+// resorts rather than showing as a box.
+TEST_F(LabelTest, CharactersThatTheGamesFacesLackComeFromTheLastResorts) {
+  engine->SetLanguage("ja");
+  label.text = "aの골אب🐱📁";
+  std::vector<FontFace> faces;
+  for (const TextLayout::Letter& letter : label.Layout()->letters) {
+    EXPECT_NE(letter.glyph.index, 0);
+    faces.push_back(letter.glyph.face);
+  }
+  using enum FontFace;
+  EXPECT_THAT(faces, testing::ElementsAre(Rounded, Japanese, Rounded, Fallback, Fallback, Fallback,
+                                          Symbols));
 }
 
 }  // namespace

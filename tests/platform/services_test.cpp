@@ -151,5 +151,38 @@ TEST(SystemLanguageTest, FollowsTheLocale) {
   unsetenv("LC_ALL");
 }
 
+// The first of the list that the game has texts for wins; with none, the locale decides.
+TEST(SystemLanguageTest, TheFirstLanguageOfTheListThatTheGameHasWins) {
+  struct Case {
+    const char* list;
+    const char* locale;  // LANG's.
+    const char* language;
+  };
+  const Case cases[] = {
+      {"fr:ko", "C.UTF-8", "Korean"},
+      {"de_DE:zh_CN:ja_JP.UTF-8", "ko_KR.UTF-8", "Japanese"},
+      {"en_GB:ko", "ja_JP.UTF-8", "English"},
+      {"zh_TW:ko", "C", "ChineseTraditional"},
+      {"fr:de", "ko_KR.UTF-8", "Korean"},
+      {"zh_CN", "ja_JP.UTF-8", "Japanese"},
+      {"::fr", "zh_CN.UTF-8", "ChineseSimplified"},
+      {"", "ja_JP.UTF-8", "Japanese"},
+  };
+  unsetenv("LC_ALL");
+  unsetenv("LC_MESSAGES");
+  for (const Case& c : cases) {
+    setenv("LANGUAGE", c.list, 1);
+    setenv("LANG", c.locale, 1);
+    EXPECT_EQ(LanguageOfEnvironment(), c.language) << c.list << " " << c.locale;
+  }
+  // Then LC_ALL, LC_MESSAGES and LANG, in that order.
+  setenv("LANGUAGE", "fr", 1);
+  setenv("LC_MESSAGES", "ko_KR.UTF-8", 1);
+  EXPECT_EQ(LanguageOfEnvironment(), "Korean");
+  setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  EXPECT_EQ(LanguageOfEnvironment(), "Japanese");
+  for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"}) unsetenv(variable);
+}
+
 }  // namespace
 }  // namespace ww

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "base/global.h"
 #include "platform/scripted/sandbox.h"
 
 namespace ww {
@@ -16,6 +17,7 @@ namespace {
 using testing::AllOf;
 using testing::EndsWith;
 using testing::HasSubstr;
+using testing::StartsWith;
 
 class Playtest : public testing::Test {
  protected:
@@ -210,15 +212,26 @@ TEST_F(Playtest, TheGameSaysWhyItCannotStart) {
   const std::filesystem::path game = BuildFolder() / "bin/whisker-wits";
   EXPECT_EQ(RunProgram(game), 1);
   EXPECT_EQ(err, "Whisker Wits: There is no display to open a window on.\n");
-  EXPECT_EQ(RunProgram(game, "--help"), 2);
-  EXPECT_THAT(err, HasSubstr("it takes no arguments"));
+  // The command line is answered as a desktop program answers it.
+  constexpr std::string_view kUsage = "usage: whisker-wits [--help | --version]\n";
+  EXPECT_EQ(RunProgram(game, "--help"), 0);
+  EXPECT_THAT(out, StartsWith(kUsage));
+  EXPECT_EQ(err, "");
+  EXPECT_EQ(RunProgram(game, "--version"), 0);
+  EXPECT_EQ(out, fmt::format("whisker-wits {}\n", ApplicationVersion()));
+  for (const char* wrong : {"--fullscreen", "stage8", "--help --version"}) {
+    EXPECT_EQ(RunProgram(game, wrong), 2) << wrong;
+    EXPECT_EQ(out, "");
+    EXPECT_THAT(err, EndsWith(kUsage));
+  }
+  EXPECT_THAT(err, StartsWith("whisker-wits: unknown option --help\n"));
 
   // Resources are found beside the program, so a lone copy has none.
   std::filesystem::create_directory(folder() / "bin");
   std::filesystem::copy_file(game, folder() / "bin/whisker-wits");
   EXPECT_EQ(RunProgram(folder() / "bin/whisker-wits"), 1);
   EXPECT_EQ(err, fmt::format("Whisker Wits: The game's pictures and scenes should be in {}, which "
-                             "is missing.\n",
+                             "is missing. Installing the game again should mend this.\n",
                              (folder() / "share/whisker-wits").string()));
 }
 
