@@ -23,8 +23,9 @@ void BoxManager::Close() {
 }
 
 std::filesystem::path BoxManager::SetDamagedSaveAside() {
+  const bool isNewer = openError_ && openError_->kind() == StorageError::Kind::Newer;
   Close();
-  return SaveFile::SetAside(CurrentDevice().folders().data);
+  return SaveFile::SetAside(CurrentDevice().folders().data, isNewer ? "newer" : "damaged");
 }
 
 bool BoxManager::Open() {

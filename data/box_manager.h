@@ -40,7 +40,8 @@ class BoxManager final : public Singleton<BoxManager> {
   const std::optional<StorageError>& openError() const { return openError_; }
   // The next operation opens the save again.
   void Close();
-  // Renames the save, so that the next operation begins a new one. Gives the name it now has.
+  // Renames the save that did not open, so that the next operation begins a new one. Gives the
+  // name it now has.
   std::filesystem::path SetDamagedSaveAside();
 
   // Keeps all that `writes` does or, if it throws, nothing. Transactions nest.

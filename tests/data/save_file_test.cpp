@@ -206,6 +206,30 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptUntilItIsSetAside) {
   for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(ReadFile(kept[i]) == damages[i]) << i;
 }
 
+// Neither may pass for an old save, whose upgrade resets the player's wins and IQ, nor for a
+// current one: a newer release may have changed what a column means.
+TEST_F(SaveFileTest, AVersionOrTableThatNoReleaseWroteIsRefused) {
+  const std::string good = ReadFile(saveFile);
+  const std::pair<std::vector<std::string>, Kind> cases[] = {
+      {{"UPDATE BoxVersion SET Code = 99"}, Kind::Newer},
+      {{"UPDATE BoxVersion SET Code = 14"}, Kind::Newer},
+      {{"UPDATE BoxVersion SET Code = 0"}, Kind::Damaged},
+      {{"UPDATE BoxVersion SET Code = -1"}, Kind::Damaged},
+      {{"UPDATE BoxVersion SET Code = 'thirteen'"}, Kind::Damaged},
+      {{"UPDATE BoxVersion SET Code = 12.5"}, Kind::Damaged},
+      {{"DROP TABLE NewCats"}, Kind::Damaged},
+      {{"UPDATE BoxVersion SET Code = 5", "DROP TABLE UserCheck"}, Kind::Damaged},
+  };
+  for (const auto& [edits, kind] : cases) {
+    SCOPED_TRACE(edits.back());
+    WriteFile(saveFile, good);
+    EditSave(edits);
+    ExpectRefusal(kind);
+  }
+  WriteFile(saveFile, good);
+  EXPECT_EQ(box().GetHavings(HaveID::IQ), 55);
+}
+
 TEST_F(SaveFileTest, TheLogOfADamagedSaveGoesAsideWithIt) {
   box().AddHavings(HaveID::IQ, 1);
   Files killed = FolderContents();
