@@ -50,7 +50,15 @@ Database& BoxManager::db() {
   return file_->db();
 }
 
-void BoxManager::Transaction(const std::function<void()>& writes) { db().Transaction(writes); }
+void BoxManager::Transaction(const std::function<void()>& writes) {
+  Database& save = db();
+  save.Transaction([&] {
+    writes();
+    save.WaitForDisk();
+  });
+}
+
+void BoxManager::WaitForDisk() { db().WaitForDisk(); }
 
 std::optional<BoxVersion> BoxManager::GetBoxVersion() {
   if (!Open()) return std::nullopt;

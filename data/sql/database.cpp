@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <climits>
 #include <condition_variable>
+#include <cstdint>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -91,12 +92,22 @@ class Database::LogSyncer {
     {
       const std::scoped_lock lock(mutex_);
       isDue_ = true;
+      ++commits_;
     }
     wake_.notify_one();
   }
 
   // The cause of a wait that failed since the last call, or 0.
   int TakeFailure() { return failure_.exchange(0); }
+
+  // Returns once the disk has been waited for since the last Wake, and gives TakeFailure.
+  int WaitForAll() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t due = commits_;
+    waited_.wait(lock, [&] { return synced_ >= due; });
+    lock.unlock();
+    return TakeFailure();
+  }
 
  private:
   void Run() {
@@ -105,10 +116,13 @@ class Database::LogSyncer {
     while (true) {
       wake_.wait(lock, [this] { return isDue_ || isEnding_; });
       if (!std::exchange(isDue_, false)) break;
+      const std::uint64_t covered = commits_;
       lock.unlock();
       if (descriptor < 0) descriptor = open(log_.c_str(), O_RDONLY | O_CLOEXEC);
       if (descriptor < 0 || sync_(descriptor) != 0) failure_ = errno ? errno : EIO;
       lock.lock();
+      synced_ = covered;
+      waited_.notify_all();
     }
     if (descriptor >= 0) close(descriptor);
   }
@@ -116,8 +130,9 @@ class Database::LogSyncer {
   const std::filesystem::path log_;
   int (*const sync_)(int);
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_, waited_;
   bool isDue_ = false, isEnding_ = false;
+  std::uint64_t commits_ = 0, synced_ = 0;  // Commits told by Wake, and those waited for.
   std::atomic<int> failure_ = 0;
   std::thread thread_;  // Last, so that it starts when the rest is ready.
 };
@@ -196,9 +211,20 @@ void Database::Transaction(const std::function<void()>& writes) {
     Execute("RELEASE writes");
   } catch (...) {
     RollBack();
+    if (transactionDepth_ == 0) isDiskWaitDue_ = false;
     throw;
   }
-  --transactionDepth_;
+  if (--transactionDepth_ == 0 && std::exchange(isDiskWaitDue_, false)) WaitForDisk();
+}
+
+void Database::WaitForDisk() {
+  if (transactionDepth_ > 0) {
+    isDiskWaitDue_ = true;
+    return;
+  }
+  if (const int failure = logSyncer_ ? logSyncer_->WaitForAll() : 0) {
+    Fail({std::error_code(failure, std::generic_category()), file_});
+  }
 }
 
 // Its result is of no use: after a full disk, say, SQLite has rolled back by itself.

@@ -208,7 +208,7 @@ void CatBoxPopSetter::CallbackClickedBonus(const CatThemePriceData& theme) {
   } else if (theme.Item == "SPCat") {
     GrantCat(DrawSpecialCat(), "RescuePop_Nolla");
   } else if (theme.Item == "Coin") {
-    BoxManager::Instance().AddCoins(ToText(theme.EA));
+    BoxManager::Instance().Transaction([&] { BoxManager::Instance().AddCoins(ToText(theme.EA)); });
     CreateNollaBonusPop(theme);
   } else if (theme.Item == "Catfood") {
     ChangeCatfood(theme.EA);
@@ -219,7 +219,7 @@ void CatBoxPopSetter::CallbackClickedBonus(const CatThemePriceData& theme) {
 
 void CatBoxPopSetter::GrantCat(const std::string& catId, std::string_view popup) {
   if (catId.empty()) return CreateLowCoinNoticePop();
-  BoxManager::Instance().SetNewCats_Home(catId);
+  BoxManager::Instance().Transaction([&] { BoxManager::Instance().SetNewCats_Home(catId); });
   PlaySfx(SoundCode::SFX_24);
   CreateRescuePop(catId, popup);
   FirebaseManager::Instance().CatCollect(catId);

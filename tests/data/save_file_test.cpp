@@ -7,6 +7,7 @@
 
 #include "platform/desktop/desktop_services.h"
 #include "tests/data/data_fixture.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/full_disk.h"
 #include "tools/content/files.h"
 
@@ -155,6 +156,28 @@ TEST_F(SaveFileTest, TheDiskIsWaitedForAfterCommitsAndAFailedWaitIsToldAtTheNext
   // Told once: what was committed stays, and writing goes on.
   EXPECT_EQ(db.Execute("INSERT INTO Numbers VALUES (100)"), 1);
   EXPECT_FALSE(db.Exists("SELECT 1 FROM Numbers WHERE Value = 99"));
+}
+
+// A purchase says it was kept only after this, so its failure must come now, not at a later write.
+TEST_F(SaveFileTest, AFailedWaitForTheDiskIsToldBeforeTheGameGoesOn) {
+  box().AddHavings(HaveID::IQ, 1);
+  {
+    const FailingDisk failing;
+    box().AddHavings(HaveID::IQ, 1);
+    EXPECT_THROW(box().WaitForDisk(), StorageError);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(Kind::Other));
+    // Only the outermost waits, once all is committed.
+    EXPECT_THROW(box().Transaction([this] {
+      box().Transaction([] { box().AddHavings(HaveID::IQ, 1); });
+      EXPECT_THAT(heard, IsEmpty());
+    }),
+                 StorageError);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(Kind::Other));
+  }
+  box().Transaction([] { box().AddHavings(HaveID::IQ, 1); });
+  box().WaitForDisk();
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(box().GetHavings(HaveID::IQ), 59);
 }
 
 // The log of a save that is never closed is still folded into the file, and stays short.
