@@ -97,6 +97,7 @@ class Database {
  private:
   struct Statement;
   class LogSyncer;
+  class Folder;
 
   // One run of a statement.
   class Cursor {
@@ -123,6 +124,7 @@ class Database {
   [[noreturn]] void Fail(const StorageError& error) const;
 
   std::filesystem::path file_;
+  std::unique_ptr<Folder> folder_;  // Only for a long path.
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::map<std::string, std::unique_ptr<Statement>, std::less<>> statements_;
   // Stopped before the connection closes, which deletes the log.

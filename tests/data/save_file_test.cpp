@@ -253,6 +253,28 @@ TEST_F(SaveFileTest, AVersionOrTableThatNoReleaseWroteIsRefused) {
   EXPECT_EQ(box().GetHavings(HaveID::IQ), 55);
 }
 
+TEST_F(SaveFileTest, ASaveFarDownTheTreeOpensAndKeepsItsLogBesideIt) {
+  fs::path deep = scratch;
+  while (deep.string().size() < 700) deep /= std::string(60, 'd');
+  {
+    SaveFile save(deep);
+    save.db().Execute("INSERT INTO Havings (ID, Haves) VALUES (0, 7)");
+    EXPECT_GT(fs::file_size(deep / "save.db-wal"), 0);
+    fs::copy(deep, scratch / "killed");
+  }
+  EXPECT_EQ(SaveFile(scratch / "killed").db().Number("SELECT Haves FROM Havings"), 7);
+  EXPECT_EQ(SaveFile(deep).db().Number("SELECT Haves FROM Havings"), 7);
+
+  while (deep.string().size() < PATH_MAX) deep /= std::string(200, 'd');
+  try {
+    SaveFile save(deep);
+    ADD_FAILURE() << "a path beyond the system's limit was opened";
+  } catch (const StorageError& error) {
+    EXPECT_EQ(error.kind(), Kind::Other) << error.what();
+    EXPECT_THAT(error.what(), testing::HasSubstr("too long"));
+  }
+}
+
 TEST_F(SaveFileTest, TheLogOfADamagedSaveGoesAsideWithIt) {
   box().AddHavings(HaveID::IQ, 1);
   Files killed = FolderContents();
