@@ -147,7 +147,8 @@ void MainSceneManager::LoadGameScene() {
 }
 
 void MainSceneManager::CallbackBlockedStagePop() {
-  BoxManager::Instance().SetStages_AdsComplete(selectedAdsStage_);
+  BoxManager& box = BoxManager::Instance();
+  box.Transaction([&] { box.SetStages_AdsComplete(selectedAdsStage_); });
   StartRoutine(WalkOntoUnlockedStage(selectedAdsStage_));
 }
 

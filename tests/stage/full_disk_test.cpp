@@ -106,6 +106,15 @@ const Case kCases[] = {
      },
      [](FullDiskTest& t) { t.Tap(t.Part(*FindComponent<ChargeRetryPopSetter>(), "Pay")); },
      [] { return !IsShown(Find("ChargeRetryPop")); }},
+    {"AdRetry",
+     [](FullDiskTest& t) {
+       t.game().CustomResult(false);
+       t.RunFor(3);
+       t.Tap(t.Part(*FindComponent<WrongPopSetter>(), "Retry"));
+       t.RunFor(0.5f);
+     },
+     [](FullDiskTest& t) { t.Tap(t.Part(*FindComponent<ChargeRetryPopSetter>(), "Ad")); },
+     [] { return !IsShown(Find("ChargeRetryPop")); }},
 };
 
 class FullDiskCase : public FullDiskTest, public testing::WithParamInterface<Case> {};
