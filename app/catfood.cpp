@@ -12,6 +12,7 @@ void ShowCatfoodCount(int count) {
 
 int ChangeCatfood(int amount) {
   const int count = BoxManager::Instance().AddHavings(HaveID::Catfood, amount);
+  BoxManager::Instance().WaitForDisk();
   ShowCatfoodCount(count);
   return count;
 }

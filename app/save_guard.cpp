@@ -16,7 +16,7 @@ namespace ww {
 class SaveErrorPopSetter final : public PopSetter {
  public:
   Ref<Label> comment, file, goOnBtn;
-  LocalText damaged, locked, readOnly, diskFull, other, startAnew, tryAgain;
+  LocalText damaged, newer, locked, readOnly, diskFull, other, startAnew, tryAgain;
 
   static void Describe(Type<SaveErrorPopSetter>& type) {
     using Self = SaveErrorPopSetter;
@@ -24,6 +24,7 @@ class SaveErrorPopSetter final : public PopSetter {
     type.Field("file", &Self::file).Required();
     type.Field("goOnBtn", &Self::goOnBtn).Required();
     type.Field("damaged", &Self::damaged).Required();
+    type.Field("newer", &Self::newer).Required();
     type.Field("locked", &Self::locked).Required();
     type.Field("readOnly", &Self::readOnly).Required();
     type.Field("diskFull", &Self::diskFull).Required();
@@ -34,17 +35,19 @@ class SaveErrorPopSetter final : public PopSetter {
     type.Message("OnQuit", &Self::OnQuit);
   }
 
+  // A save that no attempt can open, as one of a later release, is only set aside.
   void Init(const StorageError& error) {
-    isDamaged_ = error.kind() == StorageError::Kind::Damaged;
+    canStartAnew_ =
+        error.kind() == StorageError::Kind::Damaged || error.kind() == StorageError::Kind::Newer;
     comment->text = Explain(error.kind()).Get();
     file->text = error.file().string();
-    goOnBtn->text = (isDamaged_ ? startAnew : tryAgain).Get();
+    goOnBtn->text = (canStartAnew_ ? startAnew : tryAgain).Get();
   }
 
   // The failure cut short whatever the scene was doing, so the game goes on from the title.
   void OnGoOn() {
     try {
-      isDamaged_ ? StartAnew() : BoxManager::Instance().Close();
+      canStartAnew_ ? StartAnew() : BoxManager::Instance().Close();
     } catch (const StorageError& error) {
       return Init(error);
     }
@@ -59,6 +62,8 @@ class SaveErrorPopSetter final : public PopSetter {
     switch (kind) {
       case StorageError::Kind::Damaged:
         return damaged;
+      case StorageError::Kind::Newer:
+        return newer;
       case StorageError::Kind::Locked:
         return locked;
       case StorageError::Kind::ReadOnly:
@@ -72,13 +77,14 @@ class SaveErrorPopSetter final : public PopSetter {
   }
 
   static void StartAnew() {
-    Log("The damaged save is now {}", BoxManager::Instance().SetDamagedSaveAside().string());
+    Log("The save that was refused is now {}",
+        BoxManager::Instance().SetDamagedSaveAside().string());
     ResetGlobal(BuildFlags(Global));
     Global.LANGUAGE = SystemLanguageCode();
     ApplyTextLanguage();
   }
 
-  bool isDamaged_ = false;
+  bool canStartAnew_ = false;
 };
 
 WW_COMPONENT(SaveErrorPopSetter);

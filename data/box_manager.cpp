@@ -23,8 +23,9 @@ void BoxManager::Close() {
 }
 
 std::filesystem::path BoxManager::SetDamagedSaveAside() {
+  const bool isNewer = openError_ && openError_->kind() == StorageError::Kind::Newer;
   Close();
-  return SaveFile::SetAside(CurrentDevice().folders().data);
+  return SaveFile::SetAside(CurrentDevice().folders().data, isNewer ? "newer" : "damaged");
 }
 
 bool BoxManager::Open() {
@@ -49,7 +50,15 @@ Database& BoxManager::db() {
   return file_->db();
 }
 
-void BoxManager::Transaction(const std::function<void()>& writes) { db().Transaction(writes); }
+void BoxManager::Transaction(const std::function<void()>& writes) {
+  Database& save = db();
+  save.Transaction([&] {
+    writes();
+    save.WaitForDisk();
+  });
+}
+
+void BoxManager::WaitForDisk() { db().WaitForDisk(); }
 
 std::optional<BoxVersion> BoxManager::GetBoxVersion() {
   if (!Open()) return std::nullopt;

@@ -23,9 +23,10 @@ class SaveFile;
 
 enum class TableCreation { Created, AlreadyThere, Failed };
 
-// Holds the save, which it opens, or creates, on first use. Nothing is cached: a write is on disk
-// when its call returns, or else the call throws StorageError. Unless noted, a missing row reads as
-// none, 0 or an empty list, and changing one does nothing.
+// Holds the save, which it opens, or creates, on first use. Nothing is cached: a write survives a
+// kill when its call returns, or else the call throws StorageError; it survives a power cut once a
+// transaction or WaitForDisk has returned. Unless noted, a missing row reads as none, 0 or an empty
+// list, and changing one does nothing.
 class BoxManager final : public Singleton<BoxManager> {
  public:
   static constexpr const char* kObjectName = "[Box Manager]";
@@ -40,11 +41,15 @@ class BoxManager final : public Singleton<BoxManager> {
   const std::optional<StorageError>& openError() const { return openError_; }
   // The next operation opens the save again.
   void Close();
-  // Renames the save, so that the next operation begins a new one. Gives the name it now has.
+  // Renames the save that did not open, so that the next operation begins a new one. Gives the
+  // name it now has.
   std::filesystem::path SetDamagedSaveAside();
 
-  // Keeps all that `writes` does or, if it throws, nothing. Transactions nest.
+  // Keeps all that `writes` does or, if it throws, nothing, and returns once it is on the disk: a
+  // player's action, after which the game may show what it gained. Transactions nest.
   void Transaction(const std::function<void()>& writes);
+  // Returns once the writes so far are on the disk. Inside a transaction, that one waits.
+  void WaitForDisk();
 
   // Version and tables, for SaveSetup. There is no version while the save does not open.
   std::optional<BoxVersion> GetBoxVersion();

@@ -5,6 +5,7 @@
 #include "base/dates.h"
 #include "base/global.h"
 #include "data/db_manager.h"
+#include "data/save/schema.h"
 #include "engine/core/log.h"
 
 namespace ww {
@@ -19,15 +20,18 @@ constexpr int kLastWithOldCats = 4;
 constexpr int kLastBeforeRestart = 8;  // Wins and IQ from these do not carry over.
 
 struct LaterTable {
-  int lastCodeWithout;
+  std::string_view name;
   TableCreation (BoxManager::*make)();
 };
 
 constexpr LaterTable kLaterTables[] = {
-    {3, &BoxManager::TryCreateTable_UserCheck},  {4, &BoxManager::TryCreateTable_NewCats},
-    {4, &BoxManager::TryCreateTable_UserAction}, {4, &BoxManager::TryCreateTable_UserPriced},
-    {4, &BoxManager::TryCreateTable_DearCats},   {6, &BoxManager::TryCreateTable_GameModeWins},
-    {7, &BoxManager::TryCreateTable_ShopAds},
+    {"UserCheck", &BoxManager::TryCreateTable_UserCheck},
+    {"NewCats", &BoxManager::TryCreateTable_NewCats},
+    {"UserAction", &BoxManager::TryCreateTable_UserAction},
+    {"UserPriced", &BoxManager::TryCreateTable_UserPriced},
+    {"DearCats", &BoxManager::TryCreateTable_DearCats},
+    {"GameModeWins", &BoxManager::TryCreateTable_GameModeWins},
+    {"ShopAds", &BoxManager::TryCreateTable_ShopAds},
 };
 
 struct FeatureTable {
@@ -76,7 +80,12 @@ bool SaveSetup::Step() {
 void SaveSetup::Plan() {
   const auto version = box_.GetBoxVersion();
   if (!version) throw GiveUp{};
-  if (version->RecDate.empty() || version->RecDate == kZeroDate) return PlanFill();
+  // A stamped code with games is a filled save that has lost its date, and is paid nothing again.
+  // The blank code is an unfinished fill.
+  if ((version->RecDate.empty() || version->RecDate == kZeroDate) &&
+      (version->Code == kBlankSaveCode || box_.GetGames_Count() == 0)) {
+    return PlanFill();
+  }
 
   if (version->Code < Global.DB_VERSION) {
     PlanUpgrade(version->Code);
@@ -93,15 +102,19 @@ void SaveSetup::Plan() {
 // The first three steps only add what is missing, so they can be repeated.
 void SaveSetup::PlanFill() {
   DBManager& data = DBManager::Instance();
-  const auto add = [this](auto definitions, auto sync) {
-    steps_.push_back([this, definitions = std::move(definitions), sync] {
+  const auto add = [this](auto definitions, auto sync, bool isFirst = false) {
+    steps_.push_back([this, definitions = std::move(definitions), sync, isFirst] {
+      // A blank save has them all, unless an older release made it.
+      if (isFirst) {
+        for (const LaterTable& table : kLaterTables) MakeTable(table.make);
+      }
       box_.Transaction([&] {
         for (const auto& definition : definitions) (box_.*sync)(definition);
       });
     });
   };
   add(Global.isUseDualStage ? data.GetNewStageList() : data.GetStageList(),
-      &BoxManager::UpdateSyncStages);
+      &BoxManager::UpdateSyncStages, true);
   add(data.GetGameDataListAll(), &BoxManager::UpdateSyncGames);
   add(data.GetCatList(), &BoxManager::UpdateSyncNewCats_Default);
   steps_.push_back([this] { FinishFill(); });
@@ -121,7 +134,9 @@ void SaveSetup::FinishFill() {
 // All steps but the last can be repeated.
 void SaveSetup::PlanUpgrade(int code) {
   for (const LaterTable& table : kLaterTables) {
-    if (code <= table.lastCodeWithout) steps_.push_back([this, table] { MakeTable(table.make); });
+    if (code < FirstCodeWithTable(table.name)) {
+      steps_.push_back([this, table] { MakeTable(table.make); });
+    }
   }
   for (const FeatureTable& table : kFeatureTables) {
     if (Global.*table.flag) steps_.push_back([this, table] { MakeTable(table.make); });

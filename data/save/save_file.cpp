@@ -65,9 +65,7 @@ void SaveFile::FolderLock::Rename(const fs::path& from, const fs::path& to) cons
 SaveFile::SaveFile(const fs::path& folder)
     : lock_(folder / kName), db_(Provide(folder / kName), Database::Mode::Write) {
   db_.SetTidyOnClose(false);
-  if (const auto damage = FindSaveDamage(db_)) {
-    throw StorageError(StorageError::Kind::Damaged, db_.file(), *damage);
-  }
+  if (const auto fault = FindSaveFault(db_)) throw *fault;
   db_.SetTidyOnClose(true);
   db_.Execute("PRAGMA journal_mode = WAL");
   db_.SyncAfterCommits();
@@ -100,13 +98,13 @@ fs::path SaveFile::Provide(const fs::path& save) const {
   return save;
 }
 
-fs::path SaveFile::SetAside(const fs::path& folder) {
+fs::path SaveFile::SetAside(const fs::path& folder, std::string_view why) {
   const fs::path save = folder / kName;
   const FolderLock lock(save);
   fs::path aside;
   int number = 0;
   do {
-    aside = folder / fmt::format("save-damaged-{}.db", ++number);
+    aside = folder / fmt::format("save-{}-{}.db", why, ++number);
   } while (IsThere(aside));
 
   // The logs go first: left behind by a cut, they would be deleted.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 
 #include "data/sql/database.h"
 
@@ -15,8 +16,9 @@ class SaveFile {
   // Makes the folder and a blank save where they are missing.
   explicit SaveFile(const std::filesystem::path& folder);
 
-  // Gives the folder's save, which must be closed, a name that is not taken, and returns that.
-  static std::filesystem::path SetAside(const std::filesystem::path& folder);
+  // Gives the folder's save, which must be closed, a name with `why` that is not taken, and returns
+  // that.
+  static std::filesystem::path SetAside(const std::filesystem::path& folder, std::string_view why);
 
   Database& db() { return db_; }
 

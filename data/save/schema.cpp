@@ -2,10 +2,12 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <span>
 #include <stdexcept>
 
 #include "base/dates.h"
+#include "base/global.h"
 #include "data/sql/rows.h"
 
 namespace ww {
@@ -15,6 +17,7 @@ namespace {
 struct Table {
   std::string_view name;
   std::string_view columns;
+  int firstCode = kOldestSaveCode;  // Of the saves that have it.
 };
 
 constexpr Table kFirstTables[] = {
@@ -35,7 +38,7 @@ constexpr Table kFirstTables[] = {
 
 // An old save gets these by its upgrade.
 constexpr Table kLaterTables[] = {
-    {"UserCheck", "OldUser INTEGER NOT NULL DEFAULT 0"},
+    {"UserCheck", "OldUser INTEGER NOT NULL DEFAULT 0", 4},
     {"NewCats",
      "CatID TEXT NOT NULL, CatType TEXT NOT NULL DEFAULT 'Fixed', "
      "ThemeID TEXT NOT NULL DEFAULT 'x', Rare INTEGER NOT NULL DEFAULT 1, "
@@ -50,16 +53,19 @@ constexpr Table kLaterTables[] = {
      "Color2 INTEGER NOT NULL DEFAULT 0, Idle3 TEXT NOT NULL DEFAULT 'x', "
      "Color3 INTEGER NOT NULL DEFAULT 0, Idle4 TEXT NOT NULL DEFAULT 'x', "
      "Color4 INTEGER NOT NULL DEFAULT 0, Idle5 TEXT NOT NULL DEFAULT 'x', "
-     "Color5 INTEGER NOT NULL DEFAULT 0"},
-    {"UserAction", "ID TEXT NOT NULL, EA INTEGER NOT NULL DEFAULT 0"},
-    {"UserPriced", "ID TEXT NOT NULL, Item TEXT NOT NULL, EA INTEGER NOT NULL DEFAULT 1"},
+     "Color5 INTEGER NOT NULL DEFAULT 0",
+     5},
+    {"UserAction", "ID TEXT NOT NULL, EA INTEGER NOT NULL DEFAULT 0", 5},
+    {"UserPriced", "ID TEXT NOT NULL, Item TEXT NOT NULL, EA INTEGER NOT NULL DEFAULT 1", 5},
     {"DearCats",
      "CatID TEXT NOT NULL, DearTime TEXT NOT NULL DEFAULT '1900-01-01 00:00:00', "
-     "UsedDear INTEGER NOT NULL DEFAULT 0"},
+     "UsedDear INTEGER NOT NULL DEFAULT 0",
+     5},
     {"GameModeWins",
      "GameID INTEGER NOT NULL DEFAULT 1, GameMode INTEGER NOT NULL DEFAULT 0, "
-     "GameWin INTEGER NOT NULL DEFAULT 0"},
-    {"ShopAds", "ShopAdsDate TEXT NOT NULL DEFAULT '1900-01-01 00:00:00'"},
+     "GameWin INTEGER NOT NULL DEFAULT 0",
+     7},
+    {"ShopAds", "ShopAdsDate TEXT NOT NULL DEFAULT '1900-01-01 00:00:00'", 8},
 };
 
 constexpr Table kFeatureTables[] = {
@@ -130,12 +136,46 @@ void CreateSaveTable(Database& db, std::string_view name) {
   throw std::logic_error(fmt::format("the save has no table {}", name));
 }
 
-std::optional<std::string> FindSaveDamage(Database& db) {
-  if (const auto finding = db.Text("PRAGMA quick_check(1)"); finding != "ok") return finding;
-  for (const Table& table : kFirstTables) {
-    if (!db.HasTable(table.name)) return fmt::format("it lacks the table {}", table.name);
+int FirstCodeWithTable(std::string_view name) {
+  const auto table = std::ranges::find(kLaterTables, name, &Table::name);
+  if (table == std::end(kLaterTables)) {
+    throw std::logic_error(fmt::format("no upgrade makes the table {}", name));
   }
-  if (!db.Exists("SELECT 1 FROM BoxVersion WHERE idx = 1")) return "it lacks its version";
+  return table->firstCode;
+}
+
+std::optional<StorageError> FindSaveFault(Database& db) {
+  const auto damage = [&](const std::string& detail) {
+    return StorageError(StorageError::Kind::Damaged, db.file(), detail);
+  };
+  if (const auto finding = db.Text("PRAGMA quick_check(1)"); finding != "ok") {
+    return damage(finding.value_or("it cannot be checked"));
+  }
+  for (const Table& table : kFirstTables) {
+    if (!db.HasTable(table.name)) return damage(fmt::format("it lacks the table {}", table.name));
+  }
+  const auto kind = db.Text("SELECT typeof(Code) FROM BoxVersion WHERE idx = 1");
+  if (!kind) return damage("it lacks its version");
+  if (kind != "integer") return damage("its schema code is not a number");
+
+  // A cell that was wiped or overwritten must not pass for an old save, whose upgrade would reset
+  // the player's progress.
+  const int code = db.Number("SELECT Code FROM BoxVersion WHERE idx = 1").value_or(0);
+  const std::string date = db.Text("SELECT RecDate FROM BoxVersion WHERE idx = 1").value_or("");
+  const bool isStamped = !date.empty() && date != kZeroDate;
+  if (code > Global.DB_VERSION) {
+    return StorageError(StorageError::Kind::Newer, db.file(),
+                        fmt::format("its schema code is {}, and {} is the last that it knows", code,
+                                    Global.DB_VERSION));
+  }
+  if (code < kOldestSaveCode && (code != kBlankSaveCode || isStamped)) {
+    return damage(fmt::format("no release has the schema code {}", code));
+  }
+  for (const Table& table : kLaterTables) {
+    if (code >= table.firstCode && !db.HasTable(table.name)) {
+      return damage(fmt::format("it lacks the table {}", table.name));
+    }
+  }
   return std::nullopt;
 }
 

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <climits>
 #include <condition_variable>
+#include <cstdint>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <utility>
@@ -21,6 +23,27 @@ using Kind = StorageError::Kind;
 
 // As SQLite does by itself.
 constexpr int kLogPagesBeforeFolding = 1000;
+
+// SQLite takes no path of more than 512 bytes, and first follows every link in it. A longer one is
+// reached through a short name of its folder, which must then be taken literally.
+constexpr std::size_t kLongestPlainPath = 400;
+
+const char* LiteralPathsVfs() {
+  static sqlite3_vfs vfs = *sqlite3_vfs_find("unix");
+  static const bool isRegistered = [] {
+    vfs.zName = "literal-paths";
+    vfs.pNext = nullptr;
+    vfs.xFullPathname = [](sqlite3_vfs*, const char* path, int size, char* out) {
+      if (path[0] != '/' || std::strlen(path) >= static_cast<std::size_t>(size)) {
+        return SQLITE_CANTOPEN;
+      }
+      std::strcpy(out, path);
+      return SQLITE_OK;
+    };
+    return sqlite3_vfs_register(&vfs, 0) == SQLITE_OK;
+  }();
+  return isRegistered ? vfs.zName : nullptr;
+}
 
 int OpenFlags(Database::Mode mode) {
   if (mode == Database::Mode::Read) return SQLITE_OPEN_READONLY;
@@ -91,12 +114,22 @@ class Database::LogSyncer {
     {
       const std::scoped_lock lock(mutex_);
       isDue_ = true;
+      ++commits_;
     }
     wake_.notify_one();
   }
 
   // The cause of a wait that failed since the last call, or 0.
   int TakeFailure() { return failure_.exchange(0); }
+
+  // Returns once the disk has been waited for since the last Wake, and gives TakeFailure.
+  int WaitForAll() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t due = commits_;
+    waited_.wait(lock, [&] { return synced_ >= due; });
+    lock.unlock();
+    return TakeFailure();
+  }
 
  private:
   void Run() {
@@ -105,10 +138,13 @@ class Database::LogSyncer {
     while (true) {
       wake_.wait(lock, [this] { return isDue_ || isEnding_; });
       if (!std::exchange(isDue_, false)) break;
+      const std::uint64_t covered = commits_;
       lock.unlock();
       if (descriptor < 0) descriptor = open(log_.c_str(), O_RDONLY | O_CLOEXEC);
       if (descriptor < 0 || sync_(descriptor) != 0) failure_ = errno ? errno : EIO;
       lock.lock();
+      synced_ = covered;
+      waited_.notify_all();
     }
     if (descriptor >= 0) close(descriptor);
   }
@@ -116,17 +152,45 @@ class Database::LogSyncer {
   const std::filesystem::path log_;
   int (*const sync_)(int);
   std::mutex mutex_;
-  std::condition_variable wake_;
+  std::condition_variable wake_, waited_;
   bool isDue_ = false, isEnding_ = false;
+  std::uint64_t commits_ = 0, synced_ = 0;  // Commits told by Wake, and those waited for.
   std::atomic<int> failure_ = 0;
   std::thread thread_;  // Last, so that it starts when the rest is ready.
 };
 
+// Held open for as long as the connection may name a file through it.
+class Database::Folder {
+ public:
+  explicit Folder(const std::filesystem::path& file)
+      : descriptor_(open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC)) {}
+  Folder(const Folder&) = delete;
+  ~Folder() {
+    if (descriptor_ >= 0) close(descriptor_);
+  }
+
+  bool isOpen() const { return descriptor_ >= 0; }
+  std::string ShortName(const std::filesystem::path& file) const {
+    return fmt::format("/proc/self/fd/{}/{}", descriptor_, file.filename().string());
+  }
+
+ private:
+  int descriptor_;
+};
+
 Database::Database(std::filesystem::path file, Mode mode)
     : file_(std::move(file)), connection_(nullptr, sqlite3_close) {
+  std::string name = file_.string();
+  const char* vfs = nullptr;
+  if (name.size() > kLongestPlainPath) {
+    folder_ = std::make_unique<Folder>(file_);
+    if (!folder_->isOpen()) Fail({std::error_code(errno, std::generic_category()), file_});
+    name = folder_->ShortName(file_);
+    vfs = LiteralPathsVfs();
+  }
   sqlite3* connection = nullptr;
   const int result =
-      sqlite3_open_v2(file_.c_str(), &connection, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX, nullptr);
+      sqlite3_open_v2(name.c_str(), &connection, OpenFlags(mode) | SQLITE_OPEN_NOMUTEX, vfs);
   connection_.reset(connection);
   if (result != SQLITE_OK) Fail(LastError());
   // A file that cannot be written is silently opened for reading.
@@ -196,9 +260,20 @@ void Database::Transaction(const std::function<void()>& writes) {
     Execute("RELEASE writes");
   } catch (...) {
     RollBack();
+    if (transactionDepth_ == 0) isDiskWaitDue_ = false;
     throw;
   }
-  --transactionDepth_;
+  if (--transactionDepth_ == 0 && std::exchange(isDiskWaitDue_, false)) WaitForDisk();
+}
+
+void Database::WaitForDisk() {
+  if (transactionDepth_ > 0) {
+    isDiskWaitDue_ = true;
+    return;
+  }
+  if (const int failure = logSyncer_ ? logSyncer_->WaitForAll() : 0) {
+    Fail({std::error_code(failure, std::generic_category()), file_});
+  }
 }
 
 // Its result is of no use: after a full disk, say, SQLite has rolled back by itself.

@@ -78,11 +78,14 @@ class Database {
 
   // Keeps all that `writes` does or, if it throws, nothing. Transactions nest.
   void Transaction(const std::function<void()>& writes);
+  // Returns once all that was committed is on the disk, or throws why it may not be. Inside a
+  // transaction it waits when the outermost one has been committed, and that one throws.
+  void WaitForDisk();
 
   // Commits without waiting for the disk: after each, a thread of its own waits for the write-ahead
   // log to reach it. A killed process loses nothing that was committed, a power cut no more than
-  // the last moment's; a failure of that wait is thrown by the next Execute. `sync` stands in for
-  // fdatasync in tests. The database must be in WAL mode.
+  // the last moment's; a failure of that wait is thrown by WaitForDisk or the next Execute. `sync`
+  // stands in for fdatasync in tests. The database must be in WAL mode.
   void SyncAfterCommits(int (*sync)(int descriptor) = nullptr);
   // Whether closing folds the write-ahead log into the file. Until then, reading changes neither.
   void SetTidyOnClose(bool isTidy);
@@ -94,6 +97,7 @@ class Database {
  private:
   struct Statement;
   class LogSyncer;
+  class Folder;
 
   // One run of a statement.
   class Cursor {
@@ -120,12 +124,14 @@ class Database {
   [[noreturn]] void Fail(const StorageError& error) const;
 
   std::filesystem::path file_;
+  std::unique_ptr<Folder> folder_;  // Only for a long path.
   std::unique_ptr<sqlite3, int (*)(sqlite3*)> connection_;
   std::map<std::string, std::unique_ptr<Statement>, std::less<>> statements_;
   // Stopped before the connection closes, which deletes the log.
   std::unique_ptr<LogSyncer> logSyncer_;
   std::function<void(const StorageError&)> errorListener_;
   int transactionDepth_ = 0;
+  bool isDiskWaitDue_ = false;
 };
 
 }  // namespace ww

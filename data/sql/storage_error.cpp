@@ -13,6 +13,8 @@ const char* Explain(Kind kind) {
   switch (kind) {
     case Kind::Damaged:
       return "is damaged";
+    case Kind::Newer:
+      return "is from a newer version of the game";
     case Kind::Locked:
       return "is in use by another program";
     case Kind::ReadOnly:

@@ -6,10 +6,12 @@
 
 namespace ww {
 
-// A database file could not be read or written. Whatever failed has changed nothing.
+// A database file could not be read or written. Whatever failed has changed nothing, but for a
+// failed wait for the disk, which may have lost what was committed before it.
 class StorageError : public std::runtime_error {
  public:
-  enum class Kind { Damaged, Locked, ReadOnly, DiskFull, Other };
+  // `Newer` is a save of a later release, which this one must not touch.
+  enum class Kind { Damaged, Newer, Locked, ReadOnly, DiskFull, Other };
 
   StorageError(Kind kind, std::filesystem::path file, const std::string& detail);
   // For a failed system call.

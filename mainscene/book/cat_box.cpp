@@ -209,7 +209,7 @@ void CatBoxPopSetter::CallbackClickedBonus(const CatThemePriceData& theme) {
   } else if (theme.Item == "SPCat") {
     GrantCat(DrawSpecialCat(), true);
   } else if (theme.Item == "Coin") {
-    BoxManager::Instance().AddCoins(ToText(theme.EA));
+    BoxManager::Instance().Transaction([&] { BoxManager::Instance().AddCoins(ToText(theme.EA)); });
     CreateNollaBonusPop(theme);
   } else if (theme.Item == "Catfood") {
     ChangeCatfood(theme.EA);
@@ -220,7 +220,7 @@ void CatBoxPopSetter::CallbackClickedBonus(const CatThemePriceData& theme) {
 
 void CatBoxPopSetter::GrantCat(const std::string& catId, bool isSpecial) {
   if (catId.empty()) return CreateLowCoinNoticePop();
-  BoxManager::Instance().SetNewCats_Home(catId);
+  BoxManager::Instance().Transaction([&] { BoxManager::Instance().SetNewCats_Home(catId); });
   PlaySfx(SoundCode::SFX_24);
   isSpecial ? CreateRescuePop_Nolla(catId) : CreateRescuePop(catId);
   FirebaseManager::Instance().CatCollect(catId);

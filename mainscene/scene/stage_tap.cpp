@@ -165,7 +165,8 @@ void MainSceneManager::CreateChargeRetryPop(int stage_id) {
 void MainSceneManager::CreateStageComingPop() { OpenPop<StageComingPopSetter>("StageComingPop"); }
 
 void MainSceneManager::CallbackBlockedStagePop() {
-  BoxManager::Instance().SetStages_AdsComplete(selectedAdsStage);
+  BoxManager& box = BoxManager::Instance();
+  box.Transaction([&] { box.SetStages_AdsComplete(selectedAdsStage); });
   StartRoutine(WalkOntoUnlockedStage(selectedAdsStage));
 }
 

@@ -209,7 +209,7 @@ void GameSkipPopSetter::OnAdChosen() {
   if (!Global.isTestSkipAds) return target()->GetComponent<WrongPopSetter>()->WatchAdForCatfood();
   WatchAd(*this, {AdPlacement::FailCatfood}, [this] {
     PlaySfx(SoundCode::SFX_8);
-    Deliver();
+    BoxManager::Instance().Transaction([this] { Deliver(); });
     Conclude();
     FirebaseManager::Instance().AdsRewarded("AdsGameSkip");
   });
@@ -232,7 +232,7 @@ void ChargeRetryPopSetter::Deliver() {
 void ChargeRetryPopSetter::OnAdChosen() {
   WatchAd(*this, {AdPlacement::ChainFail}, [this] {
     PlaySfx(SoundCode::SFX_8);
-    Deliver();
+    BoxManager::Instance().Transaction([this] { Deliver(); });
     // On the map, the tap that found no retries left is made again.
     const AppManager& app = AppManager::Instance();
     if (app.mainMgr) app.sceneManager()->Send("ClickedStageAction", targetStage);

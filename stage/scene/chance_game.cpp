@@ -59,15 +59,17 @@ void GameSceneManager::PayChancePrize() {
   const ChancePrize& prize = *rpsGameResult_;
   BoxManager& box = BoxManager::Instance();
   if (prize.Item == "SPCat") {
-    box.SetNewCats_Home(prize.cat);
+    box.Transaction([&] { box.SetNewCats_Home(prize.cat); });
     PlaySfx(SoundCode::SFX_24);
     CreateRescuePop("RescuePop_Nolla", prize.cat, "ClosedRescuePop_Nolla");
     return FirebaseManager::Instance().CatCollect(prize.cat);
   }
   if (prize.Item == "Coin") {
-    box.AddCoins(ToText(prize.EA));
+    box.Transaction([&] { box.AddCoins(ToText(prize.EA)); });
   } else if (prize.Item == "Catfood") {
-    RefreshCatFood(box.AddHavings(HaveID::Catfood, prize.EA));
+    int count = 0;
+    box.Transaction([&] { count = box.AddHavings(HaveID::Catfood, prize.EA); });
+    RefreshCatFood(count);
   } else {
     return;
   }

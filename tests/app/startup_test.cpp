@@ -89,6 +89,27 @@ TEST_F(StartupTest, ADamagedSaveIsNamedAndKeptWhateverThePlayerChooses) {
   EXPECT_EQ(ReadFile(folder / "save-damaged-1.db"), junk);
 }
 
+// Its upgrade would be undone, and its progress lost, were it opened as a current save.
+TEST_F(StartupTest, ASaveOfANewerVersionIsRefusedAndKeptWhateverThePlayerChooses) {
+  Start();
+  BoxManager::Instance().AddHavings(HaveID::IQ, 40);
+  Reboot();
+  Database(save, Database::Mode::Write).Execute("UPDATE BoxVersion SET Code = 99");
+  const std::string newer = ReadFile(save);
+  Start();
+  EXPECT_EQ(scene(), "TitleScene");
+  EXPECT_THAT(Shown("Comment"), HasSubstr("newer version"));
+  EXPECT_EQ(Shown("GoOn/Face/Label"), "Start anew");
+  Choose("Quit");
+  EXPECT_EQ(ReadFile(save), newer);
+
+  Start();
+  Choose("GoOn");
+  EXPECT_EQ(scene(), "MainScene");
+  EXPECT_EQ(BoxManager::Instance().GetHavings(HaveID::IQ), 0);
+  EXPECT_EQ(ReadFile(folder / "save-newer-1.db"), newer);
+}
+
 TEST_F(StartupTest, ALockedSaveIsTriedAgainUntilItIsFree) {
   std::optional<SaveFile> otherCopy(folder);
   Start();
@@ -124,6 +145,7 @@ TEST_F(StartupTest, EachFailureOfTheSaveIsNamedInTheSystemsLanguage) {
   using enum StorageError::Kind;
   const Case cases[] = {
       {Damaged, "Japanese", "壊れています", "最初から始める"},
+      {Newer, "Korean", "새로운 버전", "새로 시작"},
       {Locked, "Korean", "사용 중", "다시 시도"},
       {ReadOnly, "ChineseTraditional", "唯讀", "再試一次"},
       {DiskFull, "English", "disk is full", "Try again"},
@@ -140,6 +162,9 @@ TEST_F(StartupTest, EachFailureOfTheSaveIsNamedInTheSystemsLanguage) {
     switch (c.kind) {
       case Damaged:
         std::ofstream(save, std::ios::trunc) << std::string(5000, 'x');
+        break;
+      case Newer:
+        Database(save, Database::Mode::Write).Execute("UPDATE BoxVersion SET Code = 14");
         break;
       case Locked:
         otherCopy.emplace(folder);

@@ -7,6 +7,7 @@
 
 #include "platform/desktop/desktop_services.h"
 #include "tests/data/data_fixture.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/full_disk.h"
 #include "tools/content/files.h"
 
@@ -157,6 +158,28 @@ TEST_F(SaveFileTest, TheDiskIsWaitedForAfterCommitsAndAFailedWaitIsToldAtTheNext
   EXPECT_FALSE(db.Exists("SELECT 1 FROM Numbers WHERE Value = 99"));
 }
 
+// A purchase says it was kept only after this, so its failure must come now, not at a later write.
+TEST_F(SaveFileTest, AFailedWaitForTheDiskIsToldBeforeTheGameGoesOn) {
+  box().AddHavings(HaveID::IQ, 1);
+  {
+    const FailingDisk failing;
+    box().AddHavings(HaveID::IQ, 1);
+    EXPECT_THROW(box().WaitForDisk(), StorageError);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(Kind::Other));
+    // Only the outermost waits, once all is committed.
+    EXPECT_THROW(box().Transaction([this] {
+      box().Transaction([] { box().AddHavings(HaveID::IQ, 1); });
+      EXPECT_THAT(heard, IsEmpty());
+    }),
+                 StorageError);
+    EXPECT_THAT(std::exchange(heard, {}), ElementsAre(Kind::Other));
+  }
+  box().Transaction([] { box().AddHavings(HaveID::IQ, 1); });
+  box().WaitForDisk();
+  EXPECT_THAT(heard, IsEmpty());
+  EXPECT_EQ(box().GetHavings(HaveID::IQ), 59);
+}
+
 // The log of a save that is never closed is still folded into the file, and stays short.
 TEST_F(SaveFileTest, ALongSessionKeepsTheLogShort) {
   {
@@ -204,6 +227,52 @@ TEST_F(SaveFileTest, ADamagedSaveIsKeptUntilItIsSetAside) {
     EXPECT_EQ(box().GetHavings(HaveID::IQ), 0);
   }
   for (std::size_t i = 0; i < kept.size(); ++i) EXPECT_TRUE(ReadFile(kept[i]) == damages[i]) << i;
+}
+
+// Neither may pass for an old save, whose upgrade resets the player's wins and IQ, nor for a
+// current one: a newer release may have changed what a column means.
+TEST_F(SaveFileTest, AVersionOrTableThatNoReleaseWroteIsRefused) {
+  const std::string good = ReadFile(saveFile);
+  const std::pair<std::vector<std::string>, Kind> cases[] = {
+      {{"UPDATE BoxVersion SET Code = 99"}, Kind::Newer},
+      {{"UPDATE BoxVersion SET Code = 14"}, Kind::Newer},
+      {{"UPDATE BoxVersion SET Code = 0"}, Kind::Damaged},
+      {{"UPDATE BoxVersion SET Code = -1"}, Kind::Damaged},
+      {{"UPDATE BoxVersion SET Code = 'thirteen'"}, Kind::Damaged},
+      {{"UPDATE BoxVersion SET Code = 12.5"}, Kind::Damaged},
+      {{"DROP TABLE NewCats"}, Kind::Damaged},
+      {{"UPDATE BoxVersion SET Code = 5", "DROP TABLE UserCheck"}, Kind::Damaged},
+  };
+  for (const auto& [edits, kind] : cases) {
+    SCOPED_TRACE(edits.back());
+    WriteFile(saveFile, good);
+    EditSave(edits);
+    ExpectRefusal(kind);
+  }
+  WriteFile(saveFile, good);
+  EXPECT_EQ(box().GetHavings(HaveID::IQ), 55);
+}
+
+TEST_F(SaveFileTest, ASaveFarDownTheTreeOpensAndKeepsItsLogBesideIt) {
+  fs::path deep = scratch;
+  while (deep.string().size() < 700) deep /= std::string(60, 'd');
+  {
+    SaveFile save(deep);
+    save.db().Execute("INSERT INTO Havings (ID, Haves) VALUES (0, 7)");
+    EXPECT_GT(fs::file_size(deep / "save.db-wal"), 0);
+    fs::copy(deep, scratch / "killed");
+  }
+  EXPECT_EQ(SaveFile(scratch / "killed").db().Number("SELECT Haves FROM Havings"), 7);
+  EXPECT_EQ(SaveFile(deep).db().Number("SELECT Haves FROM Havings"), 7);
+
+  while (deep.string().size() < PATH_MAX) deep /= std::string(200, 'd');
+  try {
+    SaveFile save(deep);
+    ADD_FAILURE() << "a path beyond the system's limit was opened";
+  } catch (const StorageError& error) {
+    EXPECT_EQ(error.kind(), Kind::Other) << error.what();
+    EXPECT_THAT(error.what(), testing::HasSubstr("too long"));
+  }
 }
 
 TEST_F(SaveFileTest, TheLogOfADamagedSaveGoesAsideWithIt) {

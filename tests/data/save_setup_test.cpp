@@ -180,6 +180,44 @@ TEST_F(SaveSetupTest, OldSavesKeepWhatTheirCodeAllows) {
   }
 }
 
+// A save that has games was filled, whatever its date cell says, and goes on by its code.
+TEST_F(SaveSetupTest, AFilledSaveThatLostItsDateIsPaidNothingAgain) {
+  for (const char* date : {"''", "NULL", "'1900-01-01 00:00:00'"}) {
+    SCOPED_TRACE(date);
+    box().Close();
+    fs::remove_all(saveFolder);
+    RunSetup();
+    EditSave({fmt::format("UPDATE BoxVersion SET RecDate = {}", date)});
+    const std::string filled = DumpSave();
+    SaveSetup current;
+    Run(current);
+    EXPECT_FALSE(current.isFirstStart() || current.isUpdated());
+    EXPECT_EQ(DumpSave(), filled);
+
+    MakeOldSave(9);
+    EditSave({fmt::format("UPDATE BoxVersion SET RecDate = {}", date)});
+    SaveSetup old;
+    Run(old);
+    EXPECT_TRUE(old.isUpdated() && !old.isFirstStart());
+    EXPECT_EQ(std::pair(box().GetHavings(HaveID::Catfood), box().GetHavings(HaveID::IQ)),
+              std::pair(20, 90));
+    EXPECT_EQ(box().GetBoxVersion()->Code, 13);
+  }
+}
+
+// As a release before the first stamp may have made it.
+TEST_F(SaveSetupTest, ABlankSaveThatLacksALaterTableIsFilledAllTheSame) {
+  box().Close();
+  fs::remove_all(saveFolder);
+  box().GetBoxVersion();
+  EditSave({"DROP TABLE NewCats", "DROP TABLE ShopAds"});
+  SaveSetup setup;
+  Run(setup);
+  EXPECT_TRUE(setup.isFirstStart() && !setup.hasFailed());
+  EXPECT_EQ(box().GetNewCats_List().size(), 3u);
+  EXPECT_EQ(box().GetShopAdsDate(), kZeroDate);
+}
+
 TEST_F(SaveSetupTest, AFeatureGetsItsTablesAtAnyCodeAndCoinsMoveOnce) {
   for (const int code : {8, 9, 13}) {
     SCOPED_TRACE(code);

@@ -10,6 +10,7 @@
 #include "stage/popups/fail_popups.h"
 #include "stage/popups/hint_popup.h"
 #include "tests/stage/stage_fixture.h"
+#include "tests/support/failing_disk.h"
 #include "tests/support/kills.h"
 
 namespace ww {
@@ -105,6 +106,15 @@ const Case kCases[] = {
      },
      [](FullDiskTest& t) { t.Tap(t.Part(*FindComponent<ChargeRetryPopSetter>(), "Pay")); },
      [] { return !IsShown(Find("ChargeRetryPop")); }},
+    {"AdRetry",
+     [](FullDiskTest& t) {
+       t.game().CustomResult(false);
+       t.RunFor(3);
+       t.Tap(t.Part(*FindComponent<WrongPopSetter>(), "Retry"));
+       t.RunFor(0.5f);
+     },
+     [](FullDiskTest& t) { t.Tap(t.Part(*FindComponent<ChargeRetryPopSetter>(), "Ad")); },
+     [] { return !IsShown(Find("ChargeRetryPop")); }},
 };
 
 class FullDiskCase : public FullDiskTest, public testing::WithParamInterface<Case> {};
@@ -135,6 +145,29 @@ TEST_P(FullDiskCase, NothingUnsavedIsShownAsGainedAndEarlierProgressStays) {
   EXPECT_EQ(Service<Scenes>().current(), "MainScene");
   EXPECT_EQ(Dump(), before);
   EXPECT_EQ(box().AddHavings(HaveID::Catfood, 1), 11) << "the save is written again";
+}
+
+// The disk takes the writes but then fails to keep them: the player is told so before any gain
+// shows.
+TEST_P(FullDiskCase, AFailedWaitForTheDiskShowsNoGain) {
+  const Case& c = GetParam();
+  box().SetHavings(HaveID::Catfood, 10);
+  box().SetStages_ChargeRetry(kPlainStage, 0);
+  Enter(kPlainGame);
+  c.prepare(*this);
+  {
+    const FailingDisk failing;
+    c.act(*this);
+    RunFor(3);
+  }
+  ASSERT_TRUE(Find("SaveErrorPop"));
+  EXPECT_FALSE(c.isShown());
+  TakeErrors();
+
+  Tap(FindNearest(*Find("SaveErrorPop"), "GoOn").at(0));
+  RunFor(4);
+  EXPECT_FALSE(Find("SaveErrorPop"));
+  EXPECT_EQ(Service<Scenes>().current(), "MainScene");
 }
 
 // The same with room on the disk, so that what is looked for above is there to see.

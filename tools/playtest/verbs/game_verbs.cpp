@@ -115,13 +115,16 @@ void Scramble(const std::filesystem::path& file, int count, std::uint64_t seed) 
   stream.write(bytes.data(), std::ssize(bytes));
 }
 
-// Quits, spoils the save, and starts again on it: `damaged` fills the file with junk,
-// `mangled [N]` sets N cells to absurd values, and `scrambled [N]` overwrites N bytes, each drawn
-// with the run's seed (10 if N is not given). It boots first if nothing runs.
+// Quits, spoils the save, and starts again on it: `damaged` fills the file with junk, `newer`
+// gives it the schema code of a later release, `mangled [N]` sets N cells to absurd values, and
+// `scrambled [N]` overwrites N bytes, each drawn with the run's seed (10 if N is not given). It
+// boots first if nothing runs.
 void DeviceSave(Player& player, Words& words) {
-  enum class Spoil { Damaged, Mangled, Scrambled };
-  static constexpr std::pair<std::string_view, Spoil> kStates[] = {
-      {"damaged", Spoil::Damaged}, {"mangled", Spoil::Mangled}, {"scrambled", Spoil::Scrambled}};
+  enum class Spoil { Damaged, Newer, Mangled, Scrambled };
+  static constexpr std::pair<std::string_view, Spoil> kStates[] = {{"damaged", Spoil::Damaged},
+                                                                   {"newer", Spoil::Newer},
+                                                                   {"mangled", Spoil::Mangled},
+                                                                   {"scrambled", Spoil::Scrambled}};
   const Spoil spoil = words.TakeChoice(kStates);
   const int count = words.IsEmpty() ? 10 : static_cast<int>(words.TakeNumber());
   if (!player.IsRunning()) {
@@ -135,6 +138,9 @@ void DeviceSave(Player& player, Words& words) {
   std::filesystem::create_directories(save.parent_path());
   if (spoil == Spoil::Damaged) {
     std::ofstream(save, std::ios::trunc) << std::string(5000, 'x');
+  } else if (spoil == Spoil::Newer) {
+    Database(save, Database::Mode::Write)
+        .Execute("UPDATE BoxVersion SET Code = ?", {Global.DB_VERSION + 1});
   } else if (spoil == Spoil::Mangled) {
     Mangle(save, count, player.device().RandomSeed());
   } else {

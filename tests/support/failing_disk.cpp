@@ -1,0 +1,15 @@
+#include "tests/support/failing_disk.h"
+
+#include <dlfcn.h>
+
+#include <cerrno>
+
+// Stands in for the system's, which the test programs reach through it.
+extern "C" int fdatasync(int descriptor) {
+  if (ww::FailingDisk::isFailing) {
+    errno = EIO;
+    return -1;
+  }
+  static const auto system = reinterpret_cast<int (*)(int)>(dlsym(RTLD_NEXT, "fdatasync"));
+  return system(descriptor);
+}
