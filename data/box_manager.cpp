@@ -52,10 +52,23 @@ Database& BoxManager::db() {
 
 void BoxManager::Transaction(const std::function<void()>& writes) {
   Database& save = db();
-  save.Transaction([&] {
-    writes();
-    save.WaitForDisk();
-  });
+  ++transactions_;
+  try {
+    save.Transaction([&] {
+      writes();
+      save.WaitForDisk();
+    });
+  } catch (...) {
+    if (--transactions_ == 0) kept_.clear();
+    throw;
+  }
+  if (--transactions_ > 0) return;
+  for (const auto& show : std::exchange(kept_, {})) show();
+}
+
+void BoxManager::WhenKept(std::function<void()> show) {
+  if (transactions_ == 0) return show();
+  kept_.push_back(std::move(show));
 }
 
 void BoxManager::WaitForDisk() { db().WaitForDisk(); }

@@ -50,6 +50,9 @@ class BoxManager final : public Singleton<BoxManager> {
   void Transaction(const std::function<void()>& writes);
   // Returns once the writes so far are on the disk. Inside a transaction, that one waits.
   void WaitForDisk();
+  // Shows what a player gained only once it is on the disk: at once outside a transaction, else
+  // when the outermost one has reached the disk, and never if that fails.
+  void WhenKept(std::function<void()> show);
 
   // Version and tables, for SaveSetup. There is no version while the save does not open.
   std::optional<BoxVersion> GetBoxVersion();
@@ -220,6 +223,8 @@ class BoxManager final : public Singleton<BoxManager> {
 
   std::unique_ptr<SaveFile> file_;
   std::optional<StorageError> openError_;
+  int transactions_ = 0;
+  std::vector<std::function<void()>> kept_;
   std::function<void(const StorageError&)> errorListener_;
 };
 

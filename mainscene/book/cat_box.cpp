@@ -210,10 +210,10 @@ void CatBoxPopSetter::CallbackClickedBonus(const CatThemePriceData& theme) {
     GrantCat(DrawSpecialCat(), true);
   } else if (theme.Item == "Coin") {
     BoxManager::Instance().Transaction([&] { BoxManager::Instance().AddCoins(ToText(theme.EA)); });
-    CreateNollaBonusPop(theme);
+    BoxManager::Instance().WhenKept([this, theme] { CreateNollaBonusPop(theme); });
   } else if (theme.Item == "Catfood") {
     ChangeCatfood(theme.EA);
-    CreateNollaBonusPop(theme);
+    BoxManager::Instance().WhenKept([this, theme] { CreateNollaBonusPop(theme); });
   }
   Refresh();
 }
@@ -221,9 +221,12 @@ void CatBoxPopSetter::CallbackClickedBonus(const CatThemePriceData& theme) {
 void CatBoxPopSetter::GrantCat(const std::string& catId, bool isSpecial) {
   if (catId.empty()) return CreateLowCoinNoticePop();
   BoxManager::Instance().Transaction([&] { BoxManager::Instance().SetNewCats_Home(catId); });
-  PlaySfx(SoundCode::SFX_24);
-  isSpecial ? CreateRescuePop_Nolla(catId) : CreateRescuePop(catId);
-  FirebaseManager::Instance().CatCollect(catId);
+  // The bonus that pays for it may still be on its way to the disk.
+  BoxManager::Instance().WhenKept([this, catId, isSpecial] {
+    PlaySfx(SoundCode::SFX_24);
+    isSpecial ? CreateRescuePop_Nolla(catId) : CreateRescuePop(catId);
+    FirebaseManager::Instance().CatCollect(catId);
+  });
 }
 
 void CatBoxPopSetter::CreateRescuePop(const std::string& catId) {

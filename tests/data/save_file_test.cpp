@@ -180,6 +180,32 @@ TEST_F(SaveFileTest, AFailedWaitForTheDiskIsToldBeforeTheGameGoesOn) {
   EXPECT_EQ(box().GetHavings(HaveID::IQ), 59);
 }
 
+// What a player gained is shown once the outermost transaction is on the disk, and never if not.
+TEST_F(SaveFileTest, AGainIsShownOnlyOnceItIsKept) {
+  std::vector<std::string> shown;
+  box().WhenKept([&] { shown.push_back("outside"); });
+  box().Transaction([&] {
+    box().Transaction([&] {
+      box().AddHavings(HaveID::IQ, 1);
+      box().WhenKept([&] { shown.push_back("inner"); });
+    });
+    EXPECT_THAT(shown, ElementsAre("outside")) << "the outer transaction is still open";
+    box().WhenKept([&] { shown.push_back("outer"); });
+  });
+  EXPECT_THAT(shown, ElementsAre("outside", "inner", "outer"));
+  {
+    const FailingDisk failing;
+    EXPECT_THROW(box().Transaction([&] {
+      box().AddHavings(HaveID::IQ, 1);
+      box().WhenKept([&] { shown.push_back("lost"); });
+    }),
+                 StorageError);
+  }
+  box().Transaction([] {});
+  EXPECT_THAT(shown, ElementsAre("outside", "inner", "outer"));
+  heard.clear();
+}
+
 // The log of a save that is never closed is still folded into the file, and stays short.
 TEST_F(SaveFileTest, ALongSessionKeepsTheLogShort) {
   {
