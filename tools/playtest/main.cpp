@@ -15,6 +15,10 @@ class CommandLine {
     AddSheet();
     AddShot();
     AddMonkey();
+    AddBlind("sweep", "Taps a grid over the whole screen of each game", {BlindPlayer::Sweep});
+    AddBlind("tapper", "Taps every object that takes hits in each game", {BlindPlayer::Tapper});
+    AddBlind("blind", "Plays each game by the sweep, the tapper and the monkey",
+             {BlindPlayer::Sweep, BlindPlayer::Tapper, BlindPlayer::Monkey});
     AddWindow();
     AddBench();
   }
@@ -44,14 +48,30 @@ class CommandLine {
     AddLanguage(command);
     command.add_option("--seed", options_.seed, "Of the game's random numbers")
         ->check(CLI::Range(0, std::numeric_limits<int>::max()));
+    // Read by hand: CLI11's own reading of a pair trips a false warning of GCC's.
     command
-        .add_option_function<std::pair<int, int>>(
+        .add_option_function<std::string>(
             "--size",
-            [this](const auto& size) { std::tie(options_.width, options_.height) = size; },
+            [this](const std::string& size) {
+              const std::vector<std::string> sides = Split(size, 'x');
+              options_.width = std::stoi(sides[0]);
+              options_.height = std::stoi(sides[1]);
+            },
             "Of pictures; 540x960 unless given")
-        ->delimiter('x')
         ->type_name("WxH")
-        ->check(CLI::Range(9, 8192));
+        ->check(CLI::Validator(
+            [](const std::string& size) {
+              const std::vector<std::string> sides = Split(size, 'x');
+              const auto isSide = [](const std::string& side) {
+                return !side.empty() && side.size() < 5 &&
+                       side.find_first_not_of("0123456789") == std::string::npos &&
+                       std::stoi(side) >= 9 && std::stoi(side) <= 8192;
+              };
+              return sides.size() == 2 && isSide(sides[0]) && isSide(sides[1])
+                         ? std::string()
+                         : "a size is WxH, each from 9 to 8192, not " + size;
+            },
+            "WxH"));
   }
 
   void AddJobOptions(CLI::App& command) {
@@ -101,6 +121,23 @@ class CommandLine {
     start.add_option_function<int>("--game", [this](int id) { start_ = "game " + ToText(id); });
   }
 
+  void AddBlind(std::string name, std::string about, std::vector<BlindPlayer> players) {
+    CLI::App& command = Add(std::move(name), std::move(about), [this, players] {
+      blind_.players = players;
+      return RunBlind(blind_, options_, limits_);
+    });
+    AddJobOptions(command);
+    command.add_option("--shots", options_.shots, "Keeps the last picture of each try here");
+    command.add_option("--game", blind_.games, "Only these; every game but the openers if none")
+        ->delimiter(',');
+    command.add_option("--seconds", blind_.seconds, "Of game time for each try")
+        ->check(CLI::PositiveNumber);
+    if (players.back() == BlindPlayer::Monkey) {
+      command.add_option("--seeds", blind_.seeds, "Of the monkey's runs")
+          ->check(CLI::PositiveNumber);
+    }
+  }
+
   void AddWindow() {
     CLI::App& window = Add("window", "Opens a real window on a throwaway save",
                            [this] { return OpenWindow(scene_, game_, options_.language); });
@@ -143,6 +180,7 @@ class CommandLine {
   std::optional<int> game_;
   std::vector<std::string> games_;
   float seconds_ = 60;
+  BlindRun blind_;
 };
 
 }  // namespace

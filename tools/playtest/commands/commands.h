@@ -2,6 +2,8 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,32 @@ bool RunPlays(const Paths& plays, const std::string& filter, const PlayOptions& 
 // line it goes back into that game whenever it has ended or was left.
 bool RunMonkey(const std::string& start, float seconds, const PlayOptions& options,
                const JobLimits& limits);
+
+// The tries of a game that random input made, and how many ended each way.
+struct MonkeyTally {
+  int tries = 0;
+  std::map<std::string, int> endings;  // "clear", "fail EndChance", ...
+};
+
+// The monkey's own play, from the `start` line on, each line handed to `perform`. Its dice are the
+// device's seed.
+MonkeyTally PlayMonkey(Player& player, const std::function<void(const std::string&)>& perform,
+                       const std::string& start, float seconds);
+
+// Players that know nothing of a game but where it can be touched: a sweep taps a grid over the
+// whole screen, a tapper taps every object that takes hits, and the monkey gives random input.
+enum class BlindPlayer { Sweep, Tapper, Monkey };
+
+struct BlindRun {
+  std::vector<BlindPlayer> players;
+  std::vector<int> games;  // Every game of the game data but the openers, if empty.
+  float seconds = 0;       // Of game time for each try; each player's own if 0.
+  int seeds = 5;           // Of the monkey, one try after another for its seconds.
+};
+
+// Prints a table of how each game ended for each player, and gives whether no game fell to the
+// sweep or the tapper and nothing broke.
+bool RunBlind(const BlindRun& run, const PlayOptions& options, const JobLimits& limits);
 
 // Of pictures, and of those that plays take.
 bool MakeSheet(const std::filesystem::path& out, const Paths& files, PlayOptions options,

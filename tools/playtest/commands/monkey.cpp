@@ -113,29 +113,47 @@ class Tally {
     const Ref<GameSceneManager> game = CurrentGame();
     if (!game) return true;
     if (std::exchange(game_, game) != game) {
-      ++tries_;
+      ++counted_.tries;
       endedAt_.reset();
     }
     if (!endedAt_ && game->ending() != Ending::None) {
       endedAt_ = Time::Real();
-      ++endings_[Outcome()];
+      ++counted_.endings[Outcome()];
     }
     return endedAt_ && Time::Real() - *endedAt_ > kSecondsAfterEnding && !game->IsHintOpen();
   }
 
-  void Print() const {
-    fmt::print("# {} tries\n", tries_);
-    for (const auto& [ending, count] : endings_) fmt::print("# {} x {}\n", count, ending);
-  }
+  const MonkeyTally& counted() const { return counted_; }
 
  private:
   Ref<GameSceneManager> game_;
   std::optional<double> endedAt_;
-  int tries_ = 0;
-  std::map<std::string, int> endings_;
+  MonkeyTally counted_;
 };
 
 }  // namespace
+
+MonkeyTally PlayMonkey(Player& player, const std::function<void(const std::string&)>& perform,
+                       const std::string& start, float seconds) {
+  perform(start);
+  if (!player.IsRunning()) throw Error("that starts nothing");
+
+  Monkey monkey(player.device().RandomSeed());
+  const bool isInGame = Words(start).Take("game");
+  Tally tally;
+  double played = 0, blocked = 0;
+  while (played < seconds) {
+    const double before = Time::Real();
+    if (isInGame && tally.Watch()) perform("game again");
+    for (const std::string& text : monkey.NextLines(player.device().isTyping())) perform(text);
+    const double spent = Time::Real() - before;
+    played += spent;
+    blocked = monkey.FindThing() ? 0 : blocked + spent;
+    if (blocked >= kLockUpSeconds) perform("expect responsive within 0  # A lock-up.");
+  }
+  if (isInGame) tally.Watch();
+  return tally.counted();
+}
 
 bool RunMonkey(const std::string& start, float seconds, const PlayOptions& options,
                const JobLimits& limits) {
@@ -148,25 +166,10 @@ bool RunMonkey(const std::string& start, float seconds, const PlayOptions& optio
     };
     perform(fmt::format("seed {}", options.seed));
     perform("language " + options.language);
-    perform(start);
-    if (!player.IsRunning()) throw Error("that starts nothing");
-
-    Monkey monkey(options.seed);
-    const bool isInGame = Words(start).Take("game");
-    Tally tally;
-    double played = 0, blocked = 0;
-    while (played < seconds) {
-      const double before = Time::Real();
-      if (isInGame && tally.Watch()) perform("game again");
-      for (const std::string& text : monkey.NextLines(player.device().isTyping())) perform(text);
-      const double spent = Time::Real() - before;
-      played += spent;
-      blocked = monkey.FindThing() ? 0 : blocked + spent;
-      if (blocked >= kLockUpSeconds) perform("expect responsive within 0  # A lock-up.");
-    }
-    if (!isInGame) return;
-    tally.Watch();
-    tally.Print();
+    const MonkeyTally tally = PlayMonkey(player, perform, start, seconds);
+    if (!Words(start).Take("game")) return;
+    fmt::print("# {} tries\n", tally.tries);
+    for (const auto& [ending, count] : tally.endings) fmt::print("# {} x {}\n", count, ending);
   };
   const std::string name = fmt::format("monkey {} seed {}", start, options.seed);
   const Job job = PlayerJob(name, name, options, script);
