@@ -104,14 +104,17 @@ class Monkey {
   std::mt19937_64 dice_;
 };
 
-// Counts the tries of a game and how they end.
+// Counts the tries of a game and how they end. The popups after a clear lead on to the next
+// stage, whose game is another's: its tries are not counted, and the monkey goes back.
 class Tally {
  public:
+  explicit Tally(int gameId) : gameId_(gameId) {}
+
   // Gives whether it is time to go back in: a while after an ending, once the hints that may have
   // been open over it are closed, as a player would close them before going on.
   bool Watch() {
     const Ref<GameSceneManager> game = CurrentGame();
-    if (!game) return true;
+    if (!game || game->gameID != gameId_) return true;
     if (std::exchange(game_, game) != game) {
       ++counted_.tries;
       endedAt_.reset();
@@ -124,8 +127,11 @@ class Tally {
   }
 
   const MonkeyTally& counted() const { return counted_; }
+  // Whether going in again would enter another game.
+  bool IsAway() const { return Global.currentGameID != gameId_; }
 
  private:
+  int gameId_;
   Ref<GameSceneManager> game_;
   std::optional<double> endedAt_;
   MonkeyTally counted_;
@@ -139,12 +145,13 @@ MonkeyTally PlayMonkey(Player& player, const std::function<void(const std::strin
   if (!player.IsRunning()) throw Error("that starts nothing");
 
   Monkey monkey(player.device().RandomSeed());
-  const bool isInGame = Words(start).Take("game");
-  Tally tally;
+  Words words(start);
+  const bool isInGame = words.Take("game");
+  Tally tally(isInGame ? static_cast<int>(words.TakeNumber()) : 0);
   double played = 0, blocked = 0;
   while (played < seconds) {
     const double before = Time::Real();
-    if (isInGame && tally.Watch()) perform("game again");
+    if (isInGame && tally.Watch()) perform(tally.IsAway() ? start : "game again");
     for (const std::string& text : monkey.NextLines(player.device().isTyping())) perform(text);
     const double spent = Time::Real() - before;
     played += spent;
