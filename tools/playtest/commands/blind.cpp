@@ -142,10 +142,14 @@ Result Sweep(Player& player, const LineRunner& run, const Try& one, float second
   run({"start", fmt::format("game {} briefing", one.game)});
   const std::vector<Vec2> points = Grid(one.order, one.seed);
   Taps taps(player, run, seconds);
-  for (int pass = 1; !taps.IsOver(); ++pass) {
+  while (!taps.IsOver()) {
+    bool hasTapped = false;
     for (const Vec2 point : points) {
-      if (!IsWayOut(point) && !taps.Tap(point, "")) break;
+      if (IsWayOut(point)) continue;
+      hasTapped = true;
+      if (!taps.Tap(point, "")) break;
     }
+    if (!hasTapped) player.Wait(0.5f);
   }
   return taps.Decide();
 }
@@ -239,7 +243,6 @@ std::string CellOf(const std::vector<const Result*>& results) {
   const auto ratio = [&](std::string_view verdict) {
     return fmt::format("{} {}/{}", verdict, count(verdict), results.size());
   };
-  std::string cell;
   for (const char* verdict : {"won", "failed"}) {
     if (count(verdict) > 0) return ratio(verdict) + (count("broke") > 0 ? ", broke" : "");
   }
