@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A grid of 15 x 27 points, a pass of which takes about half a minute.
+// A grid of 15 x 26 points, a pass of which takes about a minute.
 constexpr float kGridStep = 96;
 // After each tap, on top of the tap's own frames: quick enough that taps on one thing come as a
 // series, as a blind finger's do.
@@ -25,7 +25,7 @@ constexpr float kTapGap = 0.05f;
 constexpr float kSecondsToDecide = 2;
 constexpr int kTapperSeeds = 3;
 
-constexpr float kSweepSeconds = 100, kTapperSeconds = 60, kMonkeySeconds = 60;
+constexpr float kSweepSeconds = 150, kTapperSeconds = 60, kMonkeySeconds = 60;
 
 // The top bar's ways out of a try, and to its answer: a blind player is kept inside the puzzle.
 // The mission button stays, since one game is answered by it.
