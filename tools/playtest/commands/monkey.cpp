@@ -63,7 +63,7 @@ constexpr std::string_view kTyping[] = {"type cat", "type 1234", "type \"<b>{0} 
 // replay.
 class Monkey {
  public:
-  explicit Monkey(std::uint64_t seed) : dice_(seed) {}
+  explicit Monkey(std::uint64_t seed) : dice_(Scramble(seed)) {}
 
   // A point on a control, if any can be reached.
   std::optional<Vec2> FindThing() {
@@ -86,6 +86,14 @@ class Monkey {
   }
 
  private:
+  // The game's own generator starts from the same seed, and the monkey's choices must not follow
+  // the game's draws: with one stream, it found the one real dog of five in seven tries of eight.
+  static std::mt19937_64 Scramble(std::uint64_t seed) {
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                           std::uint32_t{0x6d6f6e6b}};
+    return std::mt19937_64(sequence);
+  }
+
   int Roll(int sides) { return static_cast<int>(dice_() % sides); }
 
   std::string Point(bool isAimed) {
