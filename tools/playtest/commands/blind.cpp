@@ -138,8 +138,14 @@ std::vector<Vec2> Grid(std::string_view order, int seed) {
   return points;
 }
 
-Result Sweep(Player& player, const LineRunner& run, const Try& one, float seconds) {
+// Each try has a seed of its own, which also draws the layout of a game that draws one.
+void Start(const LineRunner& run, const Try& one) {
+  run({"start", fmt::format("seed {}", one.seed)});
   run({"start", fmt::format("game {} briefing", one.game)});
+}
+
+Result Sweep(Player& player, const LineRunner& run, const Try& one, float seconds) {
+  Start(run, one);
   const std::vector<Vec2> points = Grid(one.order, one.seed);
   Taps taps(player, run, seconds);
   while (!taps.IsOver()) {
@@ -156,7 +162,7 @@ Result Sweep(Player& player, const LineRunner& run, const Try& one, float second
 
 // Each pass takes the things that can be pressed as it begins, and taps those that still can be.
 Result Tapper(Player& player, const LineRunner& run, const Try& one, float seconds) {
-  run({"start", fmt::format("game {} briefing", one.game)});
+  Start(run, one);
   std::mt19937 dice(one.seed);
   Taps taps(player, run, seconds);
   while (!taps.IsOver()) {
@@ -205,13 +211,14 @@ std::vector<Try> TriesOf(BlindPlayer player, int game, int seeds, int firstSeed)
   };
   switch (player) {
     case BlindPlayer::Sweep:
-      for (const char* order : {"rows", "rows back", "columns", "columns back"}) add(order, 0);
-      add("shuffled", firstSeed);
+      for (const char* order : {"rows", "rows back", "columns", "columns back", "shuffled"}) {
+        add(order, firstSeed + std::ssize(tries));
+      }
       break;
     case BlindPlayer::Tapper:
       add("forward", firstSeed);
-      add("backward", firstSeed);
-      for (int i = 0; i < kTapperSeeds; ++i) add("shuffled", firstSeed + i);
+      add("backward", firstSeed + 1);
+      for (int i = 0; i < kTapperSeeds; ++i) add("shuffled", firstSeed + 2 + i);
       break;
     case BlindPlayer::Monkey:
       for (int i = 0; i < seeds; ++i) add("random", firstSeed + i);
@@ -316,11 +323,8 @@ bool RunBlind(const BlindRun& blind, const PlayOptions& options, const JobLimits
   for (size_t i = 0; i < tries.size(); ++i) {
     if (results[i].verdict != "won") continue;
     const Try& one = tries[i];
-    fmt::print("{:<7}{:<8}{:<14}{}\n", one.game, NameOf(one.player),
-               one.player == BlindPlayer::Sweep && one.order != "shuffled"
-                   ? one.order
-                   : fmt::format("{} {}", one.order, one.seed),
-               results[i].detail);
+    fmt::print("{:<7}{:<8}{:<21}{}\n", one.game, NameOf(one.player),
+               fmt::format("{} seed {}", one.order, one.seed), results[i].detail);
   }
   for (const BlindPlayer player : blind.players) {
     const std::vector<int>& fallen = won[player];
