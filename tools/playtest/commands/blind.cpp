@@ -16,7 +16,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A grid of 15 x 27 points, a pass of which takes about half a minute.
+// A grid of 15 x 26 points, a pass of which takes about a minute.
 constexpr float kGridStep = 96;
 // After each tap, on top of the tap's own frames: quick enough that taps on one thing come as a
 // series, as a blind finger's do.
@@ -25,7 +25,7 @@ constexpr float kTapGap = 0.05f;
 constexpr float kSecondsToDecide = 2;
 constexpr int kTapperSeeds = 3;
 
-constexpr float kSweepSeconds = 100, kTapperSeconds = 60, kMonkeySeconds = 60;
+constexpr float kSweepSeconds = 150, kTapperSeconds = 60, kMonkeySeconds = 60;
 
 // The top bar's ways out of a try, and to its answer: a blind player is kept inside the puzzle.
 // The mission button stays, since one game is answered by it.
@@ -138,21 +138,31 @@ std::vector<Vec2> Grid(std::string_view order, int seed) {
   return points;
 }
 
-Result Sweep(Player& player, const LineRunner& run, const Try& one, float seconds) {
+// Each try has a seed of its own, which also draws the layout of a game that draws one.
+void Start(const LineRunner& run, const Try& one) {
+  run({"start", fmt::format("seed {}", one.seed)});
   run({"start", fmt::format("game {} briefing", one.game)});
+}
+
+Result Sweep(Player& player, const LineRunner& run, const Try& one, float seconds) {
+  Start(run, one);
   const std::vector<Vec2> points = Grid(one.order, one.seed);
   Taps taps(player, run, seconds);
-  for (int pass = 1; !taps.IsOver(); ++pass) {
+  while (!taps.IsOver()) {
+    bool hasTapped = false;
     for (const Vec2 point : points) {
-      if (!IsWayOut(point) && !taps.Tap(point, "")) break;
+      if (IsWayOut(point)) continue;
+      hasTapped = true;
+      if (!taps.Tap(point, "")) break;
     }
+    if (!hasTapped) player.Wait(0.5f);
   }
   return taps.Decide();
 }
 
 // Each pass takes the things that can be pressed as it begins, and taps those that still can be.
 Result Tapper(Player& player, const LineRunner& run, const Try& one, float seconds) {
-  run({"start", fmt::format("game {} briefing", one.game)});
+  Start(run, one);
   std::mt19937 dice(one.seed);
   Taps taps(player, run, seconds);
   while (!taps.IsOver()) {
@@ -201,13 +211,14 @@ std::vector<Try> TriesOf(BlindPlayer player, int game, int seeds, int firstSeed)
   };
   switch (player) {
     case BlindPlayer::Sweep:
-      for (const char* order : {"rows", "rows back", "columns", "columns back"}) add(order, 0);
-      add("shuffled", firstSeed);
+      for (const char* order : {"rows", "rows back", "columns", "columns back", "shuffled"}) {
+        add(order, firstSeed + std::ssize(tries));
+      }
       break;
     case BlindPlayer::Tapper:
       add("forward", firstSeed);
-      add("backward", firstSeed);
-      for (int i = 0; i < kTapperSeeds; ++i) add("shuffled", firstSeed + i);
+      add("backward", firstSeed + 1);
+      for (int i = 0; i < kTapperSeeds; ++i) add("shuffled", firstSeed + 2 + i);
       break;
     case BlindPlayer::Monkey:
       for (int i = 0; i < seeds; ++i) add("random", firstSeed + i);
@@ -239,7 +250,6 @@ std::string CellOf(const std::vector<const Result*>& results) {
   const auto ratio = [&](std::string_view verdict) {
     return fmt::format("{} {}/{}", verdict, count(verdict), results.size());
   };
-  std::string cell;
   for (const char* verdict : {"won", "failed"}) {
     if (count(verdict) > 0) return ratio(verdict) + (count("broke") > 0 ? ", broke" : "");
   }
@@ -313,11 +323,8 @@ bool RunBlind(const BlindRun& blind, const PlayOptions& options, const JobLimits
   for (size_t i = 0; i < tries.size(); ++i) {
     if (results[i].verdict != "won") continue;
     const Try& one = tries[i];
-    fmt::print("{:<7}{:<8}{:<14}{}\n", one.game, NameOf(one.player),
-               one.player == BlindPlayer::Sweep && one.order != "shuffled"
-                   ? one.order
-                   : fmt::format("{} {}", one.order, one.seed),
-               results[i].detail);
+    fmt::print("{:<7}{:<8}{:<21}{}\n", one.game, NameOf(one.player),
+               fmt::format("{} seed {}", one.order, one.seed), results[i].detail);
   }
   for (const BlindPlayer player : blind.players) {
     const std::vector<int>& fallen = won[player];

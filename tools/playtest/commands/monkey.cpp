@@ -63,7 +63,7 @@ constexpr std::string_view kTyping[] = {"type cat", "type 1234", "type \"<b>{0} 
 // replay.
 class Monkey {
  public:
-  explicit Monkey(std::uint64_t seed) : dice_(seed) {}
+  explicit Monkey(std::uint64_t seed) : dice_(Scramble(seed)) {}
 
   // A point on a control, if any can be reached.
   std::optional<Vec2> FindThing() {
@@ -86,6 +86,14 @@ class Monkey {
   }
 
  private:
+  // The game's own generator starts from the same seed, and the monkey's choices must not follow
+  // the game's draws: with one stream, it found the one real dog of five in seven tries of eight.
+  static std::mt19937_64 Scramble(std::uint64_t seed) {
+    std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32),
+                           std::uint32_t{0x6d6f6e6b}};
+    return std::mt19937_64(sequence);
+  }
+
   int Roll(int sides) { return static_cast<int>(dice_() % sides); }
 
   std::string Point(bool isAimed) {
@@ -104,14 +112,17 @@ class Monkey {
   std::mt19937_64 dice_;
 };
 
-// Counts the tries of a game and how they end.
+// Counts the tries of a game and how they end. The popups after a clear lead on to the next
+// stage, whose game is another's: its tries are not counted, and the monkey goes back.
 class Tally {
  public:
+  explicit Tally(int gameId) : gameId_(gameId) {}
+
   // Gives whether it is time to go back in: a while after an ending, once the hints that may have
   // been open over it are closed, as a player would close them before going on.
   bool Watch() {
     const Ref<GameSceneManager> game = CurrentGame();
-    if (!game) return true;
+    if (!game || game->gameID != gameId_) return true;
     if (std::exchange(game_, game) != game) {
       ++counted_.tries;
       endedAt_.reset();
@@ -124,8 +135,11 @@ class Tally {
   }
 
   const MonkeyTally& counted() const { return counted_; }
+  // Whether going in again would enter another game.
+  bool IsAway() const { return Global.currentGameID != gameId_; }
 
  private:
+  int gameId_;
   Ref<GameSceneManager> game_;
   std::optional<double> endedAt_;
   MonkeyTally counted_;
@@ -139,12 +153,13 @@ MonkeyTally PlayMonkey(Player& player, const std::function<void(const std::strin
   if (!player.IsRunning()) throw Error("that starts nothing");
 
   Monkey monkey(player.device().RandomSeed());
-  const bool isInGame = Words(start).Take("game");
-  Tally tally;
+  Words words(start);
+  const bool isInGame = words.Take("game");
+  Tally tally(isInGame ? static_cast<int>(words.TakeNumber()) : 0);
   double played = 0, blocked = 0;
   while (played < seconds) {
     const double before = Time::Real();
-    if (isInGame && tally.Watch()) perform("game again");
+    if (isInGame && tally.Watch()) perform(tally.IsAway() ? start : "game again");
     for (const std::string& text : monkey.NextLines(player.device().isTyping())) perform(text);
     const double spent = Time::Real() - before;
     played += spent;
