@@ -14,7 +14,7 @@ using testing::Not;
 // Game 26 is won by a clip's result and fails with "Trapped" and by a dropped item.
 TEST(StartGame, WritesAGamesFilesFromItsRowsAndNothingOverOthers) {
   const Sandbox sandbox;
-  const std::filesystem::path project = sandbox.path();
+  const std::filesystem::path& project = sandbox.path();
   const auto written = StartGame(26, project);
   ASSERT_EQ(written.size(), 4);
 
