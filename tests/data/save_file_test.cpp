@@ -161,6 +161,8 @@ TEST_F(SaveFileTest, TheDiskIsWaitedForAfterCommitsAndAFailedWaitIsToldAtTheNext
 // A purchase says it was kept only after this, so its failure must come now, not at a later write.
 TEST_F(SaveFileTest, AFailedWaitForTheDiskIsToldBeforeTheGameGoesOn) {
   box().AddHavings(HaveID::IQ, 1);
+  // Its sync runs on in the background, and must not meet the failing disk.
+  box().WaitForDisk();
   {
     const FailingDisk failing;
     box().AddHavings(HaveID::IQ, 1);
@@ -182,6 +184,7 @@ TEST_F(SaveFileTest, AFailedWaitForTheDiskIsToldBeforeTheGameGoesOn) {
 
 // What a player gained is shown once the outermost transaction is on the disk, and never if not.
 TEST_F(SaveFileTest, AGainIsShownOnlyOnceItIsKept) {
+  box().WaitForDisk();
   std::vector<std::string> shown;
   box().WhenKept([&] { shown.push_back("outside"); });
   box().Transaction([&] {
