@@ -4,7 +4,9 @@
 
 #include <cerrno>
 
-// Stands in for the system's, which the test programs reach through it.
+// Stands in for the system's, which the test programs reach through it. Its header names the
+// parameter as the library's own code does.
+// NOLINTNEXTLINE(readability-inconsistent-declaration-parameter-name)
 extern "C" int fdatasync(int descriptor) {
   if (ww::FailingDisk::isFailing) {
     errno = EIO;

@@ -64,7 +64,7 @@ struct BlindRun {
 
 // Prints a table of how each game ended for each player, and gives whether no game fell to the
 // sweep or the tapper and nothing broke.
-bool RunBlind(const BlindRun& run, const PlayOptions& options, const JobLimits& limits);
+bool RunBlind(const BlindRun& blind, const PlayOptions& options, const JobLimits& limits);
 
 // Of pictures, and of those that plays take.
 bool MakeSheet(const std::filesystem::path& out, const Paths& files, PlayOptions options,
