@@ -13,6 +13,7 @@ namespace {
 
 constexpr const char* kShakeHand = "ShakeHand";
 constexpr Vec2 kBallPlace{0, -85};
+constexpr const char* kRealMark = "Real";
 
 constexpr const char* kVenderLight = "VenderLight";
 constexpr const char* kVenderOut = "VenderOut";
@@ -104,6 +105,8 @@ void CustomFoundDog::OnStart() {
   spotted->GetComponent<Image>()->sprite = spottedSprite;
   blinkDog_->GetComponent<Animator>()->SetEnabled(true);
   blinkDog_->GetComponent<ObjectAction>()->SetEnabled(true);
+  // A flag of its own, for the stage's gates to tell the real dog from the toys.
+  if (const Ref<Object> mark = blinkDog_->Child(kRealMark)) mark->SetActive(true);
 }
 
 void CustomFoundDog::PlayShakeHandAnimation(const std::string& name) {

@@ -25,7 +25,7 @@ class DrawnGame : public testing::TestWithParam<std::uint64_t> {
   playtest::Player player{{.seed = GetParam()}, fmt::format("seed {}", GetParam())};
 };
 
-// One of the show dogs blinks now and then; the toys never do.
+// One of the show dogs blinks now and then; the toys never do. It gives its paw to a hand held out.
 TEST_P(DrawnGame, TheBlinkingDogIsFoundByWatchingTheirEyes) {
   Do({"game 108"});
   std::vector<float> open;
@@ -38,7 +38,7 @@ TEST_P(DrawnGame, TheBlinkingDogIsFoundByWatchingTheirEyes) {
     }
   }
   ASSERT_GE(blinker, 0) << "no dog blinked";
-  playtest::Perform(player, fmt::format("tap Dog{}", blinker));
+  playtest::Perform(player, fmt::format("hold Dog{} 2", blinker));
   Do({"expect clear"});
 }
 
