@@ -146,6 +146,11 @@ class ClipReader {
         const std::string path = (object == "self" ? "" : object + "/") + name.AsText();
         Add(timing, {Setting::Kind::Active, Target(path, name), key == "show"});
       }
+    } else if (key == "behind") {
+      // Drawn just under another object of the same parent: back in its layer after a lift.
+      Signal signal{Signal::Kind::Behind, Target(object, value), value};
+      signal.objectArgument = Target(value.AsText(), value);
+      MomentAt(timing).signals.push_back(signal);
     } else if (const auto signal = IndexIn(kSignalKeys, key)) {
       for (const Data& item : value.OneOrMany()) {
         MomentAt(timing).signals.push_back(

@@ -54,7 +54,7 @@ struct Setting {
 };
 
 struct Signal {
-  enum class Kind { Play, Call, Sound, Front };
+  enum class Kind { Play, Call, Sound, Front, Behind };
 
   Kind kind;
   int target = 0;

@@ -20,6 +20,17 @@ void CallFirstOfEachClass(Object& target, const std::string& method, const Argum
   if (called.empty()) throw Error("nothing on {} takes the call {}", target.Path(), method);
 }
 
+void PutBehind(Object& target, const Argument& argument) {
+  const auto* held = std::get_if<Ref<Referent>>(&argument.value);
+  auto* other = held ? dynamic_cast<Object*>(held->get()) : nullptr;
+  if (!other || other == &target) return;
+  if (other->parent() != target.parent()) {
+    throw Error("{} and {} have different parents", target.Path(), other->Path());
+  }
+  const int index = other->siblingIndex();
+  target.SetSiblingIndex(target.siblingIndex() < index ? index - 1 : index);
+}
+
 void Send(const Signal& signal, Object& target, const Argument& argument) {
   const std::string name = signal.name.AsText();
   if (signal.kind == Signal::Kind::Play) {
@@ -30,6 +41,8 @@ void Send(const Signal& signal, Object& target, const Argument& argument) {
     CallFirstOfEachClass(target, name, argument);
   } else if (signal.kind == Signal::Kind::Front) {
     target.SetAsLastSibling();
+  } else if (signal.kind == Signal::Kind::Behind) {
+    PutBehind(target, argument);
   } else if (const auto& play = Service<ClipSounds>().play) {
     play(name);
   }

@@ -139,6 +139,27 @@ clip:
   EXPECT_FALSE(log->IsEnabled());
 }
 
+// A lifted object goes back under a sibling from either side, and the others keep their order.
+TEST_F(ClipTest, FrontLiftsAndBehindPutsBackUnderASibling) {
+  Make(R"(
+children: [{name: A}, {name: B}, {name: C}, {name: D}]
+clip:
+  1: {front: A}
+  2: {A.behind: C}
+  3: {D.behind: B})");
+  const auto order = [&] {
+    std::string names;
+    for (const auto& child : actor->children()) names += child->name();
+    return names;
+  };
+  RunFor(1.1f);
+  EXPECT_EQ(order(), "BCDA");
+  RunFor(1);
+  EXPECT_EQ(order(), "BACD");
+  RunFor(1);
+  EXPECT_EQ(order(), "DBAC");
+}
+
 TEST_F(ClipTest, RelativeLoopsDoNotDriftAndRideOnOtherMoves) {
   Make(R"(
 at: [0.1, 0.7]
@@ -239,6 +260,7 @@ TEST_F(ClipTest, FaultsAreRefusedAtTheirLine) {
       {"color: \"#FF0000\"", "takes \"color\""},
       {"play: Box.dance", "no state \"dance\""},
       {"sound: Kazoo", "no sound \"Kazoo\""},
+      {"Box.behind: Ghost", "no object \"Ghost\""},
   };
   for (const auto& [key, message] : kFaults) {
     const std::string yaml = fmt::format(R"(components: [CallLog]
