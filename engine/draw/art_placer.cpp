@@ -207,7 +207,6 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
   const bool isMagnified = IsMagnified(objectDensity) && !art.text && art.slice == Slice{};
   art.window = isMagnified ? ChooseShownWindow(track, art, placement, item.bounds)
                            : ChooseWindow(art.pixels, placement, item.bounds);
-  const bool isFleeting = isMagnified && art.window != PixelRect{0, 0, art.pixels.x, art.pixels.y};
   const Rect window = ToRect(art.window);
   const float blur = isSnapped ? 0 : 0.5f;
   item.bounds =
@@ -225,8 +224,8 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
   const bool waits = hasStandIn && track.makingAside && *track.makingAside != art &&
                      cache_.IsMakingAside(*track.makingAside);
   item.bitmap = waits        ? nullptr
-                : hasStandIn ? cache_.OrderAside(art, isFleeting)
-                             : cache_.Order(art, isFleeting);
+                : hasStandIn ? cache_.OrderAside(art, isMagnified)
+                             : cache_.Order(art, isMagnified);
   if (!item.bitmap) {
     if (!waits) track.makingAside = art;
     item = std::move(standIn);
