@@ -1,5 +1,6 @@
 #include "engine/draw/art_placer.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/geometry.h"
@@ -27,6 +28,7 @@ constexpr float kMagnified = 1.25f;
 // wobbles finds it made. A part of this share of the whole or more is made whole.
 constexpr float kShownMargin = 48;
 constexpr float kMostShownShare = 0.7f;
+constexpr size_t kMagnifiedPartsAtOnce = 2;
 
 // Densities come in steps of the root of two, and the last is kept for as long as it will do.
 Vec2 SteppedDensity(Vec2 needed, Vec2 last, bool isSmall) {
@@ -221,13 +223,21 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
                           last.rect == art.rect && PlaceStandIn(track, toPixels, standIn);
   // A graphic has one picture made aside at a time: while a zoom or a pan goes on, each frame
   // would otherwise begin another, and all of them would be held at once.
-  const bool waits = hasStandIn && track.makingAside && *track.makingAside != art &&
-                     cache_.IsMakingAside(*track.makingAside);
+  // Of a magnified view, whose parts are each about a screen, a few are made at a time.
+  std::erase_if(magnifiedAside_, [&](const Art& making) { return !cache_.IsMakingAside(making); });
+  const bool isMagnifiedBusy = magnifiedAside_.size() >= kMagnifiedPartsAtOnce &&
+                               std::ranges::find(magnifiedAside_, art) == magnifiedAside_.end();
+  const bool waits = hasStandIn && ((track.makingAside && *track.makingAside != art &&
+                                     cache_.IsMakingAside(*track.makingAside)) ||
+                                    (isMagnified && isMagnifiedBusy));
   item.bitmap = waits        ? nullptr
                 : hasStandIn ? cache_.OrderAside(art, isMagnified)
                              : cache_.Order(art, isMagnified);
   if (!item.bitmap) {
     if (!waits) track.makingAside = art;
+    if (!waits && isMagnified && std::ranges::find(magnifiedAside_, art) == magnifiedAside_.end()) {
+      magnifiedAside_.push_back(art);
+    }
     item = std::move(standIn);
     return !IsEmpty(item.bounds);
   }

@@ -72,6 +72,7 @@ class ArtPlacer {
   PixelRect screen_;
   long long frame_ = 0, lastFrame_ = 0;
   bool isMakingAside_ = false;
+  std::vector<Art> magnifiedAside_;  // Parts of magnified pictures ordered aside, maybe done.
 };
 
 // Whether the map keeps rows level and columns plumb. It may mirror.
