@@ -92,6 +92,11 @@ void GotItemPopSetter::Close() {
   Finish();
 }
 
+void GotItemPopSetter::OnDisable() {
+  const Ref<UI_PopupBehaviour> popup = GetComponent<UI_PopupBehaviour>();
+  if (popup && !popup->isOpend()) object().Destroy();
+}
+
 void LowCoinNoticePopSetter::Describe(Type<LowCoinNoticePopSetter>& type) {
   type.Field("comment", &LowCoinNoticePopSetter::comment).Required();
   type.Message("ClickedClose", &LowCoinNoticePopSetter::ClickedClose);

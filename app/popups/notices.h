@@ -50,6 +50,10 @@ class GotItemPopSetter : public PopSetter {
   // "Catfood", "IQ", "SPCat" or "ShopItem".
   void Init(std::string_view item_code, int gift_ea);
   virtual void Close();
+
+  // Each gift is shown by a popup of its own, which nothing opens again: once it has closed, it
+  // goes, rather than piling up under a host that may last as long as the program.
+  void OnDisable() override;
 };
 
 // A notice of one line: "Prefabs/Public/LowCoinNoticePop".

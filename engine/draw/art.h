@@ -33,13 +33,16 @@ class ArtCache {
  public:
   std::shared_ptr<const Bitmap> Get(const Art& art);
   // The same, but a plain picture that is new is only ordered: it has no pixels until
-  // `MakeOrdered`, which makes all that were ordered at once.
-  std::shared_ptr<const Bitmap> Order(const Art& art);
+  // `MakeOrdered`, which makes all that were ordered at once. A fleeting one, such as the part of
+  // a magnified picture that shows, is not kept once a picture has not used it.
+  std::shared_ptr<const Bitmap> Order(const Art& art, bool isFleeting = false);
   void MakeOrdered();
   // The same for a plain picture, but one that is new is begun on another thread by
   // `MakeOrdered`, together with the others so ordered, and until it is done this gives none.
   // Others are ordered.
-  std::shared_ptr<const Bitmap> OrderAside(const Art& art);
+  std::shared_ptr<const Bitmap> OrderAside(const Art& art, bool isFleeting = false);
+  // Whether a picture ordered aside is still to be made, or being made.
+  bool IsMakingAside(const Art& art) const;
   // Called after each picture. It never drops what that picture shows.
   void Trim();
 
@@ -56,6 +59,7 @@ class ArtCache {
     long long lastUse = 0;
     bool isOrdered = false;
     bool isAside = false;  // Ordered to be made on another thread.
+    bool isFleeting = false;
     // While it is made on another thread, with others: its place among them.
     std::shared_future<Made> aside;
     size_t madeIndex = 0;

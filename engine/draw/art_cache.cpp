@@ -40,9 +40,10 @@ std::shared_ptr<const Bitmap> ArtCache::Get(const Art& art) {
   return entry->second.bitmap;
 }
 
-std::shared_ptr<const Bitmap> ArtCache::Order(const Art& art) {
+std::shared_ptr<const Bitmap> ArtCache::Order(const Art& art, bool isFleeting) {
   if (art.text || art.slice != Slice{}) return Get(art);
   if (const auto entry = entries_.find(art); entry != entries_.end()) {
+    entry->second.isFleeting = isFleeting;
     if (!entry->second.isOrdered) return Get(art);
     // What was to be made aside is made with the others, since this one is shown at once.
     if (std::exchange(entry->second.isAside, false)) ordered_.push_back(art);
@@ -51,26 +52,43 @@ std::shared_ptr<const Bitmap> ArtCache::Order(const Art& art) {
   }
   ++rasterisedCount_;
   ordered_.push_back(art);
-  return entries_.emplace(art, Entry{std::make_shared<Bitmap>(0, 0), now_, true})
+  return entries_
+      .emplace(art, Entry{.bitmap = std::make_shared<Bitmap>(0, 0),
+                          .lastUse = now_,
+                          .isOrdered = true,
+                          .isFleeting = isFleeting})
       .first->second.bitmap;
 }
 
-std::shared_ptr<const Bitmap> ArtCache::OrderAside(const Art& art) {
+std::shared_ptr<const Bitmap> ArtCache::OrderAside(const Art& art, bool isFleeting) {
   if (art.text || art.slice != Slice{}) return Get(art);
   auto entry = entries_.find(art);
   if (entry == entries_.end()) {
     ++rasterisedCount_;
     orderedAside_.push_back(art);
-    entries_.emplace(art, Entry{std::make_shared<Bitmap>(0, 0), now_, true, true});
+    entries_.emplace(art, Entry{.bitmap = std::make_shared<Bitmap>(0, 0),
+                                .lastUse = now_,
+                                .isOrdered = true,
+                                .isAside = true,
+                                .isFleeting = isFleeting});
     return nullptr;
   }
   Entry& found = entry->second;
   found.lastUse = now_;
+  found.isFleeting = isFleeting;
   if (found.isAside) return nullptr;
   if (!found.aside.valid()) return found.isOrdered ? found.bitmap : Get(art);
   if (found.aside.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return nullptr;
   Finish(entry);
   return found.bitmap;
+}
+
+bool ArtCache::IsMakingAside(const Art& art) const {
+  const auto entry = entries_.find(art);
+  if (entry == entries_.end()) return false;
+  const Entry& found = entry->second;
+  return found.isAside || (found.aside.valid() && found.aside.wait_for(std::chrono::seconds(0)) !=
+                                                      std::future_status::ready);
 }
 
 void ArtCache::Finish(Entries::iterator entry) {
@@ -135,7 +153,8 @@ void ArtCache::MakeOrderedAside() {
 }
 
 void ArtCache::Trim() {
-  // Texts are quick to make and seldom come back, so they go as soon as they are not shown.
+  // Texts are quick to make and seldom come back, and the parts of a magnified picture are made
+  // for one place of the view, so they go as soon as they are not shown.
   std::vector<decltype(entries_)::iterator> unused;
   const auto drop = [&](auto entry) {
     bytes_ -= entry->second.bitmap->bytes();
@@ -156,7 +175,7 @@ void ArtCache::Trim() {
       }
     }
     if (entry->second.lastUse == now_) continue;
-    if (entry->first.text) {
+    if (entry->first.text || entry->second.isFleeting) {
       drop(entry);
     } else if (bytes_ > kBudget) {
       unused.push_back(entry);

@@ -1,6 +1,9 @@
 #include "engine/draw/art_placer.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "platform/geometry.h"
 
 namespace ww {
 namespace {
@@ -19,6 +22,13 @@ constexpr float kThinnest = 0.02f;
 constexpr float kSmall = 400 * 400;
 constexpr int kLongestBitmap = 4000;
 constexpr int kWindowGrid = 256;
+// A graphic whose object is drawn this much larger than the screen's own units is magnified.
+constexpr float kMagnified = 1.25f;
+// In pixels, round the part of a magnified picture that shows, so that a view that creeps or
+// wobbles finds it made. A part of this share of the whole or more is made whole.
+constexpr float kShownMargin = 48;
+constexpr float kMostShownShare = 0.7f;
+constexpr size_t kMagnifiedPartsAtOnce = 2;
 
 // Densities come in steps of the root of two, and the last is kept for as long as it will do.
 Vec2 SteppedDensity(Vec2 needed, Vec2 last, bool isSmall) {
@@ -107,6 +117,28 @@ PixelRect ArtPlacer::ChooseWindow(glm::ivec2 pixels, const Affine& placement,
       whole, Enclose({corner, corner + glm::ceil((needed.size() + 4.0f) / grid + 1.0f) * grid}));
 }
 
+bool ArtPlacer::IsMagnified(float objectDensity) const {
+  return objectDensity > kMagnified * screen_.width / kScreenSize.x;
+}
+
+PixelRect ArtPlacer::ChooseShownWindow(const Track& track, const Art& art, const Affine& placement,
+                                       const PixelRect& shown) {
+  const PixelRect whole{0, 0, art.pixels.x, art.pixels.y};
+  const Rect needed = placement.Inverse().Bounds(ToRect(shown));
+  const PixelRect inner = Intersect(whole, Enclose({needed.min - 2.0f, needed.max + 2.0f}));
+  if (IsEmpty(inner)) return inner;
+  const Art& last = track.shownArt;
+  if (!track.shown.expired() && last.sprite == art.sprite && last.rect == art.rect &&
+      last.pixels == art.pixels && Intersect(last.window, inner) == inner) {
+    return last.window;
+  }
+  const PixelRect window =
+      Intersect(whole, Enclose({needed.min - kShownMargin, needed.max + kShownMargin}));
+  const float share = static_cast<float>(window.width) * window.height /
+                      (static_cast<float>(whole.width) * whole.height);
+  return share >= kMostShownShare ? whole : window;
+}
+
 // The last bitmap, filtered to where the new one will be, if it covers as much of the screen.
 bool ArtPlacer::PlaceStandIn(const Track& track, const Affine& toPixels, DrawItem& item) const {
   const Art& art = track.shownArt;
@@ -146,10 +178,10 @@ std::optional<ArtPlacer::Sizing> ArtPlacer::Size(Track& track, Art& art, const A
   return Sizing{isSmall, isTrueSize};
 }
 
-void ArtPlacer::Foresee(Art art, const Affine& toPixels) {
+void ArtPlacer::Foresee(Art art, const Affine& toPixels, float objectDensity) {
   // What is small is made sooner than it would be looked for.
   constexpr int kForeseenPixels = 128 * 128;
-  if (!isMakingAside_ || art.text || art.slice != Slice{}) return;
+  if (!isMakingAside_ || art.text || art.slice != Slice{} || IsMagnified(objectDensity)) return;
   // As a graphic that has just come into sight.
   Track track{.pose = toPixels};
   if (!Size(track, art, toPixels) || art.pixels.x * art.pixels.y < kForeseenPixels ||
@@ -161,7 +193,7 @@ void ArtPlacer::Foresee(Art art, const Affine& toPixels) {
 }
 
 bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, DrawItem& item,
-                      const CoverGrid& covered) {
+                      const CoverGrid& covered, float objectDensity) {
   Track& track = Follow(graphic, toPixels);
   const PixelRect bounds = item.bounds;
   const auto sizing = Size(track, art, toPixels);
@@ -174,7 +206,9 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
   const bool isSnapped = isTrueSize && (track.motion != Motion::Gliding || !isSmall);
   if (isSnapped) placement = OnWholePixels(placement, pixels);
 
-  art.window = ChooseWindow(art.pixels, placement, item.bounds);
+  const bool isMagnified = IsMagnified(objectDensity) && !art.text && art.slice == Slice{};
+  art.window = isMagnified ? ChooseShownWindow(track, art, placement, item.bounds)
+                           : ChooseWindow(art.pixels, placement, item.bounds);
   const Rect window = ToRect(art.window);
   const float blur = isSnapped ? 0 : 0.5f;
   item.bounds =
@@ -187,11 +221,27 @@ bool ArtPlacer::Place(const Graphic& graphic, Art art, const Affine& toPixels, D
   const bool hasStandIn = isMakingAside_ && !track.shown.expired() && !art.text &&
                           art.slice == Slice{} && last.sprite == art.sprite &&
                           last.rect == art.rect && PlaceStandIn(track, toPixels, standIn);
-  item.bitmap = hasStandIn ? cache_.OrderAside(art) : cache_.Order(art);
+  // A graphic has one picture made aside at a time: while a zoom or a pan goes on, each frame
+  // would otherwise begin another, and all of them would be held at once.
+  // Of a magnified view, whose parts are each about a screen, a few are made at a time.
+  std::erase_if(magnifiedAside_, [&](const Art& making) { return !cache_.IsMakingAside(making); });
+  const bool isMagnifiedBusy = magnifiedAside_.size() >= kMagnifiedPartsAtOnce &&
+                               std::ranges::find(magnifiedAside_, art) == magnifiedAside_.end();
+  const bool waits = hasStandIn && ((track.makingAside && *track.makingAside != art &&
+                                     cache_.IsMakingAside(*track.makingAside)) ||
+                                    (isMagnified && isMagnifiedBusy));
+  item.bitmap = waits        ? nullptr
+                : hasStandIn ? cache_.OrderAside(art, isMagnified)
+                             : cache_.Order(art, isMagnified);
   if (!item.bitmap) {
+    if (!waits) track.makingAside = art;
+    if (!waits && isMagnified && std::ranges::find(magnifiedAside_, art) == magnifiedAside_.end()) {
+      magnifiedAside_.push_back(art);
+    }
     item = std::move(standIn);
     return !IsEmpty(item.bounds);
   }
+  track.makingAside.reset();
   track.shownArt = art;
   track.shown = item.bitmap;
   return true;

@@ -1,7 +1,10 @@
 #include "engine/draw/bitmap.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cmath>
+#include <new>
 
 namespace ww {
 namespace {
@@ -34,7 +37,25 @@ Bitmap ResizeRowsIntoColumns(const Bitmap& source, int length) {
   return result;
 }
 
+// Below this, the heap's own pools serve well and are quicker.
+constexpr size_t kLeastPaged = 256 << 10;
+
 }  // namespace
+
+void* AllocatePaged(size_t bytes) {
+  if (bytes < kLeastPaged) return ::operator new(bytes);
+  void* pages = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+  if (pages == MAP_FAILED) throw std::bad_alloc();
+  return pages;
+}
+
+void FreePaged(void* pointer, size_t bytes) {
+  if (bytes < kLeastPaged) {
+    ::operator delete(pointer);
+  } else {
+    munmap(pointer, bytes);
+  }
+}
 
 Pixel ToPixel(const Color& color) {
   const auto byte = [](float share) { return static_cast<Pixel>(Clamp01(share) * 255 + 0.5f); };

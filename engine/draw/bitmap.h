@@ -43,6 +43,29 @@ PixelRect Enclose(const Rect& rect);
 PixelRect Snap(const Rect& rect);
 Rect ToRect(const PixelRect& rect);
 
+// Gives the pixels of a large bitmap pages of their own, which go back to the system as soon as
+// the bitmap goes: made on several threads, they would otherwise stay in each thread's pool, and
+// the memory that a zoom once took would stay taken.
+// Smaller ones come from the heap as usual.
+void* AllocatePaged(size_t bytes);
+void FreePaged(void* pointer, size_t bytes);
+
+template <typename T>
+struct PagedAllocator {
+  using value_type = T;
+
+  PagedAllocator() = default;
+  template <typename U>
+  PagedAllocator(const PagedAllocator<U>&) {}
+
+  T* allocate(size_t count) { return static_cast<T*>(AllocatePaged(count * sizeof(T))); }
+  void deallocate(T* pointer, size_t count) { FreePaged(pointer, count * sizeof(T)); }
+  template <typename U>
+  bool operator==(const PagedAllocator<U>&) const {
+    return true;
+  }
+};
+
 // Pixels, top row first, inside a transparent frame one pixel wide. The frame can be read, so a
 // filter needs no special case at the edges.
 class Bitmap {
@@ -76,7 +99,7 @@ class Bitmap {
 
  private:
   int width_, height_;
-  std::vector<Pixel> pixels_;
+  std::vector<Pixel, PagedAllocator<Pixel>> pixels_;
   std::vector<Runs> runs_;
   bool isOpaque_ = false;
 };

@@ -207,13 +207,15 @@ class ListBuilder {
   void ForeseePicture(const Image& image, const Context& context) {
     if (!image.sprite || image.fillAmount <= 0) return;
     const auto [art, toPixels, rect] = PlacePicture(image, context);
-    placer_.Foresee(art, toPixels);
+    placer_.Foresee(art, toPixels, DensityOf(context.frame.toWorld));
   }
 
   void AddPicture(const Image& image, const Context& context) {
     DrawItem item = NewItem(image, image.color, context);
     const auto [art, toPixels, rect] = PlacePicture(image, context);
-    if (!placer_.Place(image, art, toPixels, item, covered_)) return;
+    if (!placer_.Place(image, art, toPixels, item, covered_, DensityOf(context.frame.toWorld))) {
+      return;
+    }
     if (image.fillAmount < 1) {
       const float pixel = 1 / DensityOf(context.frame.toWorld);
       item.area = Filled(Corners(Grown(rect, 2 * pixel)), rect, image);

@@ -1,3 +1,5 @@
+#include "app/popups/notices.h"
+
 #include <cctype>
 
 #include "base/language.h"
@@ -25,6 +27,28 @@ TEST_F(NoticesTest, EachFitsItsTextInEveryLanguage) {
       Step();
     }
   }
+}
+
+// A host that lasts, as the shop does, would otherwise keep every gift popup it ever showed.
+TEST_F(NoticesTest, AGiftPopupGoesOnceItHasClosed) {
+  const Ref<Object> host = popups();
+  const int before = host->childCount();
+  for (int i = 0; i < 3; ++i) {
+    OpenGotItemPop(host, "Catfood", 3);
+    RunFor(0.5f);
+    ASSERT_TRUE(Find("GotItemPop"));
+    EXPECT_EQ(host->childCount(), before + 1);
+    Tap(Find("Done"));
+    RunFor(0.5f);
+    EXPECT_EQ(host->childCount(), before);
+  }
+  // One that is still open stays, although its host is switched off and on again.
+  OpenGotItemPop(host, "Catfood", 3);
+  RunFor(0.5f);
+  host->SetActive(false);
+  host->SetActive(true);
+  Step();
+  EXPECT_EQ(host->childCount(), before + 1);
 }
 
 TEST_F(NoticesTest, EveryTextThatTheShellAsksForIsWrittenInEachLanguage) {

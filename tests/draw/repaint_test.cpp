@@ -413,6 +413,48 @@ TEST_F(RepaintTest, ASlowMoveShowsBetweenPixels) {
   }
 }
 
+// Of a magnified view, each picture is made where it shows and no further, at the screen's
+// pixels, with no seam where its part ends; what a pan leaves behind goes, and so does all of it
+// once the view is hidden.
+TEST_F(RepaintTest, OfAMagnifiedViewOnlyWhatShowsIsMadeAndKept) {
+  Image& layer = AddBox({720, 1280}, kScreenSize, kWhite);
+  AddFlag({0, 0}, kScreenSize, &layer);
+  Draw();
+  const size_t atOwnSize = Draw().cacheBytes;
+  const auto expectFlag = [&](float centreX) {
+    for (float y = 2; y < kScreenSize.y; y += 4) {
+      for (float x = 2; x < kScreenSize.x; x += 4) {
+        if (std::abs(x - centreX) < 8 || (x > centreX && std::abs(y - 1280) < 8)) continue;
+        const Pixel wanted = x < centreX ? kRed : y > 1280 ? kBlue : kGreen;
+        ASSERT_EQ(At(x, y), wanted) << x << ", " << y;
+      }
+    }
+  };
+  // Shown at 1.5 times, the whole picture would be 540 x 960 pixels.
+  constexpr size_t kWhole = 542 * 962 * sizeof(Pixel);
+  layer.transform().scale = Vec2(1.5f);
+  Draw(15);
+  expectFlag(720);
+  const size_t magnified = Draw().cacheBytes - atOwnSize;
+  EXPECT_LT(magnified, 0.7 * kWhole);
+
+  // A creep stays within what was made; a pan makes the part that now shows instead.
+  layer.transform().anchoredPosition.x += 4;
+  EXPECT_EQ(Draw().rasterised, 0);
+  layer.transform().anchoredPosition.x += 300;
+  EXPECT_EQ(Draw(15).rasterised, 0);
+  expectFlag(1024);
+  EXPECT_LE(Draw().cacheBytes - atOwnSize, magnified);
+
+  layer.object().SetActive(false);
+  EXPECT_EQ(Draw().cacheBytes, atOwnSize);
+  layer.object().SetActive(true);
+  layer.transform().anchoredPosition.x -= 304;
+  layer.transform().scale = Vec2(1);
+  Draw(15);
+  expectFlag(720);
+}
+
 TEST_F(RepaintTest, HugeThingsAreSharpAndTheCacheStaysBounded) {
   Image& map = AddFlag({720, 0}, {1440, 40000});
   AddBox({-700, 0}, {1440, 40000}, kWhite, &map).shape = ImageShape::Oval;

@@ -3,6 +3,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
+#include <random>
 #include <thread>
 #include <vector>
 
@@ -203,6 +205,85 @@ void GameInAStage(benchmark::State& state) {
   SetGoal(state, "at most 64 MiB");
 }
 BENCHMARK(GameInAStage)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// A stage of each kind, as `playtest window` opens it, with the window at the screen's corner so
+// that the picture is 540 x 960 from (0, 0): past its briefing, then played for a while with drags
+// and taps such as a player's, which keep it moving. The peak is taken at the end.
+struct MovingStage {
+  std::string_view kind;
+  int game;
+  bool isAimed;  // Held down and dragged about, as the scope is aimed, then let go.
+};
+
+constexpr MovingStage kMovingStages[] = {
+    {"tap_and_drag", 1, false}, {"inventory", 26, false}, {"shake", 13, false},
+    {"pad", 4, false},          {"timed", 103, false},    {"touch_limit", 12, false},
+    {"scope", 81, true},        {"blowing", 51, false},   {"phone_keys", 45, false},
+    {"dice", 48, false},        {"falling", 22, false},   {"chance", 50001, false},
+};
+
+void Mouse(const Display& display, const std::string& moves) {
+  const std::string script = fmt::format("DISPLAY={} xdotool {}", display.name(), moves);
+  if (std::system(script.c_str()) != 0) throw std::runtime_error("cannot move the mouse");
+}
+
+// In the picture's pixels, from its top left, of a point on the 1440 x 2560 screen.
+glm::ivec2 OnThePicture(Vec2 at) {
+  constexpr float kPixelsPerUnit = 540.0f / 1440;
+  return glm::round(Vec2(at.x, 2560 - at.y) * kPixelsPerUnit);
+}
+
+void PlayAbout(const Display& display, const MovingStage& stage) {
+  const auto to = [](Vec2 at) {
+    const glm::ivec2 pixel = OnThePicture(at);
+    return fmt::format("mousemove {} {} sleep 0.05 ", pixel.x, pixel.y);
+  };
+  if (stage.isAimed) {
+    // Inside the gallery's play area: a press, a slow sweep along the shelves and back, the shot.
+    std::string sweep = to({420, 1840}) + "mousedown 1 sleep 0.6 ";
+    for (int i = 0; i <= 40; ++i) {
+      const float t = i / 40.0f, x = 420 + 780 * std::sin(t * 3.1416f);
+      sweep += to({x, 1840 - 600 * t});
+    }
+    Mouse(display, sweep + "sleep 0.5 mouseup 1");
+    Settle(2);
+    return;
+  }
+  // Drags over the play area, and taps between them: the same ones for every stage.
+  std::mt19937 dice(7);
+  std::uniform_real_distribution<float> across(150, 1290), up(500, 2000);
+  for (int i = 0; i < 12; ++i) {
+    std::string moves = to({across(dice), up(dice)}) + "click 1 sleep 0.15 ";
+    moves += to({across(dice), up(dice)}) + "mousedown 1 ";
+    const Vec2 end{across(dice), up(dice)};
+    for (int step = 1; step <= 6; ++step) moves += to(end * (step / 6.0f));
+    Mouse(display, moves + "mouseup 1 sleep 0.2");
+  }
+  Settle(1);
+}
+
+void MovingStages(benchmark::State& state) {
+  InAWindow(state, [&](const Display& display, const Home& home) {
+    const std::string playtest = (BuildFolder() / "bin" / "playtest").string();
+    double worst = 0;
+    for (const MovingStage& stage : kMovingStages) {
+      Process game({playtest, "window", "--game", std::to_string(stage.game)},
+                   WindowEnvironment(display, home));
+      MillisecondsToFirstPicture(game);
+      Mouse(display, "search --sync --onlyvisible --name 'Whisker Wits' windowmove --sync 0 0");
+      Settle(2);
+      // Through the briefing, on the picture's lower part where no answer lies.
+      for (int i = 0; i < 6; ++i) Click(display, {270, 800}), Settle(0.6);
+      PlayAbout(display, stage);
+      const double peak = game.PeakMiB();
+      state.counters[fmt::format("{}_{}_MiB", stage.kind, stage.game)] = peak;
+      worst = std::max(worst, peak);
+    }
+    state.counters["worst_MiB"] = worst;
+  });
+  SetGoal(state, "at most 64 MiB in each");
+}
+BENCHMARK(MovingStages)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 }  // namespace
 }  // namespace ww

@@ -81,5 +81,8 @@ bool ShootTemplate(const TemplateShot& shot, const PlayOptions& options);
 
 // On that game, or else on the scene.
 bool OpenWindow(const std::string& scene, std::optional<int> game, const std::string& language);
+// Pictures that change are made on other threads, as in the game's own window, so that what is
+// seen and measured in this one is what a player gets.
+void DrawAsTheGameWindowDoes();
 
 }  // namespace ww::playtest

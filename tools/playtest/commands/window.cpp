@@ -11,6 +11,7 @@ bool OpenWindow(const std::string& scene, std::optional<int> game, const std::st
   const Sandbox sandbox;
   DesktopDevice device(sandbox.folders());
   Engine engine(device);
+  DrawAsTheGameWindowDoes();
   engine.SetLanguage(language);
   if (game) {
     PrepareGame(engine, {*game});

@@ -85,8 +85,18 @@ void Player::ThrowLoggedErrors() {
 void Player::Step(int frames) {
   for (int i = 0; i < frames; ++i) {
     engine_.value().Step();
+    ForgetDeviceRecords();
     ThrowLoggedErrors();
   }
+}
+
+// What the scripted device records is for tests; no play reads it, and over a long run it would
+// grow without end.
+void Player::ForgetDeviceRecords() {
+  device_.speaker().sounds.clear();
+  device_.analytics().events.clear();
+  device_.ads().loads.clear();
+  device_.ads().shows.clear();
 }
 
 void Player::Wait(float seconds) { Step(FramesIn(seconds)); }

@@ -77,6 +77,7 @@ class Player {
   Spot Settle(const Target& target, Spot (*find)(const Target&));
   void Touch(TouchEvent::Kind kind, int finger, Vec2 at);
   void ThrowLoggedErrors();
+  void ForgetDeviceRecords();
 
   PlayOptions options_;
   std::string name_;
