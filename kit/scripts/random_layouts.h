@@ -36,7 +36,8 @@ class CustomRandomPosition final : public Component {
 // On the stage's root: gives one dog the ball, one spots and one a blink.
 class CustomFoundDog final : public Component, public DogLineUp {
  public:
-  // Their animators and bridges are stored disabled; a child "Real" of the one drawn is switched on.
+  // Their animators and bridges are stored disabled; a child "Real" of the one drawn is switched
+  // on.
   Objects dogList;
   Ref<Object> ball;
   Sprite spottedSprite;
