@@ -35,7 +35,7 @@ class MapRestsClear final : public Component {
       stillFrames_ = 0;
       return;
     }
-    if (++stillFrames_ == kSettledFrames) goal_ = ClearingShift();
+    if (++stillFrames_ == kSettledFrames && (goal_ = ClearingShift())) LetReach(*view, *goal_);
     if (!goal_) return;
     // The last pixel would take long to come; the rest is eased.
     const float step = std::abs(*goal_) < 1 ? *goal_ : *goal_ * kEasing;
@@ -50,8 +50,8 @@ class MapRestsClear final : public Component {
   static constexpr float kEasing = 0.25f;
   static constexpr float kFarthest = 420;
 
-  // How far the map should move up (positive) or down to uncover every stage; none if it need not
-  // or cannot.
+  // How far the map should move up (positive) or down to uncover every stage, or as many as it
+  // can; none if it need not or cannot.
   std::optional<float> ClearingShift() const {
     std::vector<Rect> covers, stages;
     for (const Ref<Object>& button : buttons) {
@@ -64,15 +64,17 @@ class MapRestsClear final : public Component {
         stages.push_back(node->transform().WorldBounds());
       }
     }
-    const auto isClearAt = [&](float shift) {
-      return std::ranges::none_of(stages, [&](const Rect& stage) {
-        return std::ranges::any_of(covers, [&](const Rect& cover) {
-          return stage.min.x < cover.max.x && cover.min.x < stage.max.x &&
-                 stage.min.y + shift < cover.max.y && cover.min.y < stage.max.y + shift;
-        });
+    // A stage that the screen's foot cuts is one to scroll to, whatever covers it.
+    const auto coveredAt = [&](float shift) {
+      return std::ranges::count_if(stages, [&](const Rect& stage) {
+        return stage.min.y + shift >= 0 && std::ranges::any_of(covers, [&](const Rect& cover) {
+                 return stage.min.x < cover.max.x && cover.min.x < stage.max.x &&
+                        stage.min.y + shift < cover.max.y && cover.min.y < stage.max.y + shift;
+               });
       });
     };
-    if (isClearAt(0)) return std::nullopt;
+    auto fewest = coveredAt(0);
+    if (fewest == 0) return std::nullopt;
     // The shifts that put one stage just beside one cover, nearest first.
     std::vector<float> tries;
     for (const Rect& stage : stages) {
@@ -82,21 +84,34 @@ class MapRestsClear final : public Component {
       }
     }
     std::ranges::sort(tries, {}, [](float shift) { return std::abs(shift); });
+    // Where no place uncovers them all, the nearest that uncovers most.
+    std::optional<float> best;
     for (const float shift : tries) {
-      if (std::abs(shift) <= kFarthest && CanMove(shift) && isClearAt(shift)) return shift;
+      if (std::abs(shift) > kFarthest || !CanMove(shift)) continue;
+      const auto covered = coveredAt(shift);
+      if (covered == 0) return shift;
+      if (covered < fewest) fewest = covered, best = shift;
     }
-    return std::nullopt;
+    return best;
   }
 
-  // Whether the map may show that much more of its bottom (positive) or top, and the furthest
-  // stage reached still bounds it.
+  // Whether the map has that much more of its bottom (positive) or top to show.
   bool CanMove(float shift) const {
     const ScrollView& view = *GetComponent<ScrollView>();
     const float range = view.content->transform().size().y - transform().size().y;
     if (range <= 0) return false;
     const float y = view.normalizedPosition().y - shift / range;
+    return y >= 0 && y <= 1;
+  }
+
+  // A short map rests with its furthest stage reached at the middle, which may leave a stage won
+  // near its foot under a button; the map may then show a little more above that stage, which only
+  // shows more of the stages still to come.
+  void LetReach(ScrollView& view, float shift) {
     const Ref<ScrollBreaker> breaker = GetComponent<ScrollBreaker>();
-    return y >= 0 && y <= (breaker ? breaker->targetNomalize : 1);
+    const float range = view.content->transform().size().y - transform().size().y;
+    const float y = view.normalizedPosition().y - shift / range;
+    if (breaker && y > breaker->targetNomalize) breaker->SetLimitNormalize(y);
   }
 
   void Move(ScrollView& view, float shift) {

@@ -64,15 +64,16 @@ TEST_F(MapTest, AnyLengthShowsTheNextStageAndKeepsFewLands) {
   EXPECT_EQ(MainScene().content->FocusOf(2), 0);
 }
 
-// The stages that a button at the foot of the screen covers, once the map has come to rest.
+// The stages wholly above the screen's foot that a button there covers, once the map has come to
+// rest.
 std::vector<int> CoveredStages() {
   std::vector<int> covered;
   for (const char* name : {"CatBook", "Home", "Shop"}) {
     const Rect button = Find(name)->transform().WorldBounds();
     for (int stage = 1; MainScene().content->Node(stage); ++stage) {
       const Rect node = MainScene().content->Node(stage)->transform().WorldBounds();
-      if (node.min.x < button.max.x && button.min.x < node.max.x && node.min.y < button.max.y &&
-          button.min.y < node.max.y) {
+      if (node.min.y >= 0 && node.min.x < button.max.x && button.min.x < node.max.x &&
+          node.min.y < button.max.y && button.min.y < node.max.y) {
         covered.push_back(stage);
       }
     }
@@ -81,7 +82,7 @@ std::vector<int> CoveredStages() {
 }
 
 TEST_F(MapTest, ItComesToRestWithNoStageUnderTheButtonsAtItsFoot) {
-  for (const int won : {29, 65}) {
+  for (const int won : {3, 7, 13, 29, 65}) {
     SCOPED_TRACE(won);
     Play(fmt::format("map 140 won {}; wait 2", won));
     EXPECT_THAT(CoveredStages(), testing::IsEmpty());
