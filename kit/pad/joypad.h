@@ -12,6 +12,9 @@ namespace ww {
 // it is let go, so that a click of the mouse moves the figure too. Another press ends that step.
 class JoypadController final : public Component, public DirectionPad {
  public:
+  // How long a tap on a button moves the figure.
+  static constexpr float kStepSeconds = 0.1f;
+
   Ref<Object> topLeft, botRight;
 
   static void Describe(Type<JoypadController>& type);
@@ -31,7 +34,6 @@ class JoypadController final : public Component, public DirectionPad {
 
  private:
   enum Way { kLeft, kRight, kUp, kDown, kWays };
-  static constexpr float kStepSeconds = 0.1f;
 
   void Press(Way way);
   void Release(Way way);

@@ -8,8 +8,8 @@ namespace ww {
 namespace {
 
 // Lets the map come to rest with no stage under the buttons that float over its foot: once the map
-// has stopped, it eases along the least way that uncovers them all, within what the map may show.
-// Its top fades under clouds, where a stage is not meant to be tapped.
+// has stopped, it eases along the least way that uncovers them all. Its top fades under clouds,
+// where a stage is not meant to be tapped.
 class MapRestsClear final : public Component {
  public:
   std::vector<Ref<Object>> buttons;
@@ -56,7 +56,7 @@ class MapRestsClear final : public Component {
     std::vector<Rect> covers, stages;
     for (const Ref<Object>& button : buttons) {
       if (!button || !button->IsActiveInTree()) continue;
-      Rect box = button->transform().WorldBounds();
+      const Rect box = button->transform().WorldBounds();
       covers.push_back({box.min - Vec2(margin), box.max + Vec2(margin)});
     }
     for (const auto& node : nodes->children()) {
@@ -95,29 +95,34 @@ class MapRestsClear final : public Component {
     return best;
   }
 
+  // How far the content can scroll, in units.
+  float Range(const ScrollView& view) const {
+    return view.content->transform().size().y - transform().size().y;
+  }
+
+  // Where the view stands, from 0 at the bottom to 1 at the top, once moved by `shift`.
+  float ShiftedY(const ScrollView& view, float shift) const {
+    return view.normalizedPosition().y - shift / Range(view);
+  }
+
   // Whether the map has that much more of its bottom (positive) or top to show.
   bool CanMove(float shift) const {
     const ScrollView& view = *GetComponent<ScrollView>();
-    const float range = view.content->transform().size().y - transform().size().y;
-    if (range <= 0) return false;
-    const float y = view.normalizedPosition().y - shift / range;
+    if (Range(view) <= 0) return false;
+    const float y = ShiftedY(view, shift);
     return y >= 0 && y <= 1;
   }
 
   // A short map rests with its furthest stage reached at the middle, which may leave a stage won
   // near its foot under a button; the map may then show a little more above that stage, which only
   // shows more of the stages still to come.
-  void LetReach(ScrollView& view, float shift) {
+  void LetReach(const ScrollView& view, float shift) {
     const Ref<ScrollBreaker> breaker = GetComponent<ScrollBreaker>();
-    const float range = view.content->transform().size().y - transform().size().y;
-    const float y = view.normalizedPosition().y - shift / range;
+    const float y = ShiftedY(view, shift);
     if (breaker && y > breaker->targetNomalize) breaker->SetLimitNormalize(y);
   }
 
-  void Move(ScrollView& view, float shift) {
-    const float range = view.content->transform().size().y - transform().size().y;
-    view.SetNormalizedY(view.normalizedPosition().y - shift / range);
-  }
+  void Move(ScrollView& view, float shift) { view.SetNormalizedY(ShiftedY(view, shift)); }
 
   std::optional<float> goal_;
   float lastY_ = 0;

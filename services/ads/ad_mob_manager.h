@@ -41,6 +41,8 @@ class AdMobManager final : public Singleton<AdMobManager> {
   // How long a closed ad waits for its reward, in seconds.
   static constexpr float kLateRewardWait = 0.5f;
 
+  // Each placement is also asked for and reset by name: "ShowAds_<name>", which takes the reply as
+  // a Callback, and "Reset_<name>".
   static void Describe(Type<AdMobManager>& type);
 
   // Loads the placements that have no ad yet.
@@ -49,32 +51,6 @@ class AdMobManager final : public Singleton<AdMobManager> {
   void ShowAds(AdPlacement placement, Object* target, std::string method);
   // Loads the placement's next ad. It is due after every answer but NotLoaded.
   void Reset(AdPlacement placement);
-
-  // One request and one reset for each placement, which are also called by name.
-  void ShowAds_Roulette(Object* target, std::string method) {
-    ShowAds(AdPlacement::Roulette, target, std::move(method));
-  }
-  void ShowAds_FailCatfood(Object* target, std::string method) {
-    ShowAds(AdPlacement::FailCatfood, target, std::move(method));
-  }
-  void ShowAds_UnLockStage(Object* target, std::string method) {
-    ShowAds(AdPlacement::UnLockStage, target, std::move(method));
-  }
-  void ShowAds_Shop(Object* target, std::string method) {
-    ShowAds(AdPlacement::Shop, target, std::move(method));
-  }
-  void ShowAds_HintCatfood(Object* target, std::string method) {
-    ShowAds(AdPlacement::HintCatfood, target, std::move(method));
-  }
-  void ShowAds_ChainFail(Object* target, std::string method) {
-    ShowAds(AdPlacement::ChainFail, target, std::move(method));
-  }
-  void Reset_Roulette() { Reset(AdPlacement::Roulette); }
-  void Reset_FailCatfood() { Reset(AdPlacement::FailCatfood); }
-  void Reset_UnLockStage() { Reset(AdPlacement::UnLockStage); }
-  void Reset_Shop() { Reset(AdPlacement::Shop); }
-  void Reset_HintCatfood() { Reset(AdPlacement::HintCatfood); }
-  void Reset_ChainFail() { Reset(AdPlacement::ChainFail); }
 
  protected:
   void OnInstanceCreated() override;

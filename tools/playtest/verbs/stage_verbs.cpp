@@ -3,6 +3,7 @@
 
 #include "engine/input/pick.h"
 #include "engine/templates/scenes.h"
+#include "kit/pad/joypad.h"
 #include "stage/game_scene_manager.h"
 #include "tools/playtest/player/fixture_map.h"
 #include "tools/playtest/player/game_entry.h"
@@ -157,8 +158,9 @@ void ExpectPlaying(Player& player, Words& words) {
 // it, and it never goes below where it stood at first.
 constexpr int kLateFrames = 15;
 constexpr int kMostFrames = 90 * kStepsPerSecond;
-// A quick tap on the pad moves its figure for 0.1 s.
-constexpr int kShortestHold = 6;
+// A quick tap on the pad moves its figure for that many frames.
+constexpr int kShortestHold =
+    static_cast<int>(JoypadController::kStepSeconds * kStepsPerSecond + 0.5f);
 // The arrows that steer it, in the order of kWays; the first is none.
 constexpr std::string_view kArrows[] = {"", "PadLeft", "PadRight", "PadUp", "PadDown"};
 constexpr Vec2 kWays[] = {{0, 0}, {-1, 0}, {1, 0}, {0, 1}, {0, -1}};
