@@ -1,0 +1,297 @@
+#include "minigames/puzzle/tiles/sum_tiles.h"
+
+#include <set>
+
+#include "base/debug_log.h"
+#include "base/global.h"
+#include "stage/game_scene_manager.h"
+
+namespace ww {
+namespace {
+
+constexpr int kHardGame = 10018;
+constexpr std::string_view kTileMark = "Circle";
+
+bool IsHardGame() { return Global.currentGameID == kHardGame; }
+
+MathPuzzleSlot* SlotOf(const Object* object) {
+  return object ? object->GetComponent<MathPuzzleSlot>().get() : nullptr;
+}
+
+MathPuzzleItem* ItemOf(const Object* object) {
+  return object ? object->GetComponent<MathPuzzleItem>().get() : nullptr;
+}
+
+}  // namespace
+
+WW_COMPONENT(MathPuzzleBody);
+WW_COMPONENT(MathPuzzleSlot);
+WW_COMPONENT(MathPuzzleItem);
+
+void MathPuzzleBody::Describe(Type<MathPuzzleBody>& type) {
+  using Self = MathPuzzleBody;
+  type.Field("targetNumber", &Self::targetNumber);
+  type.Field("slots", &Self::slots).Required();
+  type.Field("fields", &Self::fields).Required();
+  type.Field("initItem", &Self::initItem);
+  type.Message("CheckClear", &Self::CheckClear);
+  type.Message("RestoreField", &Self::RestoreField);
+  type.Message("CheckSlotInTime", &Self::CheckSlotInTime);
+  type.Message(
+      "TestPrint", +[](Self& self) { self.TestPrint(); });
+  type.Check(&Self::Check);
+}
+
+void MathPuzzleBody::Check() const {
+  CheckEntries("slots", slots, 1);
+  CheckEntries("fields", fields, 1);
+  for (const Ref<Object>& slot : slots) {
+    if (!SlotOf(slot.get())) throw Error("the slot {} has no MathPuzzleSlot", slot->name());
+  }
+  for (const Ref<Object>& field : fields) {
+    if (!ItemOf(field.get())) throw Error("the tile {} has no MathPuzzleItem", field->name());
+    if (field->name().find(kTileMark) == std::string::npos) {
+      throw Error("the tile {} is found by \"{}\" in its name", field->name(), kTileMark);
+    }
+  }
+}
+
+Routine MathPuzzleBody::DelayCreateItems() {
+  co_await Seconds(0.1f);
+  for (const Ref<Object>& field : fields) {
+    if (field) PlaceTile(*field, field->transform().position());
+  }
+  if (IsHardGame() && initItem) initItem->SetLinkedSlot(std::string("Slot2"));
+}
+
+void MathPuzzleBody::CheckClear() {
+  int count = 0, sum = 0;
+  for (const Ref<Object>& slot : slots) {
+    const MathPuzzleSlot* each = SlotOf(slot.get());
+    if (!each || !each->GetIsFilled() || each->GetNumber() == 0) continue;
+    ++count;
+    sum += each->GetNumber();
+  }
+  if (IsHardGame() && initItem && !initItem->object().IsActive() && slots.size() >= 3) {
+    const auto value = [this](size_t at) { return SlotOf(slots[at].get())->GetNumber(); };
+    sum = value(0) - value(1) + value(2);
+  }
+  if (count != static_cast<int>(slots.size()) || isReported_) return;
+  isReported_ = true;
+  if (sum == targetNumber) {
+    CurrentGame()->GameClear(true);
+  } else {
+    CurrentGame()->GameOver("SoDifficult", true);
+  }
+}
+
+Ref<Object> MathPuzzleBody::GetSlot(const std::string& name) const {
+  for (const Ref<Object>& slot : slots) {
+    if (slot && slot->name() == name) return slot;
+  }
+  return nullptr;
+}
+
+bool MathPuzzleBody::IsExistSlot(const Object* item) const {
+  const MathPuzzleItem* tile = ItemOf(item);
+  if (!tile) return false;
+  return std::ranges::any_of(slots, [tile](const Ref<Object>& slot) {
+    const MathPuzzleSlot* each = SlotOf(slot.get());
+    return each && each->GetLinkedItem() && each->GetNumber() == tile->GetNumber();
+  });
+}
+
+void MathPuzzleBody::RestoreField() {
+  std::set<int> shown;
+  for (const auto& tile : object().GetComponentsInChildren<MathPuzzleItem>()) {
+    if (tile->object().name().find(kTileMark) != std::string::npos) shown.insert(tile->GetNumber());
+  }
+  for (const Ref<Object>& field : fields) {
+    if (field && !shown.contains(ItemOf(field.get())->GetNumber())) {
+      PlaceTile(*field, field->transform().position());
+    }
+  }
+}
+
+void MathPuzzleBody::CheckSlotInTime() {
+  for (const Ref<Object>& slot : slots) {
+    MathPuzzleSlot* each = SlotOf(slot.get());
+    if (!each) continue;
+    for (const Ref<Object>& field : fields) {
+      const MathPuzzleItem* tile = ItemOf(field.get());
+      if (tile && each->GetLinkedItem() != tile->GetLinkedSlot()) each->Empty();
+    }
+  }
+}
+
+void MathPuzzleBody::TestPrint() const {
+  for (const Ref<Object>& slot : slots) {
+    const MathPuzzleSlot* each = SlotOf(slot.get());
+    const Ref<Object> tile = each ? each->GetLinkedItem() : nullptr;
+    DebugLog("-- {}: {}", slot ? slot->name() : "", tile ? tile->name() : "none");
+  }
+}
+
+void MathPuzzleSlot::Describe(Type<MathPuzzleSlot>& type) {
+  using Self = MathPuzzleSlot;
+  type.TakesHits();
+  type.Field("body", &Self::body).Required();
+  type.Message("SetRemoveLinkedItem", &Self::SetRemoveLinkedItem);
+  type.Message("SetIsFilled", &Self::SetIsFilled);
+}
+
+void MathPuzzleSlot::SetLinkedItem(Object* item) {
+  isFilled_ = true;
+  linkedItem_ = item;
+  if (item) item->transform().SetPosition(transform().position());
+  body->CheckClear();
+}
+
+void MathPuzzleSlot::Empty() {
+  linkedItem_ = nullptr;
+  isFilled_ = false;
+}
+
+int MathPuzzleSlot::GetNumber() const {
+  const MathPuzzleItem* tile = ItemOf(linkedItem_.get());
+  return tile ? tile->GetNumber() : 0;
+}
+
+void MathPuzzleItem::Describe(Type<MathPuzzleItem>& type) {
+  using Self = MathPuzzleItem;
+  type.Base<NumberTile>();
+  type.Field("body", &Self::body).Required();
+  type.Field("isFixed", &Self::isFixed);
+  type.Field("isDontClone", &Self::isDontClone);
+  type.Message(
+      "SetLinkedSlot", +[](Self& self, const std::string& slot) { self.SetLinkedSlot(slot); });
+  type.Message("SetPrevLinkSlot", &Self::SetPrevLinkSlot);
+  type.Message("InitLinkSlot", &Self::InitLinkSlot);
+  type.Message("ChangeSlotLinkItem", &Self::ChangeSlotLinkItem);
+  type.Message(
+      "RunChangeSlot",
+      +[](Self& self, Object* slot) { self.StartRoutine(self.RunChangeSlot(slot)); });
+  type.Message(
+      "DelayRefresh", +[](Self& self) { self.StartRoutine(self.DelayRefresh()); });
+}
+
+void MathPuzzleItem::SetLinkedSlot(const std::string& slot) {
+  linkedSlot_ = body->GetSlot(slot);
+  if (!linkedSlot_) return LogError("{}: the puzzle has no slot named \"{}\"", Where(), slot);
+  SlotOf(linkedSlot_.get())->SetLinkedItem(&object());
+}
+
+void MathPuzzleItem::InitLinkSlot() {
+  linkedSlot_ = nullptr;
+  prevLinkSlot_ = nullptr;
+}
+
+bool MathPuzzleItem::IsHeldDown() const { return IsHardGame() && isFixed; }
+
+void MathPuzzleItem::Lifted() {
+  if (isDontClone || !linkedSlot_ || copyObj_) return;
+  copyObj_ = PlaceTile(object(), linkedSlot_->transform().position());
+  ItemOf(copyObj_.get())->SetLinkedSlot(linkedSlot_.get());
+  placeholder_ = copyObj_;
+}
+
+void MathPuzzleItem::Carried() {
+  if (linkedSlot_) prevLinkSlot_ = linkedSlot_;
+}
+
+void MathPuzzleItem::Dropped(const Objects& hits) {
+  for (const Ref<Object>& hit : hits) {
+    if (!hit) continue;
+    if (MathPuzzleSlot* slot = SlotOf(hit.get())) {
+      if (!isDontClone && copyObj_) {
+        if (MathPuzzleSlot* own = SlotOf(ItemOf(copyObj_.get())->GetLinkedSlot().get())) {
+          own->SetLinkedItem(copyObj_.get());
+        }
+      }
+      if (!slot->GetIsFilled() && !slot->GetLinkedItem()) {
+        linkedSlot_ = hit;
+        if (prevLinkSlot_) ChangeSlotLinkItem();
+        slot->SetLinkedItem(&object());
+        break;
+      }
+    } else if (hit->name().find(kTileMark) != std::string::npos) {
+      Displace(*hit, hits);
+    }
+  }
+  GoTo(linkedSlot_.get());
+  if (!isDontClone && copyObj_) {
+    if (copyObj_ == placeholder_) placeholder_ = nullptr;
+    copyObj_->SetActive(false);
+    copyObj_->Destroy();
+    copyObj_ = nullptr;
+  }
+  SettleCopy();
+}
+
+// The tile under the drop goes home to the field, and the dropped one takes its slot.
+void MathPuzzleItem::Displace(Object& hit, const Objects& hits) {
+  copyObj_ = &hit;
+  for (const Ref<Object>& other : hits) {
+    if (MathPuzzleSlot* slot = SlotOf(other.get())) {
+      slot->SetLinkedItem(&object());
+      linkedSlot_ = other;
+    }
+  }
+  const std::string name = TemplateName(hit.name());
+  for (const Ref<Object>& field : body->fields) {
+    if (!field || field->name() != name) continue;
+    hit.transform().SetPosition(field->transform().position());
+    if (MathPuzzleItem* pushed = ItemOf(&hit)) pushed->InitLinkSlot();
+  }
+  copyObj_ = nullptr;
+  ChangeSlotLinkItem();
+}
+
+// What the drop leaves standing on a slot is what the slot holds, so that a board that looks full
+// is judged: a tile back on its slot is linked to it again, and the placeholder that a displacing
+// drop leaves behind becomes the tile of the slot it stands in, unless the tile came back onto it.
+void MathPuzzleItem::SettleCopy() {
+  if (const Ref<Object> copy = std::exchange(placeholder_, nullptr)) {
+    MathPuzzleSlot* slot = SlotOf(ItemOf(copy.get())->GetLinkedSlot().get());
+    if (slot && !slot->GetLinkedItem()) {
+      slot->SetLinkedItem(copy.get());
+    } else if (slot && slot->GetLinkedItem().get() == &object()) {
+      copy->SetActive(false);
+      copy->Destroy();
+    }
+  }
+  MathPuzzleSlot* own = SlotOf(linkedSlot_.get());
+  if (own && own->GetLinkedItem().get() != &object()) own->SetLinkedItem(&object());
+}
+
+void MathPuzzleItem::ChangeSlotLinkItem() {
+  if (prevLinkSlot_ && prevLinkSlot_ != linkedSlot_) {
+    SlotOf(prevLinkSlot_.get())->Empty();
+    prevLinkSlot_ = nullptr;
+    if (!isDontClone) body->CheckClear();
+  } else if (prevLinkSlot_ && prevLinkSlot_ == linkedSlot_) {
+    GoTo(linkedSlot_.get());
+  }
+  int count = 0;
+  for (const Ref<Object>& slot : body->slots) {
+    const MathPuzzleSlot* each = SlotOf(slot.get());
+    if (!each || !each->GetIsFilled()) continue;
+    DebugLog("Filled : {}", ++count);
+    if (count >= 3) body->CheckClear();
+  }
+}
+
+Routine MathPuzzleItem::RunChangeSlot(Ref<Object> go_slot) {
+  linkedSlot_ = go_slot;
+  ChangeSlotLinkItem();
+  co_await EndOfFrame();
+  if (MathPuzzleSlot* slot = SlotOf(go_slot.get())) slot->SetLinkedItem(&object());
+  linkedSlot_ = go_slot;
+}
+
+Routine MathPuzzleItem::DelayRefresh() {
+  co_await EndOfFrame();
+  body->TestPrint();
+}
+
+}  // namespace ww
