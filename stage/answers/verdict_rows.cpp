@@ -110,6 +110,8 @@ constexpr Row kCustomFails[] = {
     {72, {}, FailAsReported().After(2)},
     {83, {}, FailAsReported().After(1.2f)},
     {105, {}, FailAsReported()},
+    {{18, 10018}, {"SoDifficult"}, FailAsReported()},
+    {{34, 10034}, {"CanNotCopy"}, FailAsReported()},
     {1005, {"NotUseKey"}, FailAsReported().After(0.5f)},
     {1005, {"NotSuperHero"}, FailAsReported()},
 };
