@@ -176,9 +176,10 @@ void MathPuzzleItem::Describe(Type<MathPuzzleItem>& type) {
 }
 
 void MathPuzzleItem::SetLinkedSlot(const std::string& slot) {
-  linkedSlot_ = body->GetSlot(slot);
-  if (!linkedSlot_) return LogError("{}: the puzzle has no slot named \"{}\"", Where(), slot);
-  SlotOf(linkedSlot_.get())->SetLinkedItem(&object());
+  const Ref<Object> found = body->GetSlot(slot);
+  if (!found) return LogError("{}: the puzzle has no slot named \"{}\"", Where(), slot);
+  linkedSlot_ = found;
+  SlotOf(found.get())->SetLinkedItem(&object());
 }
 
 void MathPuzzleItem::InitLinkSlot() {
@@ -188,7 +189,9 @@ void MathPuzzleItem::InitLinkSlot() {
 
 bool MathPuzzleItem::IsHeldDown() const { return IsHardGame() && isFixed; }
 
-void MathPuzzleItem::Lifted() {
+// The placeholder comes when the tile is carried off, not at the press, so that a tap leaves no
+// second tile hidden under the first.
+void MathPuzzleItem::CarryStarted() {
   if (isDontClone || !linkedSlot_ || copyObj_) return;
   copyObj_ = PlaceTile(object(), linkedSlot_->transform().position());
   ItemOf(copyObj_.get())->SetLinkedSlot(linkedSlot_.get());

@@ -79,7 +79,7 @@ class MathPuzzleItem final : public NumberTile {
 
  protected:
   bool IsHeldDown() const override;
-  void Lifted() override;
+  void CarryStarted() override;
   void Carried() override;
   void Dropped(const Objects& hits) override;
 

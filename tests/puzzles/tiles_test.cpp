@@ -1,0 +1,162 @@
+// The number-tile puzzles of games 18, 10018, 34 and 10034, played through their own stages.
+#include <gmock/gmock.h>
+
+#include <random>
+
+#include "engine/core/world.h"
+#include "engine/ui/label.h"
+#include "minigames/puzzle/tiles/operator_tiles.h"
+#include "minigames/puzzle/tiles/sum_tiles.h"
+#include "stage/game_scene_manager.h"
+#include "tools/playtest/verbs/verbs.h"
+
+namespace ww {
+namespace {
+
+using testing::HasSubstr;
+
+class Tiles : public testing::Test {
+ protected:
+  void Do(std::initializer_list<std::string_view> lines) {
+    for (const std::string_view line : lines) playtest::Perform(player, line);
+  }
+  void Do(const std::string& line) { playtest::Perform(player, line); }
+
+  static std::string Outcome() {
+    const auto game = CurrentGame();
+    if (game->ending() == Ending::None) return "";
+    return game->ending() == Ending::Clear ? "clear" : "fail " + game->failID();
+  }
+
+  playtest::Player player{{.seed = 1}, "tiles"};
+};
+
+// What a slot shows against what it holds: the tiles that stand on it, and whether its own tile is
+// among them.
+template <class Item, class Slot>
+std::string Mismatch(const Object& root, const Objects& slots) {
+  const auto tiles = root.GetComponentsInChildren<Item>();
+  int shown = 0;
+  for (const Ref<Object>& slot : slots) {
+    const Vec2 place = slot->transform().position();
+    int standing = 0;
+    for (const auto& tile : tiles) {
+      if (glm::distance(tile->transform().position(), place) < 1) ++standing;
+    }
+    const Ref<Object> held = slot->GetComponent<Slot>()->GetLinkedItem();
+    const bool isHeldThere =
+        held && held->IsActive() && glm::distance(held->transform().position(), place) < 1;
+    if (standing != (isHeldThere ? 1 : 0)) {
+      return fmt::format("{}: {} tiles stand on it, and its own {} there", slot->name(), standing,
+                         isHeldThere ? "is" : "is not");
+    }
+    shown += standing;
+  }
+  if (shown == static_cast<int>(slots.size()))
+    return "every slot shows a tile, and nothing was judged";
+  return "";
+}
+
+TEST_F(Tiles, OperatorsAreReadTimesBeforePlus) {
+  struct Case {
+    bool first, second;
+    int value;  // Of 2, 3 and 4.
+  };
+  for (const Case& c : {Case{false, false, 9}, Case{false, true, 14}, Case{true, false, 10},
+                        Case{true, true, 24}}) {
+    SCOPED_TRACE(fmt::format("{} {}", c.first ? "times" : "plus", c.second ? "times" : "plus"));
+    Do("game 34");
+    Find("Game34")->GetComponent<MathPuzzleBody2>()->targetNumber = c.value;
+    if (c.first) Do("tap Knob1");
+    if (c.second) Do("tap Knob2");
+    Do({"drag Tile2 to Slot1", "drag Tile3 to Slot2", "drag Tile4 to Slot3", "expect clear"});
+  }
+}
+
+// A knob is read as it stands when the board fills, and comes to rest exactly on its sign.
+TEST_F(Tiles, AKnobSettlesOnTheAngleOfItsSign) {
+  Do({"game 34", "tap Knob1", "wait 0.5"});
+  const Ref<Object> knob = Find("Knob1");
+  EXPECT_TRUE(knob->GetComponent<MathPuzzleSignItem2>()->IsMultiple());
+  EXPECT_EQ(knob->transform().turn(), 45);
+  Do({"tap Knob1", "tap Knob1", "tap Knob1", "wait 0.5"});
+  EXPECT_FALSE(knob->GetComponent<MathPuzzleSignItem2>()->IsMultiple());
+  EXPECT_EQ(knob->transform().turn(), 0);
+}
+
+// A tile reads as a number only when its whole text is one; any other keeps the board unjudged
+// until a tile that does read replaces it.
+TEST_F(Tiles, ATileWithoutANumberKeepsTheBoardFromBeingJudged) {
+  for (const char* text : {"", "2a", " 2", "two"}) {
+    SCOPED_TRACE(fmt::format("\"{}\"", text));
+    Do("game 18");
+    Find("Circle2(Clone)")->Child("Number")->GetComponent<Label>()->text = text;
+    Do({"drag Circle9 to Slot1", "drag Circle7 to Slot2", "drag Circle2 to Slot3",
+        "expect playing"});
+    Do({"drag Circle5 to Slot3", "expect fail SoDifficult"});
+  }
+}
+
+TEST_F(Tiles, ANameThatNoSlotHasIsLoggedAndMovesNothing) {
+  Do("game 10018");
+  const Ref<Object> sticky = Find("Sticky");
+  sticky->Send("SetLinkedSlot", std::string("Slot9"));
+  try {
+    player.Step();
+    ADD_FAILURE() << "nothing was logged";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("Slot9"));
+  }
+  EXPECT_EQ(sticky->GetComponent<MathPuzzleItem>()->GetLinkedSlot(), Find("Slot2"));
+  EXPECT_EQ(Find("Slot2")->GetComponent<MathPuzzleSlot>()->GetLinkedItem(), sticky);
+}
+
+// Random drags of whatever stands anywhere onto slots, their rims, other tiles and the floor:
+// after every drop each slot holds exactly the tile that stands on it, and a board that shows
+// three tiles has been judged.
+TEST_F(Tiles, WhateverIsDroppedWhereASlotShowsATileItHoldsIt) {
+  for (const int game : {18, 34, 10034}) {
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+      SCOPED_TRACE(fmt::format("game {}, seed {}", game, seed));
+      std::mt19937 draw(seed);
+      const auto any = [&draw](size_t count) {
+        return std::uniform_int_distribution<size_t>(0, count - 1)(draw);
+      };
+      Do(fmt::format("game {}", game));
+      const Ref<Object> root = Find(fmt::format("Game{}", game));
+      const Objects slots = {Find("Slot1"), Find("Slot2"), Find("Slot3")};
+      for (int move = 0; move < 14 && Outcome().empty(); ++move) {
+        std::vector<Vec2> from, to{{720, 700}};
+        for (const Ref<Object>& slot : slots) {
+          to.push_back(slot->transform().position());
+          to.push_back(slot->transform().position() + Vec2(98, 0));
+        }
+        const auto place = [&](const Component& tile) {
+          from.push_back(tile.transform().position());
+          to.push_back(tile.transform().position());
+        };
+        if (game == 18) {
+          for (const auto& tile : root->GetComponentsInChildren<MathPuzzleItem>()) place(*tile);
+        } else {
+          for (const auto& tile : root->GetComponentsInChildren<MathPuzzleItem2>()) place(*tile);
+        }
+        const Vec2 start = from[any(from.size())];
+        const Vec2 end = to[any(to.size())];
+        if (game == 10034 && any(4) == 0) {
+          Do(fmt::format("tap {},{}", start.x, start.y));
+        } else {
+          Do(fmt::format("drag {},{} to {},{}", start.x, start.y, end.x, end.y));
+        }
+        Do("wait 0.1");
+        if (!Outcome().empty()) break;
+        const std::string problem = game == 18
+                                        ? Mismatch<MathPuzzleItem, MathPuzzleSlot>(*root, slots)
+                                        : Mismatch<MathPuzzleItem2, MathPuzzleSlot2>(*root, slots);
+        ASSERT_EQ(problem, "") << "after move " << move;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ww
