@@ -197,7 +197,6 @@ void CustomH54Stage::Describe(Type<CustomH54Stage>& type) {
 }
 
 void CustomH54Stage::OnStart() {
-  isHole.resize(road.size(), false);
   decideNumber = Random::Int(0, 2);
   CreateRandomHole();
   CheckTouchCount();
@@ -216,6 +215,8 @@ void CustomH54Stage::CreateHoleRoute02() { CreateHoleOn(clearRoute02, createHole
 
 void CustomH54Stage::CreateHoleOn(const std::vector<Ref<Object>>& route, int& drawn) {
   if (route.empty()) return LogError("{}: a winning road without tiles", Where());
+  // The flags follow the tiles, also when a set-up is asked for by name before the start.
+  isHole.resize(road.size(), false);
   drawn = Random::Int(0, static_cast<int>(route.size()));
   if (route[drawn]) PlaceHole(*route[drawn]);
   getHoleCount = 1;
