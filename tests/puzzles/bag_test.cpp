@@ -12,6 +12,7 @@ namespace ww {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 using Cells = std::vector<glm::ivec2>;
 
 constexpr int kBag = 77, kHardBag = 10077;
@@ -62,8 +63,13 @@ const char* const kRoom = R"(
         pivot: top-left
         active: false
         children:
-          - {name: Cell, area: true, size: 100, anchor: top-left, active: false,
-             components: [HoldInvenCellSetter]}
+          - name: Cell
+            area: true
+            size: 100
+            anchor: top-left
+            active: false
+            components: [HoldInvenCellSetter: {fitMark: Fit, blockMark: Block}]
+            children: [{name: Fit, active: false}, {name: Block, active: false}]
       # Packed items stand under a parent of their own, which lies higher than the floor.
       - name: Packed
         at: [0, 200]
@@ -221,6 +227,41 @@ TEST_F(Bag, PacksAnItemOnlyWhereItsWholeFootprintIsInsideAndFree) {
     }
     EXPECT_FALSE(At("Grid")->IsActive());
   }
+}
+
+TEST_F(Bag, LightsTheCellsWhereTheHeldItemWouldLand) {
+  Open(kBag);
+  DropOn("Lamp", 1, 1);
+  const auto lit = [this] {
+    std::vector<std::string> marks;
+    for (int y = 0; y < 3; ++y) {
+      for (int x = 0; x < 4; ++x) {
+        const Object& cell = bag().CellAt(x, y)->object();
+        if (cell.Child("Fit")->IsActive()) marks.push_back(fmt::format("fit {},{}", x, y));
+        if (cell.Child("Block")->IsActive()) marks.push_back(fmt::format("block {},{}", x, y));
+      }
+    }
+    return marks;
+  };
+  Press(BaseOf("Sofa"));
+  MoveTo(CellCentre(2, 2) + Vec2(20, 20));
+  Step(2);
+  EXPECT_THAT(lit(), ElementsAre("fit 2,2", "fit 3,2"));
+  MoveTo(CellCentre(0, 1));
+  Step(2);
+  EXPECT_THAT(lit(), ElementsAre("block 0,1", "block 1,1")) << "the lamp is in the way";
+  MoveTo(CellCentre(3, 0));
+  Step(2);
+  EXPECT_THAT(lit(), ElementsAre("block 3,0")) << "the rest falls outside";
+  MoveTo({400, 300});
+  Step(2);
+  EXPECT_THAT(lit(), IsEmpty());
+  MoveTo(CellCentre(0, 0));
+  Step(2);
+  Release();
+  Step();
+  EXPECT_THAT(lit(), IsEmpty());
+  EXPECT_TRUE(item("Sofa").IsLinked());
 }
 
 TEST_F(Bag, TakingAPackedItemOutFreesItsCellsForAnother) {

@@ -81,12 +81,37 @@ HoldInvenCellSetter* HoldInvenSetter::CellAt(int x, int y) const {
   return invens_[x][y].get();
 }
 
-bool HoldInvenSetter::TrySetInven(HoldInvenItemSetter& item, int base_x, int base_y) {
+std::vector<glm::ivec2> HoldInvenSetter::Footprint(const HoldInvenItemSetter& item, int base_x,
+                                                   int base_y) const {
+  std::vector<glm::ivec2> cells;
   const auto cores =
       item.coreBox->GetComponentsInChildren<HoldInvenCoreSetter>(Search::IncludeInactive);
+  for (const auto& core : cores) cells.emplace_back(base_x + core->offsetX, base_y + core->offsetY);
+  return cells;
+}
+
+void HoldInvenSetter::MarkLanding(const HoldInvenItemSetter& item,
+                                  const HoldInvenCellSetter* base) {
+  for (const auto& column : invens_) {
+    for (const auto& cell : column) {
+      if (cell) cell->Mark(false, false);
+    }
+  }
+  if (!base) return;
+  const std::vector<glm::ivec2> cells = Footprint(item, base->idxX, base->idxY);
+  const bool isFit = std::ranges::all_of(cells, [this](glm::ivec2 at) {
+    const HoldInvenCellSetter* cell = CellAt(at.x, at.y);
+    return cell && !cell->IsLinked();
+  });
+  for (const glm::ivec2 at : cells) {
+    if (HoldInvenCellSetter* cell = CellAt(at.x, at.y)) cell->Mark(isFit, !isFit);
+  }
+}
+
+bool HoldInvenSetter::TrySetInven(HoldInvenItemSetter& item, int base_x, int base_y) {
   std::vector<HoldInvenCellSetter*> targets;
-  for (const auto& core : cores) {
-    HoldInvenCellSetter* cell = CellAt(base_x + core->GetOffsetX(), base_y + core->GetOffsetY());
+  for (const glm::ivec2 at : Footprint(item, base_x, base_y)) {
+    HoldInvenCellSetter* cell = CellAt(at.x, at.y);
     if (!cell || cell->IsLinked()) {
       if (IsHardBag()) item.object().SetParent(items.get());
       return false;
@@ -190,12 +215,19 @@ void HoldInvenCellSetter::Describe(Type<HoldInvenCellSetter>& type) {
   type.Field("body", &Self::body);
   type.Field("idxX", &Self::idxX);
   type.Field("idxY", &Self::idxY);
+  type.Field("fitMark", &Self::fitMark);
+  type.Field("blockMark", &Self::blockMark);
 }
 
 void HoldInvenCellSetter::Init(HoldInvenSetter& setter, int x_idx, int y_idx) {
   body = &setter;
   idxX = x_idx;
   idxY = y_idx;
+}
+
+void HoldInvenCellSetter::Mark(bool isFit, bool isBlocked) {
+  if (fitMark) fitMark->SetActive(isFit);
+  if (blockMark) blockMark->SetActive(isBlocked);
 }
 
 void HoldInvenCellSetter::Hit(HoldInvenItemSetter& item) {
@@ -257,11 +289,13 @@ void HoldInvenItemSetter::OnPress(const PointerEvent& event) {
 void HoldInvenItemSetter::OnDrag(const PointerEvent& event) {
   if (CurrentGame()->IsScreenBlocked()) return;
   transform().SetPosition(HeldAt(event.position));
+  body->MarkLanding(*this, CellUnderBase());
 }
 
 void HoldInvenItemSetter::OnRelease(const PointerEvent& event) {
   isClicked_ = false;
   coreBox->SetActive(false);
+  body->MarkLanding(*this, nullptr);
   if (CurrentGame()->IsScreenBlocked()) return body->SetActiveRoot(false);
   if (isReturnPosition) {
     StartRoutine(DelayRetunrPos());
@@ -295,18 +329,21 @@ void HoldInvenItemSetter::OnEndDrag(const PointerEvent&) {
   Drop();
 }
 
+HoldInvenCellSetter* HoldInvenItemSetter::CellUnderBase() const {
+  for (const Ref<Object>& hit :
+       ObjPickController::ShotRaycast_All(baseCore->transform().position())) {
+    if (!hit || hit->name() == object().name()) continue;
+    if (const auto cell = hit->GetComponent<HoldInvenCellSetter>()) return cell.get();
+  }
+  return nullptr;
+}
+
 // What lies under the base core counts, not the finger: the footprint is what the player lines up.
 void HoldInvenItemSetter::Drop() {
-  const Objects hits = ObjPickController::ShotRaycast_All(baseCore->transform().position());
-  for (const Ref<Object>& hit : hits) {
-    if (!hit || hit->name() == object().name()) continue;
-    if (const auto cell = hit->GetComponent<HoldInvenCellSetter>()) {
-      cell->Hit(*this);
-      return;
-    }
-  }
+  if (HoldInvenCellSetter* cell = CellUnderBase()) return cell->Hit(*this);
   if (!GetComponent<MatchAction>()) return;
-  for (const Ref<Object>& hit : hits) {
+  for (const Ref<Object>& hit :
+       ObjPickController::ShotRaycast_All(baseCore->transform().position())) {
     const auto target = hit ? hit->GetComponent<MatchAction>() : nullptr;
     if (!target || !target->IsEnabled()) continue;
     if (!target->IsMatchBreak()) {

@@ -43,9 +43,13 @@ class HoldInvenSetter final : public Component {
   Ref<Object> GetItems() const { return items; }
   // None outside the grid.
   HoldInvenCellSetter* CellAt(int x, int y) const;
+  // Lights the cells that the item would cover from that base cell, as free or refused; with no
+  // base cell, none.
+  void MarkLanding(const HoldInvenItemSetter& item, const HoldInvenCellSetter* base);
 
  private:
   Routine DelayCheck();
+  std::vector<glm::ivec2> Footprint(const HoldInvenItemSetter& item, int base_x, int base_y) const;
   bool IsAnyLinked() const;
   void SetCarrierUsable(bool isUsable);
   void Clear();
@@ -63,6 +67,8 @@ class HoldInvenCellSetter final : public Component {
   Ref<HoldInvenSetter> body;
   int idxX = 0, idxY = 0;
   Ref<Object> linkedItem;  // The item that covers it.
+  Ref<Object> fitMark;     // Shown while a held item would land here.
+  Ref<Object> blockMark;   // Shown while a held item would land here but cannot.
 
   static void Describe(Type<HoldInvenCellSetter>& type);
 
@@ -70,6 +76,7 @@ class HoldInvenCellSetter final : public Component {
   void Hit(HoldInvenItemSetter& item);
   void SetLinkedItem(Object* item) { linkedItem = item; }
   bool IsLinked() const { return linkedItem != nullptr; }
+  void Mark(bool isFit, bool isBlocked);
 };
 
 // One square of an item's footprint, as columns and rows from the base core.
@@ -114,6 +121,8 @@ class HoldInvenItemSetter final : public Component, public PressHandler, public 
  private:
   Routine DelayRetunrPos();
   void Drop();
+  // The cell under the base core, if any.
+  HoldInvenCellSetter* CellUnderBase() const;
   Vec2 HeldAt(Vec2 pointer) const { return isPickCenter ? pointer : pointer + offsetPos_; }
   Vec2 Gap() const;
 
