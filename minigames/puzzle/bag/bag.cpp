@@ -160,6 +160,11 @@ void HoldInvenSetter::SetCarrierUsable(bool isUsable) {
 
 void HoldInvenSetter::SetActiveRoot(bool isOn) { root->SetActive(isOn); }
 
+void HoldInvenSetter::TakenOut(const HoldInvenItemSetter& item) {
+  if (&item == catItem.get() && catImg) catImg->SetActive(false);
+  if (&item == catItem_2nd.get() && catImg_2nd) catImg_2nd->SetActive(false);
+}
+
 void HoldInvenSetter::ClearCheck() { StartRoutine(DelayCheck()); }
 
 Routine HoldInvenSetter::DelayCheck() {
@@ -283,6 +288,7 @@ void HoldInvenItemSetter::OnPress(const PointerEvent& event) {
   for (const glm::ivec2 cell : std::exchange(linkedInvens_, {})) {
     body->TryReleaseInven(cell.x, cell.y);
   }
+  body->TakenOut(*this);
   PlayTouchSound();
 }
 

@@ -40,6 +40,8 @@ class HoldInvenSetter final : public Component {
   void CheckCatLink();
   void CheckItems();
   void SetActiveRoot(bool isOn);
+  // A cat that came out of the bag is shown until it is picked up again.
+  void TakenOut(const HoldInvenItemSetter& item);
   Ref<Object> GetItems() const { return items; }
   // None outside the grid.
   HoldInvenCellSetter* CellAt(int x, int y) const;
