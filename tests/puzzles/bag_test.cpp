@@ -325,14 +325,15 @@ TEST_F(Bag, TheCoverOpensOnlyOnceForTwoCats) {
   Step(2);
   EXPECT_TRUE(bag().alreadyClose);
   EXPECT_THAT(OnAmong({"Opened", "Peek", "Peek2"}), ElementsAre("Opened", "Peek"));
-  // The stage shuts the cover and the first cat leaves; the second then shows without opening it.
+  // The stage shuts the cover; the first cat, picked up, is no longer shown peeking, and the
+  // second then shows without the cover opening again.
   At("Cover")->GetComponent<Animator>()->Play("Shut");
   DropAt("Kitty", {400, 300});
+  EXPECT_FALSE(At("Peek")->IsActive());
   DropOn("Kitty2", 3, 2);
   At("Bag")->Send("ClearCheck");
   Step(2);
-  EXPECT_THAT(OnAmong({"Opened", "Peek", "Peek2"}), ElementsAre("Peek", "Peek2"));
-  EXPECT_FALSE(item("Kitty").IsLinked());
+  EXPECT_THAT(OnAmong({"Opened", "Peek", "Peek2"}), ElementsAre("Peek2"));
   EXPECT_EQ(Judged(), "");
 }
 
