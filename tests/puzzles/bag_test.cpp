@@ -210,10 +210,10 @@ TEST_F(Bag, PacksAnItemOnlyWhereItsWholeFootprintIsInsideAndFree) {
     SCOPED_TRACE(testing::Message() << test.base.x << ", " << test.base.y);
     Open(kBag);
     DropOn("Lamp", 1, 1);
-    ASSERT_THAT(item("Lamp").LinkedInvens(), ElementsAre(glm::ivec2(1, 1)));
+    ASSERT_THAT(item("Lamp").linkedInvens, ElementsAre(glm::ivec2(1, 1)));
     const Vec2 home = At("Sofa")->transform().position();
     DropOn("Sofa", test.base.x, test.base.y);
-    EXPECT_EQ(item("Sofa").LinkedInvens(), test.covered);
+    EXPECT_EQ(item("Sofa").linkedInvens, test.covered);
     for (const glm::ivec2 cell : test.covered) {
       EXPECT_EQ(bag().CellAt(cell.x, cell.y)->linkedItem, At("Sofa"));
     }
@@ -272,7 +272,7 @@ TEST_F(Bag, TakingAPackedItemOutFreesItsCellsForAnother) {
   EXPECT_FALSE(bag().CellAt(0, 0)->IsLinked());
   EXPECT_FALSE(bag().CellAt(1, 0)->IsLinked());
   DropOn("Lamp", 1, 0);
-  EXPECT_THAT(item("Lamp").LinkedInvens(), ElementsAre(glm::ivec2(1, 0)));
+  EXPECT_THAT(item("Lamp").linkedInvens, ElementsAre(glm::ivec2(1, 0)));
 }
 
 TEST_F(Bag, TheCarrierCanBeMovedOnlyWhileTheBagIsEmpty) {

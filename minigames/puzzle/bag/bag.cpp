@@ -262,30 +262,30 @@ Vec2 HoldInvenItemSetter::Gap() const {
 
 void HoldInvenItemSetter::OnStart() {
   if (IsHardBag()) {
-    startPos_ = transform().anchoredPosition;
+    startPos = transform().anchoredPosition;
   } else {
-    startPos_ = transform().position();
-    gapPos_ = Gap();
+    startPos = transform().position();
+    gapPos = Gap();
   }
-  offsetPos_ = Vec2(0);
+  offsetPos = Vec2(0);
   coreBox->SetActive(false);
 }
 
 void HoldInvenItemSetter::OnPress(const PointerEvent& event) {
   body->SetActiveRoot(true);
-  isClicked_ = false;
+  isClicked = false;
   if (CurrentGame()->IsScreenBlocked()) return;
 
-  if (IsHardBag()) gapPos_ = Gap();
+  if (IsHardBag()) gapPos = Gap();
   if (isPickCenter) {
     transform().SetPosition(event.position);
   } else {
-    offsetPos_ = transform().position() - event.position;
+    offsetPos = transform().position() - event.position;
   }
   BringToFront(object());
-  isClicked_ = true;
+  isClicked = true;
   coreBox->SetActive(true);
-  for (const glm::ivec2 cell : std::exchange(linkedInvens_, {})) {
+  for (const glm::ivec2 cell : std::exchange(linkedInvens, {})) {
     body->TryReleaseInven(cell.x, cell.y);
   }
   body->TakenOut(*this);
@@ -299,7 +299,7 @@ void HoldInvenItemSetter::OnDrag(const PointerEvent& event) {
 }
 
 void HoldInvenItemSetter::OnRelease(const PointerEvent& event) {
-  isClicked_ = false;
+  isClicked = false;
   coreBox->SetActive(false);
   body->MarkLanding(*this, nullptr);
   if (CurrentGame()->IsScreenBlocked()) return body->SetActiveRoot(false);
@@ -315,17 +315,17 @@ void HoldInvenItemSetter::OnRelease(const PointerEvent& event) {
 Routine HoldInvenItemSetter::DelayRetunrPos() {
   co_await EndOfFrame();
   if (IsLinked()) {
-    transform().SetPosition(invenPos_);
+    transform().SetPosition(invenPos);
     coreBox->SetActive(true);
     if (Global.isDebug) {
-      Log("LinkCheck --- {} {} {}", object().name(), linkedInvens_.size(), IsLinked());
+      Log("LinkCheck --- {} {} {}", object().name(), linkedInvens.size(), IsLinked());
     }
   } else if (IsHardBag()) {
     // Back under the floor's parent first, so that its place there is the one it started at.
     object().SetParent(body->GetItems().get());
-    transform().anchoredPosition = startPos_;
+    transform().anchoredPosition = startPos;
   } else {
-    transform().SetPosition(startPos_);
+    transform().SetPosition(startPos);
   }
   body->SetActiveRoot(false);
 }

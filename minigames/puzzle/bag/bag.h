@@ -102,6 +102,14 @@ class HoldInvenItemSetter final : public Component, public PressHandler, public 
   bool isPickCenter = false;
   bool isReturnPosition = false;
 
+  // Working state.
+  Vec2 startPos{0};   // Home: a world position, or an anchored one in the hard game.
+  Vec2 offsetPos{0};  // From the finger to the item, at the press.
+  Vec2 gapPos{0};     // From the base core to the footprint's box.
+  Vec2 invenPos{0};   // Where it stands once packed.
+  std::vector<glm::ivec2> linkedInvens;  // The cells it covers.
+  bool isClicked = false;
+
   static void Describe(Type<HoldInvenItemSetter>& type);
 
   void OnStart() override;
@@ -110,27 +118,21 @@ class HoldInvenItemSetter final : public Component, public PressHandler, public 
   void OnRelease(const PointerEvent& event) override;
   void OnEndDrag(const PointerEvent& event) override;
 
-  void SetInvenLinked(int x, int y) { linkedInvens_.emplace_back(x, y); }
-  void SetInvenPos(Vec2 pos) { invenPos_ = pos + gapPos_; }
-  bool IsLinked() const { return !linkedInvens_.empty(); }
-  bool IsClicked() const { return isClicked_; }
+  void SetInvenLinked(int x, int y) { linkedInvens.emplace_back(x, y); }
+  void SetInvenPos(Vec2 pos) { invenPos = pos + gapPos; }
+  bool IsLinked() const { return !linkedInvens.empty(); }
+  bool IsClicked() const { return isClicked; }
   Ref<Object> GetCoreBox() const { return coreBox; }
   Ref<Object> GetBaseCore() const { return baseCore; }
   void SetBody(HoldInvenSetter& setter) { body = &setter; }
-  const std::vector<glm::ivec2>& LinkedInvens() const { return linkedInvens_; }
-  Vec2 InvenPos() const { return invenPos_; }
 
  private:
   Routine DelayRetunrPos();
   void Drop();
   // The cell under the base core, if any.
   HoldInvenCellSetter* CellUnderBase() const;
-  Vec2 HeldAt(Vec2 pointer) const { return isPickCenter ? pointer : pointer + offsetPos_; }
+  Vec2 HeldAt(Vec2 pointer) const { return isPickCenter ? pointer : pointer + offsetPos; }
   Vec2 Gap() const;
-
-  Vec2 startPos_{0}, offsetPos_{0}, gapPos_{0}, invenPos_{0};
-  std::vector<glm::ivec2> linkedInvens_;
-  bool isClicked_ = false;
 };
 
 // Relays an animation event of the stage to the bag's verdict.
