@@ -123,6 +123,17 @@ const char* const kRoom = R"(
               - MatchAction: {isMatchBreak: true}
             children:
               - {name: Kitty2Cores, children: [{name: Kitty2Base, components: [HoldInvenCoreSetter]}]}
+          # A footprint left empty by mistake.
+          - name: Scarf
+            at: [1200, 250]
+            box: gold
+            size: 100
+            hits: true
+            components:
+              - HoldInvenItemSetter: {body: Bag, coreBox: ScarfBox, baseCore: ScarfBase,
+                                      isReturnPosition: true}
+            children:
+              - {name: ScarfBox, children: [{name: ScarfBase}]}
       - name: Cover
         start: Shut
         clips:
@@ -285,6 +296,12 @@ TEST_F(Bag, TheCarrierCanBeMovedOnlyWhileTheBagIsEmpty) {
   DropAt("Lamp", {900, 300});
   EXPECT_TRUE(IsCarrierUsable());
 
+  // An item without a footprint covers nothing, and so leaves the carrier free.
+  DropOn("Scarf", 0, 0);
+  EXPECT_FALSE(item("Scarf").IsLinked());
+  EXPECT_FALSE(bag().CellAt(0, 0)->IsLinked());
+  EXPECT_TRUE(IsCarrierUsable());
+
   // The hard game leaves it alone.
   Open(kHardBag);
   DropOn("Sofa", 0, 0);
@@ -356,11 +373,12 @@ TEST_F(Bag, TheHardGameCountsWhatIsLeftOnTheFloor) {
     At("Bag")->Send("CheckItems");
     EXPECT_EQ(Judged(), "fail ");
     Open(kHardBag);
-    for (const char* other : {"Sofa", "Lamp", "Kitty", "Kitty2"}) {
+    for (const char* other : {"Sofa", "Lamp", "Kitty", "Kitty2", "Scarf"}) {
       if (other != std::string_view(name)) At(other)->SetActive(false);
     }
   }
   Open(kHardBag);
+  At("Scarf")->SetActive(false);
   DropOn("Sofa", 0, 0);
   DropOn("Lamp", 2, 0);
   DropOn("Kitty", 3, 0);
