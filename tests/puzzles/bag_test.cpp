@@ -275,6 +275,28 @@ TEST_F(Bag, LightsTheCellsWhereTheHeldItemWouldLand) {
   EXPECT_TRUE(item("Sofa").IsLinked());
 }
 
+TEST_F(Bag, ABlockedScreenOnlyShowsTheGridForAMoment) {
+  Open(kBag);
+  game().ScreenBlock();
+  // The blocker takes the touches, so the item's own handlers are called as the engine would.
+  HoldInvenItemSetter& sofa = item("Sofa");
+  const Vec2 home = At("Sofa")->transform().position();
+  const PointerEvent at{.position = CellCentre(0, 0)};
+  sofa.OnPress({.position = BaseOf("Sofa")});
+  EXPECT_TRUE(At("Grid")->IsActive());
+  EXPECT_FALSE(sofa.IsClicked());
+  sofa.OnDrag(at);
+  sofa.OnRelease(at);
+  EXPECT_FALSE(At("Grid")->IsActive());
+  Step();
+  EXPECT_EQ(At("Sofa")->transform().position(), home) << "it was not carried";
+  // Even with its base core over a shown cell, a blocked drop packs nothing.
+  At("Sofa")->transform().SetPosition(home + CellCentre(0, 0) - BaseOf("Sofa"));
+  At("Grid")->SetActive(true);
+  sofa.OnEndDrag(at);
+  EXPECT_FALSE(sofa.IsLinked());
+}
+
 TEST_F(Bag, TakingAPackedItemOutFreesItsCellsForAnother) {
   Open(kBag);
   DropOn("Sofa", 0, 0);
