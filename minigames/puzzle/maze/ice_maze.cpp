@@ -165,8 +165,8 @@ void IceTileGame::Describe(Type<IceTileGame>& type) {
   type.Check([](Self& self) {
     if (self.tileXSize < 1 || self.tileYSize < 1) throw Error("the grid needs columns and rows");
     if (std::cmp_not_equal(self.tileData.size(), self.tileXSize * self.tileYSize)) {
-      throw Error("tileData has {} digits for {} x {} tiles", self.tileData.size(),
-                  self.tileXSize, self.tileYSize);
+      throw Error("tileData has {} digits for {} x {} tiles", self.tileData.size(), self.tileXSize,
+                  self.tileYSize);
     }
     if (!std::ranges::all_of(self.tileData, [](char c) { return c >= '0' && c <= '4'; })) {
       throw Error("tileData holds only the digits 0 to 4");
@@ -219,7 +219,9 @@ void IceTileGame::BuildGrid() {
   // The copies are drawn after the rest of the stage; the player walks over them.
   const Ref<Object> layer = front->parent();
   for (const Ref<Object>& above : {player, goal, clearObj}) {
-    if (above && layer) above->SetParent(layer.get(), true);
+    if (!above || !layer) continue;
+    above->SetParent(layer.get(), true);
+    above->SetAsLastSibling();
   }
 }
 
@@ -239,11 +241,20 @@ Ref<Object> IceTileGame::FindNextTargetTile(int type, int x, int y) {
   if (tiles.empty()) return nullptr;
   glm::ivec2 next{x, y};
   switch (static_cast<IceTileType>(type)) {
-    case IceTileType::Up: --next.y; break;
-    case IceTileType::Right: ++next.x; break;
-    case IceTileType::Down: ++next.y; break;
-    case IceTileType::Left: --next.x; break;
-    default: return nullptr;
+    case IceTileType::Up:
+      --next.y;
+      break;
+    case IceTileType::Right:
+      ++next.x;
+      break;
+    case IceTileType::Down:
+      ++next.y;
+      break;
+    case IceTileType::Left:
+      --next.x;
+      break;
+    default:
+      return nullptr;
   }
   if (next.x < 0 || next.x >= tileXSize || next.y < 0 || next.y >= tileYSize) return nullptr;
   Ref<Object> tile = tiles[next.x][next.y];
