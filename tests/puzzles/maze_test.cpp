@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "minigames/puzzle/maze/ice_maze.h"
@@ -32,8 +33,9 @@ class MazeTest : public StageFixture {
   }
 
   // A maze of that game on a board of 200-unit cells, the player below it and the goal above.
-  IceTileGame& Make(int gameId, const std::string& data, int columns, int rows, int touches = 9) {
-    const bool isSoil = gameId == kSoil;
+  IceTileGame& Make(int gameId, const std::string& data, int columns, int rows, int touches = 9,
+                    bool isOtherGamesTile = false) {
+    const bool isSoil = (gameId == kSoil) != isOtherGamesTile;
     const std::string item =
         isSoil ? "IceTileGameItem2: {tileImgs: [Sprites/10099/Path, Sprites/10099/Channel], "
                  "soilImgs: [Sprites/10099/Mound, Sprites/10099/Hole, Sprites/10099/Loose], "
@@ -258,6 +260,16 @@ TEST_F(MazeTest, OnlyTheSoilGameHearsShakes) {
   IceTileGame& ice = Make(kIce, "0202", 2, 2);
   ice.OnShake();
   EXPECT_EQ(TileAt(1, 0)->GetComponent<IceTileGameItem>()->GetTileType(), 2);
+}
+
+TEST_F(MazeTest, TilesMadeForTheOtherGameBuildNoGridAndTakeNoTouch) {
+  IceTileGame& ice = Make(kSoil, "0000", 2, 2, 9, true);
+  EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("IceTileGameItem2")));
+  EXPECT_TRUE(ice.tiles.empty());
+  ice.ClickedDown();
+  ice.OnShake();
+  EXPECT_EQ(Spent(), 0);
+  EXPECT_FALSE(ice.isMove);
 }
 
 }  // namespace

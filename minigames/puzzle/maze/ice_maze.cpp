@@ -205,10 +205,20 @@ void IceTileGame::BuildGrid() {
     const int x = i % tileXSize, y = i / tileXSize;
     const Ref<Object> tile = PlaceCopy(*prefItem, Vec2(0));
     tile->transform().SetPosition(CellPosition(x, y));
+    const auto soil = tile->GetComponent<IceTileGameItem2>();
+    const auto ice = tile->GetComponent<IceTileGameItem>();
+    if (isSoil ? !soil : !ice) {
+      // A template made for the other game: no grid, and so no press does anything.
+      LogError("{}: game {} needs tiles with {}", Where(), Global.currentGameID,
+               isSoil ? "IceTileGameItem2" : "IceTileGameItem");
+      tile->Destroy();
+      tiles.clear();
+      return;
+    }
     if (isSoil) {
-      tile->GetComponent<IceTileGameItem2>()->Init(x, y, type);
+      soil->Init(x, y, type);
     } else {
-      tile->GetComponent<IceTileGameItem>()->Init(x, y, type);
+      ice->Init(x, y, type);
     }
     tiles[x][y] = tile;
   }
@@ -272,7 +282,7 @@ void IceTileGame::ClickedRight() { Press(IceTileType::Right); }
 
 void IceTileGame::Press(IceTileType direction) {
   const IceTileType way = IsSoilGame() ? IceTileType::Down : IceTileType::Up;
-  if (!isBuilt_ || isEnded_ || isMove) return;
+  if (tiles.empty() || isEnded_ || isMove) return;
   if (!isFirst && direction != way) return;
   const auto game = CurrentGame();
   PlayTouchSound();
@@ -390,7 +400,7 @@ void IceTileGame::Report(bool isCorrect) {
 }
 
 void IceTileGame::OnShake() {
-  if (!isBuilt_ || isEnded_ || !IsSoilGame()) return;
+  if (tiles.empty() || isEnded_ || !IsSoilGame()) return;
   for (int x = 0; x < tileXSize; ++x) {
     for (int y = 0; y < tileYSize; ++y) {
       const auto centre = tiles[x][y] ? tiles[x][y]->GetComponent<IceTileGameItem2>() : nullptr;
