@@ -62,13 +62,17 @@ void IceTileGameItem::ShowLevel() {
 void IceTileGameItem::OnPress(const PointerEvent&) {
   if (IsBlocked()) return;
   coLongPress.Stop();
-  if (freezeLv > 0) coLongPress = StartRoutine(StartLongPress());
+  if (freezeLv <= 0) return;
+  // The ice shivers under the finger from the first moment, long before a level goes.
+  PlayClip(object(), "tremble");
+  coLongPress = StartRoutine(StartLongPress());
 }
 
 void IceTileGameItem::OnRelease(const PointerEvent&) {
   if (IsBlocked()) return;
   pressedTime = 0;
   coLongPress.Stop();
+  PlayClip(object(), "still");
 }
 
 Routine IceTileGameItem::StartLongPress() {
@@ -84,6 +88,7 @@ Routine IceTileGameItem::StartLongPress() {
     PlayTouchSound();
     if (freezeLv > 0) continue;
     tileType = static_cast<int>(IceTileType::Plain);
+    PlayClip(object(), "still");
     co_return;
   }
 }
