@@ -31,6 +31,8 @@ constexpr RowRule kRules[] = {
     {"GameState", "GameID IN (36, 48, 10048, 10095, 10099) AND NOT UseShake",
      "this game needs `shake`"},
     {"GameState", "GameID IN (4, 10004) AND NOT UsePad", "this game needs a `pad`"},
+    {"GameState", "GameID IN (99, 10099) AND ActionLimit <= 0",
+     "this maze needs `touches`: without a limit its first rest would end it"},
     {"GameWrong_En",
      "GameID IN (51, 64, 10051) AND GameID NOT IN (SELECT GameID FROM GameWrong_En "
      "WHERE instr(Fail, '{0}'))",
