@@ -281,16 +281,21 @@ TEST_F(Arithmetic, ThePusherHoldsTheCatUnderItAndSquashesItOnce) {
   EXPECT_EQ(At("Cat")->transform().size(), Vec2(100, 100));
 }
 
-TEST_F(Arithmetic, BoxCountsThatATypeCannotFillAreRefused) {
+TEST_F(Arithmetic, TemplatesThatCannotBeWonAreRefused) {
   const struct {
     const char* type;
     int boxes;
   } kBad[] = {{"oPnoMdoHinge", 2}, {"oPoHinge", 1}, {"oPoHinge", 5}, {"oCompare", 3}};
-  for (const auto& [type, boxes] : kBad) {
-    EXPECT_THAT([&] { Draw(type, boxes, 16); },
+  for (const auto& bad : kBad) {
+    EXPECT_THAT([&] { Draw(bad.type, bad.boxes, 16); },
                 testing::ThrowsMessage<std::exception>(HasSubstr("answerItems")))
-        << type << " " << boxes;
+        << bad.type << " " << bad.boxes;
   }
+  // A cat that only ever halves its way down never settles if this point is above its pivot.
+  std::string board = Board("oPoMo", "Box0, Box1", 2);
+  board.replace(board.find("at: [0, -100]"), 13, "at: [0, 100]");
+  EXPECT_THAT([&] { Build(board, 16); },
+              testing::ThrowsMessage<std::exception>(HasSubstr("catTrigerPos")));
 }
 
 // Boxes added after the check: the draw ends when nothing is left to draw, and says so.
@@ -312,7 +317,7 @@ TEST_F(Arithmetic, ADrawWithTooFewOrTooManyBoxesEnds) {
   }
 }
 
-TEST_F(Arithmetic, AQuestionOfNoDigitsIsLoggedAndChangesNothing) {
+TEST_F(Arithmetic, TextsThatAreNotDigitsAreLoggedAndChangeNothing) {
   Draw("oCompare", 4, 109);
   const std::string before = At("Question")->GetComponent<Label>()->text;
   const float answer = creator().mathAnswer;
@@ -320,8 +325,14 @@ TEST_F(Arithmetic, AQuestionOfNoDigitsIsLoggedAndChangesNothing) {
     creator().MakeQuestion(digits);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("MakeQuestion"))) << digits;
   }
+  for (const auto& [correct, digits, removed] :
+       {std::tuple{"57", "507", 'x'}, {"", "507", '0'}, {"57", "5-7", '0'}}) {
+    creator().CreateMultipleChoices(correct, digits, removed);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("CreateMultipleChoices"))) << digits;
+  }
   EXPECT_EQ(At("Question")->GetComponent<Label>()->text, before);
   EXPECT_EQ(creator().mathAnswer, answer);
+  EXPECT_EQ(Boxes().size(), 4u);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -62,6 +63,8 @@ void MathProblemCreator::Describe(Type<MathProblemCreator>& type) {
   type.Field("questionBTxt", &Self::questionBTxt);
   type.Field("questionCTxt", &Self::questionCTxt);
   type.Field("key", &Self::key);
+  type.Field("limitTime", &Self::limitTime);
+  type.Field("wrongAnswer", &Self::wrongAnswer);
   type.Message("InitKeyPosition", &Self::InitKeyPosition);
   type.Check(&Self::Check);
 }
@@ -273,6 +276,14 @@ void MathProblemCreator::MakeQuestion(const std::string& digits) {
 
 void MathProblemCreator::CreateMultipleChoices(const std::string& correct,
                                                const std::string& digits, char removed) {
+  const auto isNumber = [](const std::string& text) {
+    return !text.empty() && std::ranges::all_of(text, ::isdigit);
+  };
+  if (!isNumber(correct) || !isNumber(digits) || !std::isdigit(removed)) {
+    LogError("{}: CreateMultipleChoices needs digits, not \"{}\", \"{}\" and '{}'", name(), correct,
+             digits, removed);
+    return;
+  }
   const int boxes = static_cast<int>(answerItems.size());
   const int r = Random::Int(0, boxes);
   const int s = DrawIndex(boxes, [r](int i) { return i == r; });
@@ -313,6 +324,8 @@ void MathProblemItem::Describe(Type<MathProblemItem>& type) {
   type.Field("moveCatImg", &Self::moveCatImg);
   type.Field("correctTargetKey", &Self::correctTargetKey);
   type.Field("wrongTargetKey", &Self::wrongTargetKey);
+  type.Field("isResult", &Self::isResult);
+  type.Field("escapeEft", &Self::escapeEft);
   type.Message("ReportAnswer", &Self::ReportAnswer);
   type.Check([](Self& self) {
     if (self.timeMoverObj && !self.timeMoverObj->GetComponent<ObjectLimitTimeMover>()) {

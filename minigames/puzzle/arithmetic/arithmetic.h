@@ -15,6 +15,7 @@ namespace ww {
 class Image;
 class Label;
 class MathProblemItem;
+class ObjectLimitTimeMover;
 
 // What the question asks, and which box is marked as the one that counts.
 enum class ProblemType { oPoMo, oPnoMdoHinge, oPoHinge, oCompare };
@@ -34,6 +35,9 @@ class MathProblemCreator final : public Component, public KeyHolder {
   float mathAnswer = 0;  // The value of the box that counts.
   float a = 0, b = 0, c = 0;
   std::vector<float> wrong;  // The traps of oPnoMdoHinge.
+  // A template may set these; the game goes without them.
+  Ref<ObjectLimitTimeMover> limitTime;
+  float wrongAnswer = 0;
 
   static void Describe(Type<MathProblemCreator>& type);
 
@@ -79,6 +83,9 @@ class MathProblemItem final : public Component {
   Ref<Image> cat;
   Sprite moveCatImg;
   std::string correctTargetKey, wrongTargetKey;
+  // A template may set these; the box goes without them.
+  bool isResult = false;
+  Ref<Object> escapeEft;
   Ref<MathProblemCreator> target;
   bool isCorrect = false;
   bool isClosed = false;
