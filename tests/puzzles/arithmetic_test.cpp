@@ -244,6 +244,19 @@ TEST_F(Arithmetic, ARightDropStopsThePusherAndSettlesBeforeItCounts) {
   EXPECT_EQ(Outcome(), "");  // The right key's clip clears the stage, not the report.
 }
 
+// Switched off while the cat settles, a box settles it once it is back on.
+TEST_F(Arithmetic, ABoxSwitchedOffAndOnAgainStillSettlesTheCat) {
+  Draw("oPoMo", 2, 16);
+  box(0).ReportAnswer();
+  box(0).object().SetActive(false);
+  RunFor(0.5f);
+  EXPECT_THAT(TakeNotes(), IsEmpty());
+  box(0).object().SetActive(true);
+  RunFor(0.5f);
+  EXPECT_TRUE(box(0).isClosed);
+  EXPECT_EQ(TakeNotes().size(), 1u);
+}
+
 TEST_F(Arithmetic, EveryOtherDropIsWrong) {
   const struct {
     int game;
