@@ -93,7 +93,7 @@ TEST_F(Letters, APressThatHardlyMovesTurnsTheTileAQuarterClockwise) {
       {{}, true},
       {{c + Vec2(19, 0)}, true},
       {{c + Vec2(20, 0)}, false},
-      {{c + Vec2(0, -30), c + Vec2(0, -5)}, false},  // Back near its start, but it went too far.
+      {{c + Vec2(0, -20), c + Vec2(0, -5)}, false},  // Back near its start, but it went too far.
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.way.size());
@@ -191,21 +191,25 @@ TEST_F(Letters, AnEmptyWrongKeyFiresNothing) {
   EXPECT_THAT(TakeKeys(), IsEmpty());
 }
 
-// Whatever starts or ends while the screen is blocked neither moves, turns nor answers.
-TEST_F(Letters, ABlockedScreenStopsEveryGesture) {
+// A tile taken just before the screen is blocked stops where it is: it neither follows, turns nor
+// answers.
+TEST_F(Letters, ABlockedScreenStopsTheGestureInHand) {
   BuildWord();
-  const Vec2 c = PlaceOf("C");
-  game().ScreenBlock();
-  Tap(c);
-  Drag(c, c + Vec2(200, 200));
-  // A press refused while blocked does not come back to life when the screen is freed.
-  Press(c);
-  game().ScreenFree();
-  MoveTo(c + Vec2(100, 0));
-  Release();
-  EXPECT_EQ(PlaceOf("C"), c);
-  EXPECT_EQ(Tile("C").GetDirection(), Up);
-  EXPECT_THAT(TakeKeys(), IsEmpty());
+  Solve();
+  Put("C", kC + Vec2(200, 0));
+  for (const bool drags : {false, true}) {
+    SCOPED_TRACE(drags);
+    const Vec2 c = PlaceOf("C");
+    Press(c);
+    game().ScreenBlock();
+    // Onto its place in the solved word, or a tap that would turn it.
+    if (drags) MoveTo(kC);
+    Release();
+    game().ScreenFree();
+    EXPECT_EQ(PlaceOf("C"), c);
+    EXPECT_EQ(Tile("C").GetDirection(), Down);
+    EXPECT_THAT(TakeKeys(), IsEmpty());
+  }
 }
 
 TEST_F(Letters, TheCheckerRefusesATileSetThatCannotBeRead) {

@@ -146,10 +146,7 @@ void CloseOpenWordItem::OnStart() {
 
 void CloseOpenWordItem::OnPress(const PointerEvent& event) {
   isClicked = false;
-  // A gesture that began while the screen was blocked stays refused to its end, so that its
-  // release neither places the tile by another press's offset nor answers.
-  isHeld_ = !IsScreenBlocked();
-  if (!isHeld_) return;
+  if (IsScreenBlocked()) return;
   clickPos = event.position;
   offsetPos = transform().position() - event.position;
   Follow(event.position);
@@ -159,16 +156,13 @@ void CloseOpenWordItem::OnPress(const PointerEvent& event) {
 }
 
 void CloseOpenWordItem::OnDrag(const PointerEvent& event) {
-  if (!isHeld_ || IsScreenBlocked()) return;
+  if (IsScreenBlocked()) return;
   if (glm::distance(event.position, clickPos) >= CLICK_RANGE) isClicked = false;
   Follow(event.position);
 }
 
 void CloseOpenWordItem::OnRelease(const PointerEvent& event) {
-  if (!std::exchange(isHeld_, false) || IsScreenBlocked()) {
-    isClicked = false;
-    return;
-  }
+  if (IsScreenBlocked()) return;
   Follow(event.position);
   if (isClicked && glm::distance(event.position, clickPos) < CLICK_RANGE) {
     ChangeDirection();

@@ -85,8 +85,7 @@ class CloseOpenWordItem final : public Component, public PressHandler, public Dr
   Vec2 offsetPos{0};  // From the finger to the tile.
   Vec2 clickPos{0};   // Where the finger came down.
   bool isClicked = false;
-  int order = 0;         // Its place in the reading.
-  bool isHeld_ = false;  // The current gesture began while the screen was free.
+  int order = 0;  // Its place in the reading.
 };
 
 }  // namespace ww
