@@ -20,7 +20,7 @@ constexpr Vec2 kO{200, 1000}, kL{400, 1000}, kC{421, 1021};
 class Letters : public StageFixture {
  public:
   void BuildWord(const std::string& directions = "[Down, Vertical, All]",
-                 const std::string& wrongKey = "wrong") {
+                 const std::string& wrongKey = "wrong", const std::string& facing = "Up") {
     Enter(kItemGame);
     Step(3);
     for (const auto& child : game().gameContent->Children()) child->SetActive(false);
@@ -38,7 +38,7 @@ class Letters : public StageFixture {
         - {name: TL, at: [100, 1500]}
         - {name: BR, at: [1300, 500]}
         - {name: C, at: [900, 800], size: 160,
-           components: [CloseOpenWordItem: {wordID: c, wordGame: Game}]}
+           components: [CloseOpenWordItem: {wordID: c, wordGame: Game, direction: {2}}]}
         - {name: L, at: [600, 800], size: 160,
            components: [CloseOpenWordItem: {wordID: l, wordGame: Game}]}
         - {name: O, at: [300, 800], size: 160,
@@ -46,7 +46,7 @@ class Letters : public StageFixture {
         - {name: Right, active: false}
         - {name: Wrong, active: false}
         - {name: Empty, active: false})",
-                         directions, wrongKey),
+                         directions, wrongKey, facing),
                   game().gameContent);
     Step(2);
   }
@@ -109,10 +109,12 @@ TEST_F(Letters, APressThatHardlyMovesTurnsTheTileAQuarterClockwise) {
   }
 }
 
-TEST_F(Letters, FourTurnsComeBackUpright) {
-  BuildWord();
+// From the way that the template sets, which it shows from the start.
+TEST_F(Letters, FourTurnsComeBackToWhereTheyBegan) {
+  BuildWord("[Down, Vertical, All]", "wrong", "Left");
+  EXPECT_NEAR(WrapDegrees(At("C")->transform().turn() + 270), 0, 0.01f);
   const std::pair<CloseOpenWordDirection, float> steps[] = {
-      {Right, -90}, {Down, -180}, {Left, -270}, {Up, 0}};
+      {Up, 0}, {Right, -90}, {Down, -180}, {Left, -270}};
   for (const auto& [direction, degrees] : steps) {
     Tap(PlaceOf("C"));
     EXPECT_EQ(Tile("C").GetDirection(), direction);

@@ -142,6 +142,9 @@ void CloseOpenWordItem::Describe(Type<CloseOpenWordItem>& type) {
 void CloseOpenWordItem::OnStart() {
   startPos = transform().position();
   offsetPos = Vec2(0);
+  // A tile that its template sets facing another way is shown so, or it would be read otherwise
+  // than it looks.
+  ShowDirection();
 }
 
 void CloseOpenWordItem::OnPress(const PointerEvent& event) {
@@ -177,6 +180,10 @@ void CloseOpenWordItem::Follow(Vec2 pointer) { transform().SetPosition(pointer +
 void CloseOpenWordItem::ChangeDirection() {
   direction =
       direction >= Left ? Up : static_cast<CloseOpenWordDirection>(static_cast<int>(direction) + 1);
+  ShowDirection();
+}
+
+void CloseOpenWordItem::ShowDirection() {
   transform().SetTurn(-90.0f * static_cast<float>(direction));
 }
 

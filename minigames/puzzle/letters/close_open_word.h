@@ -80,6 +80,7 @@ class CloseOpenWordItem final : public Component, public PressHandler, public Dr
 
  private:
   void Follow(Vec2 pointer);
+  void ShowDirection();
 
   Vec2 startPos{0};   // Where it stood when it started.
   Vec2 offsetPos{0};  // From the finger to the tile.
