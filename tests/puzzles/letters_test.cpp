@@ -10,7 +10,6 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using enum CloseOpenWordDirection;
-using Notes = std::vector<std::string>;
 
 // "olc" spelt with the c upside down just above the l: o at 200, l at 400, c at 421 and 21 up.
 // The answer area runs from x 100 to 1300 and from y 500 to 1500.
