@@ -87,6 +87,12 @@ GAGS = {
     "Gasp": lambda: noise(0.32, [900, 1400], [0, 0.5, 0.8, 1, 0], 4)
     + noise(0.32, [1900, 2700], [0, 0.5, 0.8, 1, 0], 5) * 0.6
     + voice(0.2, [330, 520], "oa", SWELL, 1.2, 0.8).at(0.12) * 0.5,
+    "Cough": lambda: mix(
+        (noise(0.14, [1300, 800], YELP, 3) + voice(0.12, [300, 220], "ao", YELP, 1.2, 0.9) * 0.7)
+        .at(start)
+        * gain
+        for start, gain in ((0, 1), (0.24, 0.85), (0.45, 0.7))
+    ),
     "Laugh": lambda: mix(
         (
             whoosh(0.06, 1900) * 0.2
