@@ -6,7 +6,7 @@
 #include "engine/templates/templates.h"
 #include "kit/drops/drop_targets.h"
 #include "kit/touch/action_obj.h"
-#include "tests/stage/stage_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace ww {
 namespace {
@@ -145,29 +145,14 @@ const char* const kRoom = R"(
       - {name: Ride, active: false}
 )";
 
-class Bag : public StageFixture {
+class Bag : public KitFixture {
  protected:
   // A fresh stage that holds only the room, judged by the rows of that game.
   void Open(int gameId) {
-    Enter(kItemGame);
-    Step(3);
-    for (const auto& child : game().gameContent->Children()) child->SetActive(false);
-    stage = Spawn(std::string("stretch: true\npivot: bottom-left\nchildren:") + kRoom,
-                  game().gameContent);
-    game().gameID = gameId;
+    Build(kRoom, gameId);
     Global.currentGameID = gameId;
     At("Room")->SetActive(true);
     Step(2);
-  }
-
-  Ref<Object> At(std::string_view name) const { return FindNearest(*stage, name).at(0); }
-  std::vector<std::string> OnAmong(std::vector<std::string> names) const {
-    std::erase_if(names, [this](const std::string& name) { return !At(name)->IsActive(); });
-    return names;
-  }
-  static std::string Outcome() {
-    if (game().ending() == Ending::None) return "";
-    return game().ending() == Ending::Clear ? "clear" : "fail " + game().failID();
   }
 
   HoldInvenSetter& bag() const { return *At("Bag")->GetComponent<HoldInvenSetter>(); }
@@ -189,8 +174,6 @@ class Bag : public StageFixture {
     RunFor(0.7f);
     return Outcome();
   }
-
-  Ref<Object> stage;
 };
 
 TEST_F(Bag, LaysItsCellsFromTheGridsCornerRightwardAndDownward) {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "minigames/puzzle/maze/ice_maze.h"
-#include "tests/stage/stage_fixture.h"
+#include "tests/kit/kit_fixture.h"
 
 namespace ww {
 namespace {
@@ -10,28 +10,8 @@ namespace {
 constexpr int kIce = 99, kSoil = 10099;
 constexpr float kHop = 0.5f;
 
-class MazeTest : public StageFixture {
+class MazeTest : public KitFixture {
  protected:
-  // The game scene with its stage swapped for these objects, answered by that game's rows.
-  void Build(const std::string& children, int rowsOfGame) {
-    Enter(kItemGame);
-    Step(3);
-    for (const auto& child : game().gameContent->Children()) child->SetActive(false);
-    stage_ = Spawn("stretch: true\npivot: bottom-left\nchildren:\n" + children, game().gameContent);
-    game().gameID = rowsOfGame;
-    for (const auto& child : stage_->Children()) game().clearTargets[child->name()] = child;
-    Step(2);
-  }
-  Ref<Object> At(std::string_view name) const { return FindNearest(*stage_, name).at(0); }
-  std::vector<std::string> OnAmong(std::vector<std::string> names) const {
-    std::erase_if(names, [this](const std::string& name) { return !At(name)->IsActive(); });
-    return names;
-  }
-  static std::string Outcome() {
-    if (game().ending() == Ending::None) return "";
-    return game().ending() == Ending::Clear ? "clear" : "fail " + game().failID();
-  }
-
   // A maze of that game on a board of 200-unit cells, the player below it and the goal above.
   IceTileGame& Make(int gameId, const std::string& data, int columns, int rows, int touches = 9,
                     bool isOtherGamesTile = false) {
@@ -93,7 +73,6 @@ class MazeTest : public StageFixture {
   }
 
  private:
-  Ref<Object> stage_;
   std::string name_;
 };
 
