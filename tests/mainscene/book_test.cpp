@@ -6,7 +6,7 @@
 #include "mainscene/book/cat_box.h"
 #include "mainscene/book/cat_box_items.h"
 #include "mainscene/book/cat_info.h"
-#include "mainscene/book/home_cat.h"
+#include "home/cats/home_cat.h"
 #include "mainscene/book/rescue_pop.h"
 #include "stage/rewards.h"
 #include "tests/support/game_fixture.h"
