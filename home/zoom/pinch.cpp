@@ -84,10 +84,11 @@ void PinchableScrollRectSurport::OpenZoomMaxToast() { body->OpenZoomMaxToast(); 
 
 void HomeZoomLimitSetter::Describe(Type<HomeZoomLimitSetter>& type) {
   type.Field("basePos", &HomeZoomLimitSetter::basePos);
-  type.Field("content", &HomeZoomLimitSetter::content).Required();
+  type.Field("content", &HomeZoomLimitSetter::content);
 }
 
 void HomeZoomLimitSetter::OnUpdate() {
+  if (!content) return;
   const float scale = content->transform().scale.x;
   if (scale == posScale_) return;
   posScale_ = scale;
