@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/progress.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
 
@@ -68,6 +69,10 @@ class HomeSceneManager final : public Component {
   // Whether a world position lies in the drawn band, bounds included.
   bool IsInBand(Vec2 position) const;
 
+  // The heart round: when it ends, and the cats of it, in the order they were picked.
+  const std::string& nextDearTime() const { return nextDearTime_; }
+  const std::vector<std::string>& durivAdas() const { return durivAdas_; }
+
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
@@ -80,12 +85,25 @@ class HomeSceneManager final : public Component {
   void PlayGrandma(int index, std::string_view state);
   void SetAlbumMode(bool isOn);
 
+  // The heart rounds, in home/scene/hearts.cpp.
+  void StartDearRound(const std::vector<NewCats>& owned);
+  void OpenDearRound(const std::vector<NewCats>& owned);
+  void PlaceHearts();
+  void WriteDearRows();
+  Routine DearCheckTimer();
+
   bool isInit_ = false;
   bool isAlbumMode_ = false;
   int grandmaIdx_ = -1;  // As many as there are grandmas means none shows.
   RoutineHandle coChanger_;
   Ref<Object> toast_;
+  std::string nextDearTime_;
+  std::vector<std::string> durivAdas_;
+  RoutineHandle coDearCheck_;
 };
+
+// How many hearts a round has for that many owned cats.
+int HeartCount(int ownedCats);
 
 // On the photo frame: its animation ends photo mode.
 class HomeFrameCloser final : public Component {

@@ -84,6 +84,8 @@ void HomeSceneManager::OnStart() { Global.scene = Scene::Home; }
 
 void HomeSceneManager::OnDestroy() {
   coChanger_.Stop();
+  coDearCheck_.Stop();
+  durivAdas_.clear();
   toast_ = nullptr;
   AppManager& app = AppManager::Instance();
   if (app.homeMgr == this) app.homeMgr = nullptr;
@@ -99,6 +101,7 @@ void HomeSceneManager::InitComplete() {
   }
   exterior->SetActive(Global.isNewHome);
   homeShop->SetActive(Global.isNewHome);
+  StartDearRound(owned);
 }
 
 // The exits and the book.
