@@ -6,6 +6,7 @@
 #include "data/sql/database.h"
 #include "engine/animation/animator.h"
 #include "engine/templates/scenes.h"
+#include "engine/ui/graphic.h"
 #include "home/cats/home_cat.h"
 #include "home/home_scene_manager.h"
 #include "home/zoom/pinch.h"
@@ -122,6 +123,32 @@ TEST_F(Home, OneToastAtATimeTakesTheNewTextAndTheExitBlocksTheScreen) {
   RunFor(3);
   EXPECT_EQ(Service<Scenes>().current(), "MainScene");
   EXPECT_FALSE(HomeManager());
+}
+
+// Which grandma shows, by her place in the list, or -1 for none; -2 while one fades.
+int ShownGrandma(const HomeSceneManager& home) {
+  int shown = -1;
+  for (int i = 0; i < static_cast<int>(home.grandmas.size()); ++i) {
+    const float alpha = home.grandmas[i]->GetComponent<CanvasGroup>()->alpha;
+    if (alpha > 0 && alpha < 1) return -2;
+    if (alpha == 1) shown = shown == -1 ? i : -3;
+  }
+  return shown;
+}
+
+TEST_F(Home, GrandmasComeAndGoOneAtATimeFromNoneAtFirst) {
+  Enter();
+  ASSERT_EQ(home->grandmas.size(), 3u);
+  EXPECT_EQ(ShownGrandma(*home), -1);
+  std::vector<int> states = {-1};
+  for (int second = 0; second < 140; ++second) {
+    RunFor(1);
+    const int shown = ShownGrandma(*home);
+    ASSERT_NE(shown, -3) << "two at once";
+    if (shown != -2 && shown != states.back()) states.push_back(shown);
+  }
+  // A pass comes every 6 to 14 s, and each changes what shows.
+  EXPECT_GE(states.size(), 10u);
 }
 
 TEST_F(Home, OwnedCatsIdleAndMeowWhileOthersShowAsleepOnlyInPhotoMode) {
