@@ -32,7 +32,7 @@ TEST(DearExpOf, TakesTheFirstRowAboveTheRoll) {
 
 class Hearts : public GameFixture {
  protected:
-  explicit Hearts(BuildFlags flags = BuildFlags::Full()) : GameFixture(flags) {}
+  explicit Hearts(const BuildFlags& flags = BuildFlags::Full()) : GameFixture(flags) {}
 
   static BoxManager& box() { return BoxManager::Instance(); }
 

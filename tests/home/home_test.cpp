@@ -315,5 +315,27 @@ TEST_F(Home, ZoomHelpersFollowTheScaleAndTheBand) {
   EXPECT_TRUE(piece->IsEnabled());
 }
 
+// The single-target scaler goes the other way: fingers spread make it smaller, down to its limit.
+TEST_F(Home, TheTargetScalerShrinksAsTheFingersSpreadAndStopsAtItsLimit) {
+  Enter();
+  const Ref<Object> target = Spawn(
+      "{size: 400, area: true, components: [HomeZoomAction: {zoomTarget: self, "
+      "minZoomRate: 0.8, maxZoomRate: 1.5}]}",
+      &*home->popupParent);
+  Step();
+  Press({700, 1280}, 0);
+  Press({740, 1280}, 1);
+  for (int i = 1; i <= 40; ++i) {
+    MoveTo({700 - 4.0f * i, 1280}, 0);
+    MoveTo({740 + 4.0f * i, 1280}, 1);
+  }
+  const float spread = target->transform().scale.x;
+  EXPECT_LT(spread, 0.99f);
+  for (int i = 0; i < 400; ++i) MoveTo({540 + (i % 2) * 2.0f, 1280}, 0);
+  EXPECT_NEAR(target->transform().scale.x, 0.8f, 0.01f);
+  Release(1);
+  Release(0);
+}
+
 }  // namespace
 }  // namespace ww
