@@ -4,6 +4,7 @@
 #include "data/box_manager.h"
 #include "data/db_manager.h"
 #include "engine/input/input.h"
+#include "engine/ui/graphic.h"
 
 namespace ww {
 namespace {
@@ -38,6 +39,14 @@ void CatHeartSetter::OnUpdate() {
   if (!base_cat) return;
   const Vec2 size = base_cat->transform().size();
   if (transform().size() != size) transform().SetSize(size);
+  // Over a cat that does not show, outside the drawn band or with nothing to show, the heart
+  // neither shows nor takes a finger.
+  const Ref<Image> cat = base_cat->GetComponent<Image>();
+  const bool isShown = !cat || cat->IsEnabled();
+  if (const Ref<CanvasGroup> group = GetComponent<CanvasGroup>()) {
+    group->alpha = isShown ? 1 : 0;
+    group->takesHits = isShown;
+  }
 }
 
 void CatHeartSetter::OnBeginDrag(const PointerEvent& event) {

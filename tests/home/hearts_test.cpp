@@ -3,6 +3,7 @@
 #include "data/box_manager.h"
 #include "data/save/save_file.h"
 #include "data/sql/database.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/scroll_view.h"
 #include "home/cats/heart.h"
 #include "home/cats/home_cat.h"
@@ -179,6 +180,17 @@ TEST_F(Hearts, AGaugeLetGoEarlyShrinksBackAndTheNextDragStartsFromNothing) {
   Rub("Toast", heart->needDistance - 200, false);
   EXPECT_FALSE(heart->pang->IsActive());
   Release();
+}
+
+TEST_F(Hearts, AHeartOverACatWithNothingToShowIsNotSeenOrTouched) {
+  Own({"Leo"});
+  EditSave("UPDATE NewCats SET Color1 = 0 WHERE CatID = 'Leo'");
+  Enter();
+  const Ref<CatHeartSetter> heart = HeartOver("Leo");
+  ASSERT_TRUE(heart);
+  const Ref<CanvasGroup> group = heart->GetComponent<CanvasGroup>();
+  EXPECT_EQ(group->alpha, 0);
+  EXPECT_FALSE(group->takesHits);
 }
 
 class ShortHearts : public Hearts {
