@@ -5,7 +5,6 @@
 #include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
-#include "mainscene/book/home_cat.h"
 
 namespace ww {
 namespace {
@@ -71,7 +70,8 @@ Routine CatInfoPopItemSetter::DelayLoad() {
   co_await Seconds(itemIdx_ * 0.001f);
   thumbObj_ = Instantiate("Prefabs/Home/" + data_.CatID, &*cat);
   thumbObj_->SetName(data_.CatID);
-  thumbObj_->GetComponent<HomeCatSetter>()->InitThumb(data_);
+  // The figure belongs to the home, above this room, so it is told by name.
+  thumbObj_->Send("InitThumb", data_);
   thumbObj_->GetComponent<Image>()->takesHits = IsLearned();
 }
 

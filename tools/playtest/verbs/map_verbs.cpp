@@ -1,4 +1,5 @@
 // The verb that starts a run on the map.
+#include "app/qw_scene_manager.h"
 #include "data/box_manager.h"
 #include "engine/templates/scenes.h"
 #include "tools/playtest/player/fixture_map.h"
@@ -55,7 +56,38 @@ void Map(Player& player, Words& words) {
   player.Step();
 }
 
-constexpr Verb kVerbs[] = {{.name = "map", .perform = Map, .needsEngine = false}};
+// A fresh save past the prologue, with those cats owned, and the home entered as the map's button
+// enters it.
+void Home(Player& player, Words& words) {
+  player.Quit();
+  const Folders& folders = player.device().folders();
+  std::filesystem::remove_all(folders.data);
+  UseShippedStages(folders);
+  const bool isFull = words.Take("full");
+  const std::string cats = words.Take("cats") ? words.TakeText() : "";
+
+  player.StartEngine();
+  StartUp(Engine::Current(), isFull ? BuildFlags::Full() : BuildFlags::Shipped());
+  BoxManager& box = BoxManager::Instance();
+  box.Transaction([&] {
+    box.AddPrologues(1);
+    for (const NewCats& cat : box.GetNewCats_List()) {
+      if (cats == "all" || std::ranges::count(Split(cats, ','), cat.CatID) > 0) {
+        box.SetNewCats_Home(cat.CatID);
+      }
+    }
+  });
+  Global.scene = Scene::Home;
+  QW_SceneManager::Instance().LoadScene(Scene::Home, false);
+  for (int frames = 0; Service<Scenes>().current() != "HomeScene"; ++frames) {
+    if (frames > 10 * kStepsPerSecond) throw Error("the home does not open");
+    player.Step();
+  }
+  player.Step();
+}
+
+constexpr Verb kVerbs[] = {{.name = "map", .perform = Map, .needsEngine = false},
+                           {.name = "home", .perform = Home, .needsEngine = false}};
 
 }  // namespace
 
