@@ -7,6 +7,7 @@
 #include "stage/game_scene_manager.h"
 #include "tools/playtest/player/fixture_map.h"
 #include "tools/playtest/player/game_entry.h"
+#include "tools/playtest/readers/readers.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww::playtest {
@@ -94,11 +95,20 @@ std::vector<Line> WinningLines(int gameId) {
 
 void Win(Player& player, Words&) {
   PassBriefing(player);
-  for (const Line& line : WinningLines(BuiltGame()->gameID)) {
+  const int gameId = BuiltGame()->gameID;
+  if (const Reader read = ReaderOf(gameId)) {
     try {
-      Perform(player, line.text);
+      read(player);
     } catch (const Error& error) {
-      throw Error("{}: {}: {}", line.where, line.text, error.what());
+      throw Error("the reader of game {}: {}", gameId, error.what());
+    }
+  } else {
+    for (const Line& line : WinningLines(gameId)) {
+      try {
+        Perform(player, line.text);
+      } catch (const Error& error) {
+        throw Error("{}: {}: {}", line.where, line.text, error.what());
+      }
     }
   }
   // A win may end with a finger still holding something; the player lets go before going on.
