@@ -108,8 +108,18 @@ TEST_F(Cards, TheLastTouchFailsOnlyOnceItsCardHasTurnedBack) {
   EXPECT_TRUE(Aces().empty());
 }
 
-TEST_F(Cards, TheAceBehindTheImpsBackWinsGameThirty) {
-  Do({"game 30", "tap 270,1896", "wait 1", "drag SleeveAce to 720,1290", "expect clear"});
+// Pulled out while the card of the last touch still shows, the ace wins: once it leaves his back
+// the board is out of play and reports nothing more.
+TEST_F(Cards, TheAceBehindTheImpsBackWinsGameThirtyEvenOnTheLastTouch) {
+  Do({"game 30"});
+  const int limit = Rest();
+  for (int i = 0; i < limit - 1; ++i) {
+    Tap(i);
+    Do({"wait 1"});
+  }
+  Do({"press SleeveAce", "tap 1170,801 finger 2", "move to 720,1290", "release"});
+  EXPECT_EQ(Rest(), 0);
+  Do({"wait 2", "expect clear"});
 }
 
 // Game 10030: a quiet puff or one of exactly the threshold turns nothing, nor does a loud one while

@@ -196,14 +196,16 @@ void CardReverseGame::PlayHandAni(Object* card) {
 
 void CardReverseGame::CheckGameOver() { Report(false); }
 
+// A board that the stage has switched off is out of play: an outcome of its own, such as the ace
+// found elsewhere, is under way.
 void CardReverseGame::Report(bool isCorrect) {
-  if (isReported_) return;
+  if (isReported_ || !object().IsActiveInTree()) return;
   isReported_ = true;
   if (GameSceneManager* game = CurrentGame()) game->CustomResult(isCorrect);
 }
 
 void CardReverseGame::ReportGameOver(const std::string& textId) {
-  if (isReported_) return;
+  if (isReported_ || !object().IsActiveInTree()) return;
   isReported_ = true;
   if (GameSceneManager* game = CurrentGame()) game->CustomResult_GameOver(textId);
 }

@@ -54,7 +54,7 @@ class CardReverseGame final : public Component {
 
   CardReverseItem* Card(const std::string& face) const;
   CardReverseItem* CardAt(int index) const;
-  // The board reports once; later outcomes of the same try are dropped.
+  // The board reports once, and not while switched off; later outcomes of the same try are dropped.
   void Report(bool isCorrect);
   void ReportGameOver(const std::string& textId);
 
