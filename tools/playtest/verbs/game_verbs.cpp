@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/boot.h"
+#include "app/qw_scene_manager.h"
 #include "data/box_manager.h"
 #include "data/save/save_file.h"
 #include "engine/templates/scenes.h"
@@ -192,6 +193,13 @@ void GivenRescue(Player&, Words& words) {
 
 void GivenCoins(Player&, Words& words) { BoxManager::Instance().AddCoins(words.TakeText()); }
 
+// Leaves for the broadcast through the loading scene, as the home's button does.
+void EnterBroadcast(Player& player, Words&) {
+  Global.scene = Scene::Broadcast;
+  QW_SceneManager::Instance().LoadScene(Scene::Broadcast, false);
+  player.Step();
+}
+
 void GivenAffection(Player&, Words& words) {
   const std::string id = words.TakeText();
   const int level = ParseInt(words.TakeText()).value();
@@ -254,6 +262,7 @@ constexpr Verb kVerbs[] = {
     {.name = "given rescue", .perform = GivenRescue},
     {.name = "given coins", .perform = GivenCoins},
     {.name = "given affection", .perform = GivenAffection},
+    {.name = "enter broadcast", .perform = EnterBroadcast},
     {.name = "expect scene", .perform = ExpectScene},
     {.name = "expect save", .perform = ExpectSave},
     {.name = "seed", .perform = Seed, .needsEngine = false},
