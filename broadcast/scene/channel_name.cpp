@@ -1,4 +1,6 @@
 #include "broadcast/broadcast_scene_manager.h"
+#include "broadcast/popups/channel_name_pops.h"
+#include "data/box_manager.h"
 
 namespace ww {
 namespace {
@@ -34,6 +36,25 @@ std::string ShortChannelName(std::string_view name) {
     kept += code;
   }
   return EncodeUtf8(kept) + "..";
+}
+
+void BroadcastSceneManager::CreateBroadcastChannelNamePop() {
+  const Ref<Object> popup = OpenPopupObject("BroadcastChannelNamePop");
+  if (!popup) return;
+  const auto setter = popup->GetComponent<BroadcastChannelNamePopSetter>();
+  setter->Init(&object(), "CallbackChannelNamePop");
+  setter->Open();
+}
+
+void BroadcastSceneManager::CallbackChannelNamePop(const std::string& msg) {
+  if (msg.empty()) {
+    ClickedBack();
+    return;
+  }
+  BroadcastInfo info = BoxManager::Instance().GetBroadcastInfo();
+  info.LiveName = msg;
+  BoxManager::Instance().SetBroadcastInfo(info);
+  txtProfile->text = ShortChannelName(msg);
 }
 
 }  // namespace ww

@@ -10,12 +10,6 @@ void BroadcastSceneManager::CreateBroadcastSettingPop(const std::string&) {
   NotBuilt("the setup popup");
 }
 
-void BroadcastSceneManager::CreateBroadcastChannelNamePop() { NotBuilt("the channel name popup"); }
-
-void BroadcastSceneManager::CallbackChannelNamePop(const std::string&) {
-  NotBuilt("the channel name popup");
-}
-
 void BroadcastSceneManager::ClickedStartLiveStream(const BroadcastSetterSender&) {
   NotBuilt("the start of a broadcast");
 }

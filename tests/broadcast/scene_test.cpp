@@ -4,41 +4,14 @@
 #include "base/utility.h"
 #include "broadcast/broadcast_scene_manager.h"
 #include "data/box_manager.h"
-#include "data/save/save_file.h"
-#include "data/sql/database.h"
-#include "tests/support/game_fixture.h"
+#include "tests/broadcast/broadcast_fixture.h"
 
 namespace ww {
 namespace {
 
-class BroadcastScene_ : public GameFixture {
+class OnAShippedSave : public BroadcastFixture {
  protected:
-  explicit BroadcastScene_(const BuildFlags& flags = BuildFlags::Full()) : GameFixture(flags) {}
-
-  static BoxManager& box() { return BoxManager::Instance(); }
-  static BroadcastSceneManager& scene() { return BroadcastScene(); }
-
-  bool SaveHasTable(std::string_view table) {
-    box().Close();
-    return Database(device.folders().data / SaveFile::kName, Database::Mode::Write)
-        .Exists("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?", {table});
-  }
-
-  void NameChannel(std::string_view name) {
-    BroadcastInfo info = box().GetBroadcastInfo();
-    info.LiveName = name;
-    box().SetBroadcastInfo(info);
-  }
-
-  void Enter() {
-    LoadScene("BroadcastScene");
-    Step(2);
-  }
-};
-
-class OnAShippedSave : public BroadcastScene_ {
- protected:
-  OnAShippedSave() : BroadcastScene_(BuildFlags::Shipped()) {}
+  OnAShippedSave() : BroadcastFixture(BuildFlags::Shipped()) {}
 };
 
 // The home's button leads here whatever the flags were when the save was made.
@@ -63,7 +36,7 @@ TEST_F(OnAShippedSave, EnteringMakesTheTablesThatTheSaveLacks) {
   EXPECT_EQ(box().GetCoins(), "0");
 }
 
-TEST_F(BroadcastScene_, IdleScreenShowsTheChannelAndItsRoom) {
+TEST_F(BroadcastFixture, IdleScreenShowsTheChannelAndItsRoom) {
   NameChannel("cheesecake");
   BroadcastInfo info = box().GetBroadcastInfo();
   info.Subscribe = "1234";
@@ -103,7 +76,7 @@ TEST_F(BroadcastScene_, IdleScreenShowsTheChannelAndItsRoom) {
   EXPECT_GT(scene().prefabPoints[7]->siblingIndex(), scene().prefabPoints[6]->siblingIndex());
 }
 
-TEST_F(BroadcastScene_, TheWaitAfterABroadcastCountsDownToTheStartButton) {
+TEST_F(BroadcastFixture, TheWaitAfterABroadcastCountsDownToTheStartButton) {
   NameChannel("meow");
   for (const auto& [ago, waits] :
        {std::pair(-1, false), {20, true}, {57, true}, {61, false}, {86400 + 20, false}}) {
@@ -131,7 +104,7 @@ TEST_F(BroadcastScene_, TheWaitAfterABroadcastCountsDownToTheStartButton) {
   EXPECT_EQ(scene().txtWaitTime->text, "방송시작까지 0m 0s");
 }
 
-TEST_F(BroadcastScene_, TheQuitPopupPausesUntilItIsAnswered) {
+TEST_F(BroadcastFixture, TheQuitPopupPausesUntilItIsAnswered) {
   NameChannel("meow");
   Enter();
   scene().ClickedEnd();
@@ -145,7 +118,7 @@ TEST_F(BroadcastScene_, TheQuitPopupPausesUntilItIsAnswered) {
   EXPECT_FALSE(scene().isBroadcastPause);
 }
 
-TEST_F(BroadcastScene_, ASecondToastReplacesTheTextOfTheFirst) {
+TEST_F(BroadcastFixture, ASecondToastReplacesTheTextOfTheFirst) {
   NameChannel("meow");
   Enter();
   scene().CreateToastPop("one");
