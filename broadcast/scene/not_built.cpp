@@ -4,12 +4,6 @@
 
 namespace ww {
 
-void BroadcastSceneManager::ClickedBtnLiveStream() { NotBuilt("the setup popup"); }
-
-void BroadcastSceneManager::CreateBroadcastSettingPop(const std::string&) {
-  NotBuilt("the setup popup");
-}
-
 void BroadcastSceneManager::ClickedStartLiveStream(const BroadcastSetterSender&) {
   NotBuilt("the start of a broadcast");
 }
