@@ -235,6 +235,13 @@ class BroadcastSceneManager final : public Component {
   // Shows the start button, or the wait panel while the cooldown runs.
   void ShowStartOrWait();
   void StopRoutines();
+  void ShowOnAirTime();
+  // Writes a line of that viewer's kind; false when there is none to write.
+  bool Chat(const BroadcastFans& fan);
+  // Takes Grandma off the air and stops the gains and the fever.
+  void EndOnAir();
+
+  RoutineHandle coHeart_;
 
   std::vector<std::string> toldNotBuilt_;
 };

@@ -4,66 +4,7 @@
 
 namespace ww {
 
-void BroadcastSceneManager::ClickedStartLiveStream(const BroadcastSetterSender&) {
-  NotBuilt("the start of a broadcast");
-}
-
-Routine BroadcastSceneManager::StartOnAirAnimation() {
-  NotBuilt("the start of a broadcast");
-  co_return;
-}
-
-void BroadcastSceneManager::CreateBroadcastBuffObj(const std::string&, const std::string&) {
-  NotBuilt("the buff entries");
-}
-
-void BroadcastSceneManager::CreateEffectObj_StartCount() { NotBuilt("the countdown"); }
-
-void BroadcastSceneManager::EndStartCount(const std::string&) { NotBuilt("the countdown"); }
-
-Routine BroadcastSceneManager::StartOnAir() {
-  NotBuilt("the broadcast tick");
-  co_return;
-}
-
-void BroadcastSceneManager::CreateBroadcastItem_Comment(const BroadcastFans&, const std::string&) {
-  NotBuilt("the chat");
-}
-
 void BroadcastSceneManager::CreateBroadcastResultPop(float) { NotBuilt("the result"); }
-
-void BroadcastSceneManager::OnPointerDownBackground(const PointerEvent&) { NotBuilt("the taps"); }
-
-void BroadcastSceneManager::OnPointerUpBackground(const PointerEvent&) { NotBuilt("the taps"); }
-
-void BroadcastSceneManager::ClickedBackground() { NotBuilt("the background click"); }
-
-void BroadcastSceneManager::TabResult() { NotBuilt("the taps"); }
-
-Routine BroadcastSceneManager::StartHeartAnimation() {
-  NotBuilt("the heart pulse");
-  co_return;
-}
-
-Routine BroadcastSceneManager::StartFever() {
-  NotBuilt("the fever");
-  co_return;
-}
-
-Routine BroadcastSceneManager::StartOnAirAutoTab() {
-  NotBuilt("the automatic gains");
-  co_return;
-}
-
-void BroadcastSceneManager::CreateEffectObj_AddHeart(Vec3) { NotBuilt("the floating texts"); }
-
-void BroadcastSceneManager::CreateEffectObj_AddPeopleCount(const std::string&) {
-  NotBuilt("the floating texts");
-}
-
-void BroadcastSceneManager::CreateEffectObj_AddGold(Vec3, const std::string&, bool) {
-  NotBuilt("the floating texts");
-}
 
 void BroadcastSceneManager::ClickedResult(const std::string&) { NotBuilt("the result"); }
 

@@ -413,7 +413,10 @@ void BroadcastSceneManager::CreateBroadcastQuitPop() {
 void BroadcastSceneManager::CallbackBroadcastQuitPop(const std::string& msg) {
   if (msg == "quit") {
     isBroadcastPause = false;
-    NotBuilt("the early end of a broadcast");
+    EndOnAir();
+    coOnAir.Stop();
+    coOnAir = {};
+    CreateBroadcastResultPop(std::ceil(onAirTimeMax - onAirTime));
   } else if (msg == "closed") {
     isBroadcastPause = false;
   }

@@ -1,9 +1,9 @@
 #include "broadcast/popups/setting_pop.h"
-#include "data/db_manager.h"
 
 #include <gmock/gmock.h>
 
 #include "base/utility.h"
+#include "data/db_manager.h"
 #include "tests/broadcast/broadcast_fixture.h"
 
 namespace ww {
