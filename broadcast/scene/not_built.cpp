@@ -4,10 +4,6 @@
 
 namespace ww {
 
-void BroadcastSceneManager::CreateBroadcastResultPop(float) { NotBuilt("the result"); }
-
-void BroadcastSceneManager::ClickedResult(const std::string&) { NotBuilt("the result"); }
-
 void BroadcastSceneManager::ClickedBtnUpgrade() { NotBuilt("the bottom tabs"); }
 
 void BroadcastSceneManager::ClickedBtnCharacter() { NotBuilt("the bottom tabs"); }
