@@ -193,8 +193,14 @@ void GivenRescue(Player&, Words& words) {
 
 void GivenCoins(Player&, Words& words) { BoxManager::Instance().AddCoins(words.TakeText()); }
 
-// Leaves for the broadcast through the loading scene, as the home's button does.
+// Leaves for the broadcast through the loading scene, as the home's button does. With nothing
+// running it boots the full game first, so that a monkey can start there.
 void EnterBroadcast(Player& player, Words&) {
+  if (!player.IsRunning()) {
+    Words full("full");
+    BootAfresh(player, full);
+    player.Wait(3);
+  }
   Global.scene = Scene::Broadcast;
   QW_SceneManager::Instance().LoadScene(Scene::Broadcast, false);
   player.Step();
@@ -262,7 +268,7 @@ constexpr Verb kVerbs[] = {
     {.name = "given rescue", .perform = GivenRescue},
     {.name = "given coins", .perform = GivenCoins},
     {.name = "given affection", .perform = GivenAffection},
-    {.name = "enter broadcast", .perform = EnterBroadcast},
+    {.name = "enter broadcast", .perform = EnterBroadcast, .needsEngine = false},
     {.name = "expect scene", .perform = ExpectScene},
     {.name = "expect save", .perform = ExpectSave},
     {.name = "seed", .perform = Seed, .needsEngine = false},
