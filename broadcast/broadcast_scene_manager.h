@@ -241,6 +241,14 @@ class BroadcastSceneManager final : public Component {
   // Takes Grandma off the air and stops the gains and the fever.
   void EndOnAir();
 
+  void ClickedTab(int tab);
+  void RestartBotUIAnimation();
+  void PickUpgrade(int item);
+  void PickCharacter(int item);
+  void RequestUpgrade(bool is_character);
+  // Shows the coins that are left, and how the roll went.
+  void AfterUpgrade(bool is_success);
+
   RoutineHandle coHeart_;
 
   std::vector<std::string> toldNotBuilt_;

@@ -25,6 +25,8 @@ void BroadcastQuitPopSetter::OnStart() {
 }
 
 void BroadcastQuitPopSetter::Quit() {
+  // Once closing, it has answered: a second answer would pay, or end, twice.
+  if (!GetComponent<UI_PopupBehaviour>()->isOpend()) return;
   PlaySfx(SoundCode::SFX_2);
   Answer("quit");
   Finish();

@@ -208,6 +208,8 @@ void BroadcastUploadPopSetter::ClickedBtnSkip() {
 }
 
 void BroadcastUploadPopSetter::ClickedBtnUpload() {
+  // Once closing, it has answered: a second answer would pay, or end, twice.
+  if (!GetComponent<UI_PopupBehaviour>()->isOpend()) return;
   PlaySfx(SoundCode::SFX_2);
   Answer("1");
   Finish();

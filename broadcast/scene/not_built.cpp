@@ -4,62 +4,6 @@
 
 namespace ww {
 
-void BroadcastSceneManager::ClickedBtnUpgrade() { NotBuilt("the bottom tabs"); }
-
-void BroadcastSceneManager::ClickedBtnCharacter() { NotBuilt("the bottom tabs"); }
-
-void BroadcastSceneManager::ClickedBtnInterior() { NotBuilt("the bottom tabs"); }
-
-void BroadcastSceneManager::ClickedBtnUpload() { NotBuilt("the bottom tabs"); }
-
-void BroadcastSceneManager::SetBotUIAction(int) { NotBuilt("the bottom tabs"); }
-
-void BroadcastSceneManager::SetBotUI(int) { NotBuilt("the bottom tabs"); }
-
-Routine BroadcastSceneManager::StartBotUIAnimation() {
-  NotBuilt("the bottom tabs");
-  co_return;
-}
-
-void BroadcastSceneManager::ClickedBtnCamera() { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::ClickedBtnComputer() { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::ClickedBtnStand() { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::ClickedBtnMic() { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::ClickedBtnGrandma() { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::ClickedBtnCat() { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::ClickedBtnFever() { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::SetUpgradeTabUI(int, const BroadcastInfo&) { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::SetCharacterTabUI(int, const BroadcastInfo&) {
-  NotBuilt("the upgrades");
-}
-
-void BroadcastSceneManager::ClickedBtnUpgradeItem() { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::ClickedBtnUpgradeCharacter() { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::CreateBroadcastUpgradePop(int, int, const std::string&, Object*,
-                                                      const std::string&, const std::string&) {
-  NotBuilt("the upgrades");
-}
-
-void BroadcastSceneManager::ItemUpgradeSuccess(const std::string&) { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::ItemUpgradeFail(const std::string&) { NotBuilt("the upgrades"); }
-
-void BroadcastSceneManager::CharacterUpgradeSuccess(const std::string&) {
-  NotBuilt("the upgrades");
-}
-
-void BroadcastSceneManager::CharacterUpgradeFail(const std::string&) { NotBuilt("the upgrades"); }
-
 void BroadcastSceneManager::ClickedBtnBed() { NotBuilt("the furnishing"); }
 
 void BroadcastSceneManager::ClickedBtnShelf() { NotBuilt("the furnishing"); }
