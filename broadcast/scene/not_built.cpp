@@ -42,17 +42,4 @@ void BroadcastSceneManager::ClickedItemInterior(const BroadcastInteriors&) {
   NotBuilt("the furnishing");
 }
 
-void BroadcastSceneManager::RefreshUploadUI() { NotBuilt("the recordings"); }
-
-void BroadcastSceneManager::CreateBroadcastItem_Upload(int, const std::optional<BroadcastRecs>&) {
-  NotBuilt("the recordings");
-}
-
-Routine BroadcastSceneManager::StartUploadTimer() {
-  NotBuilt("the recordings");
-  co_return;
-}
-
-void BroadcastSceneManager::ClickedItemUpload(const std::string&) { NotBuilt("the recordings"); }
-
 }  // namespace ww
