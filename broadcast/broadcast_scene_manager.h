@@ -230,8 +230,6 @@ class BroadcastSceneManager final : public Component {
  private:
   // Opens a popup of Prefabs/Broadcast/Popup stretched over `popupParent`.
   Ref<Object> OpenPopupObject(std::string_view name);
-  // Says that a part of the scene is yet to be built, once per name.
-  void NotBuilt(std::string_view what);
   // Shows the start button, or the wait panel while the cooldown runs.
   void ShowStartOrWait();
   void StopRoutines();
@@ -242,6 +240,7 @@ class BroadcastSceneManager final : public Component {
   void EndOnAir();
 
   void ClickedTab(int tab);
+  void PickInteriorGroup(int group);
   void RestartBotUIAnimation();
   void PickUpgrade(int item);
   void PickCharacter(int item);
@@ -250,8 +249,6 @@ class BroadcastSceneManager final : public Component {
   void AfterUpgrade(bool is_success);
 
   RoutineHandle coHeart_;
-
-  std::vector<std::string> toldNotBuilt_;
 };
 
 // The manager of the loaded broadcast scene.

@@ -447,10 +447,4 @@ Ref<Object> BroadcastSceneManager::OpenPopupObject(std::string_view name) {
   return popup;
 }
 
-void BroadcastSceneManager::NotBuilt(std::string_view what) {
-  if (std::ranges::find(toldNotBuilt_, what) != toldNotBuilt_.end()) return;
-  toldNotBuilt_.emplace_back(what);
-  Log("broadcast: {} is not built yet", what);
-}
-
 }  // namespace ww
