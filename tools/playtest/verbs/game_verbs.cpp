@@ -193,13 +193,21 @@ void GivenRescue(Player&, Words& words) {
 
 void GivenCoins(Player&, Words& words) { BoxManager::Instance().AddCoins(words.TakeText()); }
 
-// Leaves for the broadcast through the loading scene, as the home's button does. With nothing
-// running it boots the full game first, so that a monkey can start there.
-void EnterBroadcast(Player& player, Words&) {
+// Leaves for the broadcast through the loading scene, as the home's button does, with the channel
+// named if a name is given. With nothing running it boots the full game first, so that a monkey
+// can start there.
+void EnterBroadcast(Player& player, Words& words) {
   if (!player.IsRunning()) {
     Words full("full");
     BootAfresh(player, full);
     player.Wait(3);
+  }
+  if (words.Take("named")) {
+    BoxManager& box = BoxManager::Instance();
+    box.TryCreateTable_BroadcastInfo();
+    BroadcastInfo info = box.GetBroadcastInfo();
+    info.LiveName = words.TakeText();
+    box.SetBroadcastInfo(info);
   }
   Global.scene = Scene::Broadcast;
   QW_SceneManager::Instance().LoadScene(Scene::Broadcast, false);
