@@ -125,8 +125,7 @@ Routine BroadcastResultPopSetter::BroadcastResult(bool is_double, bool) {
   // A result pays once, whichever button or late reward comes second.
   isPaying_ = true;
   btnGetResult->interactable = false;
-  btnAds->interactable = false;
-  txtBtnAds->color.a = 0.5f;
+  InActiveAdsButton();
   const Ref<Object> answerTo = target();
   if (answerTo) {
     if (const auto scene = answerTo->GetComponent<BroadcastSceneManager>()) {
@@ -158,6 +157,11 @@ Routine BroadcastResultPopSetter::BroadcastResult(bool is_double, bool) {
   }
   Answer("0");
   Finish();
+}
+
+void BroadcastResultPopSetter::InActiveAdsButton() {
+  btnAds->interactable = false;
+  txtBtnAds->color.a = 0.5f;
 }
 
 void BroadcastResultPopSetter::CreateBroadcastUploadPop(int slot_count) {

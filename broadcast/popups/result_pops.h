@@ -35,6 +35,8 @@ class BroadcastResultPopSetter final : public PopSetter {
   void ClickedBtnAds();
   void CreateBroadcastUploadPop(int slot_count);
   void ClosedBroadcastUploadPop(const std::string& msg);
+  // The double button no longer answers, and its label fades.
+  void InActiveAdsButton();
   bool IsPaying() const { return isPaying_; }
 
  private:
