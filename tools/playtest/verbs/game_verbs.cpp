@@ -193,6 +193,10 @@ void GivenRescue(Player&, Words& words) {
 
 void GivenCoins(Player&, Words& words) { BoxManager::Instance().AddCoins(words.TakeText()); }
 
+void GivenCatfood(Player&, Words& words) {
+  BoxManager::Instance().SetHavings(HaveID::Catfood, static_cast<int>(words.TakeNumber()));
+}
+
 // Leaves for the broadcast through the loading scene, as the home's button does, with the channel
 // named if a name is given. With nothing running it boots the full game first, so that a monkey
 // can start there.
@@ -275,6 +279,7 @@ constexpr Verb kVerbs[] = {
     {.name = "given cats", .perform = GivenCats},
     {.name = "given rescue", .perform = GivenRescue},
     {.name = "given coins", .perform = GivenCoins},
+    {.name = "given catfood", .perform = GivenCatfood},
     {.name = "given affection", .perform = GivenAffection},
     {.name = "enter broadcast", .perform = EnterBroadcast, .needsEngine = false},
     {.name = "expect scene", .perform = ExpectScene},
