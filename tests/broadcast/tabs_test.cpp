@@ -123,5 +123,19 @@ TEST_F(Tabs, TheLastLevelAndTooFewCoinsOpenNothing) {
   EXPECT_EQ(Toast(), "더 이상 업그레이드 할 수 없습니다");
 }
 
+// A popup that is closing has answered: code that calls it again must not pay twice.
+TEST_F(Tabs, AnUpgradeThatWasAnsweredIsNotPaidAgain) {
+  box().AddCoins("500");
+  scene().CreateBroadcastUpgradePop(0, 100, "60", &scene().object(), "ItemUpgradeSuccess",
+                                    "ItemUpgradeFail");
+  Step(30);
+  auto& pop = *Find("BroadcastUpgradePop")->GetComponent<BroadcastUpgradePopSetter>();
+  pop.ClickedBtnUpload();
+  pop.ClickedBtnUpload();
+  Step(30);
+  EXPECT_EQ(box().GetCoins(), "440");
+  EXPECT_EQ(box().GetBroadcastInfo().Camera, 1);
+}
+
 }  // namespace
 }  // namespace ww
