@@ -3,6 +3,7 @@
 #include <random>
 
 #include "app/boot.h"
+#include "app/qw_scene_manager.h"
 #include "data/box_manager.h"
 #include "data/save/save_file.h"
 #include "engine/templates/scenes.h"
@@ -192,6 +193,31 @@ void GivenRescue(Player&, Words& words) {
 
 void GivenCoins(Player&, Words& words) { BoxManager::Instance().AddCoins(words.TakeText()); }
 
+void GivenCatfood(Player&, Words& words) {
+  BoxManager::Instance().SetHavings(HaveID::Catfood, static_cast<int>(words.TakeNumber()));
+}
+
+// Leaves for the broadcast through the loading scene, as the home's button does, with the channel
+// named if a name is given. With nothing running it boots the full game first, so that a monkey
+// can start there.
+void EnterBroadcast(Player& player, Words& words) {
+  if (!player.IsRunning()) {
+    Words full("full");
+    BootAfresh(player, full);
+    player.Wait(3);
+  }
+  if (words.Take("named")) {
+    BoxManager& box = BoxManager::Instance();
+    box.TryCreateTable_BroadcastInfo();
+    BroadcastInfo info = box.GetBroadcastInfo();
+    info.LiveName = words.TakeText();
+    box.SetBroadcastInfo(info);
+  }
+  Global.scene = Scene::Broadcast;
+  QW_SceneManager::Instance().LoadScene(Scene::Broadcast, false);
+  player.Step();
+}
+
 void GivenAffection(Player&, Words& words) {
   const std::string id = words.TakeText();
   const int level = ParseInt(words.TakeText()).value();
@@ -253,7 +279,9 @@ constexpr Verb kVerbs[] = {
     {.name = "given cats", .perform = GivenCats},
     {.name = "given rescue", .perform = GivenRescue},
     {.name = "given coins", .perform = GivenCoins},
+    {.name = "given catfood", .perform = GivenCatfood},
     {.name = "given affection", .perform = GivenAffection},
+    {.name = "enter broadcast", .perform = EnterBroadcast, .needsEngine = false},
     {.name = "expect scene", .perform = ExpectScene},
     {.name = "expect save", .perform = ExpectSave},
     {.name = "seed", .perform = Seed, .needsEngine = false},
