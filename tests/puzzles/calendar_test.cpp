@@ -135,7 +135,9 @@ TEST_F(CalendarTears, Game10064TearsDownToTheLastDayOfTheMonthBeforeAndStops) {
   std::vector<CalendarDate> shown;
   for (int tear = 0; tear < 5; ++tear) {
     game->NextPaging("");
+    game->NextPaging("");  // While the sheet still flies: no second tear.
     shown.push_back(Current(game)->date());
+    Do({"wait 1"});
   }
   const CalendarDate feb28 = local_days{year{1987} / February / 28};
   EXPECT_THAT(shown, testing::ElementsAre(feb28 + days(2), feb28 + days(1), feb28, feb28, feb28));

@@ -227,6 +227,7 @@ void CalendarGame::CreatePaper(CalendarDate date, int style, bool isFirstSheet) 
 }
 
 void CalendarGame::NextPaging(const std::string&) {
+  if (paperArea && !paperArea->IsActive()) return;
   if (!isFirst) {
     isFirst = true;
     Play(tear, "Action");
@@ -237,18 +238,24 @@ void CalendarGame::NextPaging(const std::string&) {
     if (!setter) return;
     const CalendarDate shown = setter->date();
     if (static_cast<unsigned>(year_month_day(shown).day()) >= LastDayOf(shown)) return;
-    paperDate -= days(1);
-    Play(torn, "Action");
+    Tear(torn);
     CreatePaper(paperDate, type, false);
     ++type;
     return;
   }
   if (nextPage >= kNormalTears) return;
   ++nextPage;
-  paperDate -= days(1);
-  Play(torn, "Action");
+  Tear(torn);
   CreatePaper(paperDate, type + 1, false);
   ++type;
+}
+
+// The torn sheet flies off, a day later than the one under it; the sheet takes no more tears until
+// it has gone.
+void CalendarGame::Tear(const Ref<Object>& torn) {
+  paperDate -= days(1);
+  Show(paperArea, false);
+  Play(torn, "Action");
 }
 
 void CalendarGame::SetActivePage() { Show(paperArea, true); }

@@ -88,7 +88,7 @@ class CalendarGame final : public Component {
 
   void ClickedButton(const std::string& dow);
   void NextPaging(const std::string& msg);
-  void CreatePaper(CalendarDate date, int type, bool isFirst);
+  void CreatePaper(CalendarDate date, int style, bool isFirstSheet);
   void SetActivePage();
   std::string YearsSetter() const;
 
@@ -96,6 +96,8 @@ class CalendarGame final : public Component {
   void OnStart() override;
 
  private:
+  void Tear(const Ref<Object>& torn);
+
   bool isAnswered_ = false;
 };
 
