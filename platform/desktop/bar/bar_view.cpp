@@ -101,13 +101,23 @@ long long MinuteOf(LocalTime shown) {
   return std::chrono::floor<std::chrono::minutes>(shown.time_since_epoch()).count();
 }
 
-// The handset's clock, as its status bar would show it: grey while it tells the true time.
+// The weekdays from Sunday, as a status bar abbreviates them.
+constexpr Phrase kWeekdays[] = {{"Sun", "일", "日", "週日"}, {"Mon", "월", "月", "週一"},
+                                {"Tue", "화", "火", "週二"}, {"Wed", "수", "水", "週三"},
+                                {"Thu", "목", "木", "週四"}, {"Fri", "금", "金", "週五"},
+                                {"Sat", "토", "土", "週六"}};
+
+// The handset's clock, as its status bar would show it, with the weekday that puzzles may ask
+// for: grey while it tells the true time.
 void PaintClock(Painter& painter, const Handset& handset, LocalTime shown) {
   using namespace std::chrono;
-  const hh_mm_ss clock(floor<minutes>(shown - floor<days>(shown)));
+  const local_days today = floor<days>(shown);
+  const hh_mm_ss clock(floor<minutes>(shown - today));
+  const Phrase& weekday = kWeekdays[std::chrono::weekday(today).c_encoding()];
   painter.Write(kClockLabel,
-                fmt::format("{:02}:{:02}", clock.hours().count(), clock.minutes().count()), 17,
-                HoursOf(handset) == 0 ? 0x94808C : kInk);
+                fmt::format("{} {:02}:{:02}", painter.Translate(weekday), clock.hours().count(),
+                            clock.minutes().count()),
+                16, HoursOf(handset) == 0 ? 0x94808C : kInk);
 }
 
 void PaintDial(Painter& painter, const Handset& handset) {
