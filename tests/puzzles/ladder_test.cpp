@@ -86,7 +86,7 @@ class Ladders : public testing::TestWithParam<std::uint64_t> {
     std::vector<int> marked;
     for (int k = 0; k < 4; ++k) {
       const bool isSwung = std::abs(Line(k)->Child("Wood/Plank")->transform().turn() - 260) < 1;
-      if (Line(k)->Child("Scratch")->IsActiveInTree() && isSwung) marked.push_back(k);
+      if (Line(k)->Child("Bracket/Scratch")->IsActiveInTree() && isSwung) marked.push_back(k);
     }
     return marked;
   }
@@ -128,7 +128,7 @@ TEST_P(Ladders, TheBoardIsDrawnAsALadderThatEveryWalkCanRead) {
   EXPECT_LE(board.bridges.size(), 9u);
   EXPECT_EQ(board.trueIdx, board.goalIdx);
   for (int k = 0; k < 4; ++k) {
-    EXPECT_EQ(Line(k)->Child("Scratch")->IsActive(), k == board.trueIdx)
+    EXPECT_EQ(Line(k)->Child("Bracket/Scratch")->IsActive(), k == board.trueIdx)
         << "the mark of line " << k;
   }
 }
@@ -246,7 +246,7 @@ TEST_F(LadderPlanks, InTheHardLadderOnlyTheFirstLineCanShowAMark) {
       }
     }
     EXPECT_EQ(temps.size(), 1u) << "the number is drawn once";
-    firstShows.insert(Line(0)->Child("Scratch")->IsActive());
+    firstShows.insert(Line(0)->Child("Bracket/Scratch")->IsActive());
     EXPECT_EQ(stage.catNip.size(), 4u);
     EXPECT_EQ(stage.area.size(), 4u);
   }
