@@ -310,24 +310,21 @@ void LadderGame::ReportArrival(int last_line) {
   }
   SetGoal(goal);
   GameSceneManager& game = *CurrentGame();
-  if (goal == last_line && !IsHardGame()) {
-    goPlayer->Play("Good");
+  const bool isHome = goal == last_line;
+  goPlayer->Play(isHome && !IsHardGame() ? "Good" : "Bad");
+  const auto it = std::ranges::find(badGoal, last_line);
+  const int figure = isHome ? -1 : static_cast<int>(it - badGoal.begin());
+  if (figure >= 0 && figure + 1 < std::ssize(goalAnim)) Play(goalAnim[figure + 1], "Act");
+  if (IsHardGame()) {
+    // The hard stage listens to no other report, and would stay blocked for good.
+    game.CustomResult(false);
+  } else if (isHome) {
     game.CustomResult(true);
     Play(goalAnim[0], "Act");
-  } else if (IsHardGame()) {
-    // The hard stage listens to no other report, and would stay blocked for good.
-    goPlayer->Play("Bad");
-    game.CustomResult(false);
+  } else if (figure >= 0 && figure < std::ssize(kFailTexts)) {
+    game.CustomResult_GameOver(kFailTexts[figure]);
   } else {
-    goPlayer->Play("Bad");
-    const auto it = std::ranges::find(badGoal, last_line);
-    const int figure = static_cast<int>(it - badGoal.begin());
-    if (it != badGoal.end() && figure < std::ssize(kFailTexts)) {
-      game.CustomResult_GameOver(kFailTexts[figure]);
-      if (figure + 1 < std::ssize(goalAnim)) Play(goalAnim[figure + 1], "Act");
-    } else {
-      game.CustomResult(false);
-    }
+    game.CustomResult(false);
   }
   Play(goPanel, "Start");
 }
