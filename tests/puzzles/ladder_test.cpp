@@ -60,17 +60,23 @@ int TraceUp(int line, std::vector<Rung> rungs) {
   return line;
 }
 
-// And down from a token, as the figure walks.
-int TraceDown(int line, std::vector<Rung> rungs) {
+// And down from a token, as the figure walks, counting the rungs it crosses.
+int TraceDown(int line, std::vector<Rung> rungs, int* crossed = nullptr) {
   std::ranges::sort(rungs, std::ranges::greater{}, &Rung::y);
   for (const Rung& rung : rungs) {
-    if (rung.left == line) {
-      ++line;
-    } else if (rung.left + 1 == line) {
-      --line;
-    }
+    if (rung.left != line && rung.left + 1 != line) continue;
+    line += rung.left == line ? 1 : -1;
+    if (crossed) ++*crossed;
   }
   return line;
+}
+
+int LitRungs() {
+  int lit = 0;
+  for (const auto& object : CurrentGame()->gameContent->Children()) {
+    if (object->name().starts_with("Bridge") && object->Child("Lit")->IsActive()) ++lit;
+  }
+  return lit;
 }
 
 class Ladders : public testing::TestWithParam<std::uint64_t> {
@@ -168,9 +174,12 @@ TEST_P(Ladders, OnceTheMarkIsFoundAWrongTokenEndsAtTheFigureUnderIt) {
   Swipe(home);
   int start = 0;
   while (TraceDown(start, SeenRungs()) == home) ++start;
-  const int arrival = TraceDown(start, SeenRungs());
+  int crossed = 0;
+  const int arrival = TraceDown(start, SeenRungs(), &crossed);
+  EXPECT_EQ(LitRungs(), 0);
   Do(fmt::format("tap Line{}/Starter", start));
   Do("wait 20");
+  EXPECT_EQ(LitRungs(), crossed) << "the rungs crossed stay lit";
   EXPECT_EQ(LineUnder("Home"), home) << "the home stays on its line";
   const std::vector<int> badGoal = Board().badGoal;
   const int figure = static_cast<int>(std::ranges::find(badGoal, arrival) - badGoal.begin());

@@ -259,26 +259,30 @@ void LadderGame::GameStart(int start_index) {
   BringToFront(player);
   player.SetActive(true);
 
-  movePoints.push_back(starters[start_index]->transform().position());
+  const auto add = [&](Vec2 point, const Ref<LadderGameBridgeSetter>& crossing) {
+    movePoints.push_back(point);
+    crossings_.push_back(crossing);
+  };
+  add(starters[start_index]->transform().position(), nullptr);
   int last = start_index;
   for (int order = 0; order < maxHeight; ++order) {
     for (const auto& bridge : bridges) {
       if (!bridge || bridge->GetOrder() != order) continue;
       if (bridge->GetLine() == last) {
-        movePoints.push_back(bridge->GetStartPos());
-        movePoints.push_back(bridge->GetEndPos());
+        add(bridge->GetStartPos(), nullptr);
+        add(bridge->GetEndPos(), bridge);
         ++last;
         break;
       }
       if (bridge->GetLine() + 1 == last) {
-        movePoints.push_back(bridge->GetEndPos());
-        movePoints.push_back(bridge->GetStartPos());
+        add(bridge->GetEndPos(), nullptr);
+        add(bridge->GetStartPos(), bridge);
         --last;
         break;
       }
     }
   }
-  movePoints.push_back(goals[last]->transform().position());
+  add(goals[last]->transform().position(), nullptr);
   player.transform().SetPosition(movePoints.front());
   StartRoutine(MovePlayer(last));
 }
@@ -286,7 +290,11 @@ void LadderGame::GameStart(int start_index) {
 Routine LadderGame::MovePlayer(int last_line) {
   co_await Seconds(1);
   Transform& player = goPlayer->transform();
-  for (const Vec2 point : movePoints) {
+  for (size_t i = 0; i < movePoints.size(); ++i) {
+    const Vec2 point = movePoints[i];
+    if (i < crossings_.size() && crossings_[i] && crossings_[i]->image) {
+      crossings_[i]->image->SetActive(true);
+    }
     while (true) {
       const Vec2 at = player.position();
       if (glm::distance(point, at) < 1) break;

@@ -57,7 +57,7 @@ class LadderGameLineSetter final : public Component, public PressHandler {
 // On each bridge; the bridge object itself stands at its left end.
 class LadderGameBridgeSetter final : public Component {
  public:
-  Ref<Object> image;
+  Ref<Object> image;   // Switched on while the figure crosses, so that its way stays readable.
   Ref<Object> endPos;  // The right end.
   LadderGameBridgeData data;
 
@@ -114,6 +114,8 @@ class LadderGame final : public Component {
   void ReportArrival(int last_line);
 
   std::vector<Ref<LadderGameLineSetter>> lines_;
+  // For each point of the walk, the bridge that the figure crosses to reach it.
+  std::vector<Ref<LadderGameBridgeSetter>> crossings_;
   bool isWalking_ = false;
 };
 
