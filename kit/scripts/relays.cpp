@@ -1,6 +1,7 @@
 #include "kit/scripts/relays.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/text.h"
 #include "engine/ui/image.h"
 #include "kit/polling.h"
 
@@ -11,6 +12,7 @@ WW_COMPONENT(WayPointGame);
 WW_COMPONENT(CustomCollisionMouse);
 WW_COMPONENT(TrapObserverGame);
 WW_COMPONENT(CustomShowItemImage);
+WW_COMPONENT(CustomPlayCatHandAnimation);
 
 void GrandMotherSetter::Describe(Type<GrandMotherSetter>& type) {
   using Self = GrandMotherSetter;
@@ -63,6 +65,24 @@ void TrapObserverGame::EnableTrap() { trap->takesHits = true; }
 void CustomShowItemImage::Describe(Type<CustomShowItemImage>& type) {
   type.Field("wings", &CustomShowItemImage::wings).Required();
   type.Message("ShowWingsImage", &CustomShowItemImage::ShowWingsImage);
+}
+
+void CustomPlayCatHandAnimation::Describe(Type<CustomPlayCatHandAnimation>& type) {
+  using Self = CustomPlayCatHandAnimation;
+  type.Field("game", &Self::game).Required();
+  type.Message("PlayCatAnimation", &Self::PlayCatAnimation);
+  type.Check([](Self& self) {
+    if (!self.game->GetComponent<CatHandStage>())
+      throw Error("game needs the ladder's stage script");
+  });
+}
+
+void CustomPlayCatHandAnimation::PlayCatAnimation(const std::string& msg) {
+  const auto stage = game ? game->GetComponent<CatHandStage>() : nullptr;
+  if (!stage) return LogError("{}: no ladder stage to bring the cat out", Where());
+  const std::optional<int> number = ParseInt(msg);
+  if (!number) return LogError("{}: \"{}\" is not the number of a line", Where(), msg);
+  stage->CatAnimationPos(*number);
 }
 
 }  // namespace ww

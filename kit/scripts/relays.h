@@ -65,4 +65,25 @@ class CustomShowItemImage final : public Component {
   void ShowWingsImage() { wings->SetActive(true); }
 };
 
+// The hard ladder stage, which brings its cat out at a line.
+class CatHandStage {
+ public:
+  virtual void CatAnimationPos(int number) = 0;
+
+ protected:
+  virtual ~CatHandStage() = default;
+};
+
+// A relay on the catnip of the hard ladder: its checker's message, the number of a line, brings the
+// cat out there.
+class CustomPlayCatHandAnimation final : public Component {
+ public:
+  Ref<Object> game;  // The board that carries the stage's CatHandStage.
+
+  static void Describe(Type<CustomPlayCatHandAnimation>& type);
+
+  // A text that is not a line's number does nothing, and is logged.
+  void PlayCatAnimation(const std::string& msg);
+};
+
 }  // namespace ww
