@@ -13,6 +13,7 @@
 #include "engine/ui/label.h"
 #include "stage/game_scene_manager.h"
 #include "tests/stage/stage_fixture.h"
+#include "tools/playtest/readers/readers.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
@@ -23,53 +24,10 @@ constexpr const char* kFakeFails[] = {"SelectDemonKing", "SelectMonster", "Selec
 Ref<Object> Line(int index) { return Find(fmt::format("Line{}", index)); }
 LadderGame& Board() { return *FindComponent<LadderGame>(); }
 
-// What the screen shows of the rungs: each joins the two poles nearest its ends, at its height.
-struct Rung {
-  int left = 0;
-  float y = 0;
-};
-
-std::vector<Rung> SeenRungs() {
-  std::vector<float> poles;
-  for (int k = 0; k < 4; ++k) poles.push_back(Line(k)->Child("Pole")->transform().position().x);
-  const auto nearest = [&](float x) {
-    const auto closer = [&](float a, float b) { return std::abs(a - x) < std::abs(b - x); };
-    return static_cast<int>(std::ranges::min_element(poles, closer) - poles.begin());
-  };
-  std::vector<Rung> rungs;
-  for (const auto& object : CurrentGame()->gameContent->Children()) {
-    if (!object->IsActiveInTree() || !object->name().starts_with("Bridge")) continue;
-    const Rect box = object->transform().WorldBounds();
-    const int left = nearest(box.min.x);
-    EXPECT_EQ(nearest(box.max.x), left + 1) << object->name() << " joins no neighbouring poles";
-    rungs.push_back({left, box.centre().y});
-  }
-  return rungs;
-}
-
-// Follows the rungs up from the foot of a pole to the token it comes from.
-int TraceUp(int line, std::vector<Rung> rungs) {
-  std::ranges::sort(rungs, {}, &Rung::y);
-  for (const Rung& rung : rungs) {
-    if (rung.left == line) {
-      ++line;
-    } else if (rung.left + 1 == line) {
-      --line;
-    }
-  }
-  return line;
-}
-
-// And down from a token, as the figure walks, counting the rungs it crosses.
-int TraceDown(int line, std::vector<Rung> rungs, int* crossed = nullptr) {
-  std::ranges::sort(rungs, std::ranges::greater{}, &Rung::y);
-  for (const Rung& rung : rungs) {
-    if (rung.left != line && rung.left + 1 != line) continue;
-    line += rung.left == line ? 1 : -1;
-    if (crossed) ++*crossed;
-  }
-  return line;
-}
+using playtest::MarkedLines;
+using playtest::SeenRungs;
+using playtest::TraceDown;
+using playtest::TraceUp;
 
 int LitRungs() {
   int lit = 0;
@@ -87,15 +45,6 @@ class Ladders : public testing::TestWithParam<std::uint64_t> {
     Do("wait 0.6");
   }
 
-  // The lines whose claw marks show, their planks swung aside.
-  static std::vector<int> MarkedLines() {
-    std::vector<int> marked;
-    for (int k = 0; k < 4; ++k) {
-      const bool isSwung = std::abs(Line(k)->Child("Wood/Plank")->transform().turn() - 260) < 1;
-      if (Line(k)->Child("Bracket/Scratch")->IsActiveInTree() && isSwung) marked.push_back(k);
-    }
-    return marked;
-  }
   // The line under which that figure stands once the curtain is up.
   static int LineUnder(std::string_view figure) {
     const float x = Find(figure)->transform().position().x;
@@ -141,12 +90,10 @@ TEST_P(Ladders, TheBoardIsDrawnAsALadderThatEveryWalkCanRead) {
 
 TEST_P(Ladders, TheClawMarksBehindAPlankShowWhichTokenLeadsHome) {
   Do("game 67");
-  for (int k = 0; k < 4; ++k) Swipe(k);
+  Do("win");
+  Do("expect clear");
   const std::vector<int> marked = MarkedLines();
   ASSERT_EQ(marked.size(), 1u);
-  const int start = TraceUp(marked[0], SeenRungs());
-  Do(fmt::format("tap Line{}/Starter", start));
-  Do("expect clear");
   EXPECT_EQ(LineUnder("Home"), marked[0]);
 }
 

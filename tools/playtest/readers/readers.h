@@ -29,6 +29,20 @@ void ReadOrderOfOperations(Player& player);
 void ReadHinge(Player& player);
 void ReadDigitTakenAway(Player& player);
 void ReadHoledRoads(Player& player);
+void ReadLadder(Player& player);
+
+// The ladder lottery: what the screen shows of its rungs (each joins the two poles nearest its
+// ends, at its height), the rungs followed up from the foot of a pole to its token or down from a
+// token as the figure walks, and the lines whose claw marks show with their planks swung aside.
+struct Rung {
+  int left = 0;
+  float y = 0;
+};
+std::vector<Rung> SeenRungs();
+int TraceUp(int line, std::vector<Rung> rungs);
+int TraceDown(int line, std::vector<Rung> rungs, int* crossed = nullptr);
+std::vector<int> MarkedLines();
+
 // The tiles of the road puzzle that show a hole over their middle.
 std::set<int> HoledTiles();
 // The taps that lay the short road home, or the long one round the edge.
