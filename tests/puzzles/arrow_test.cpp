@@ -11,6 +11,7 @@
 #include "engine/core/world.h"
 #include "minigames/puzzle/arrow/roulette.h"
 #include "tests/kit/kit_fixture.h"
+#include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
 namespace {
@@ -281,6 +282,26 @@ TEST_F(Arrow, ASpinLightsNoLampOnItsWay) {
   SpinOut();
   EXPECT_EQ(OnAmong({"NickOn", "WendyOn", "SimonOn", "EliceOn"}),
             std::vector<std::string>{"NickOn"});
+}
+
+// Game 10085 opened at every hour of a day and won as a player would: find the child under the
+// cloud, and set the device's clock once to that child's hours.
+TEST(ArrowAndClock, IsWonFromTheScreenWhateverTheHourItOpensAt) {
+  for (int hour = 0; hour < 24; ++hour) {
+    playtest::Player player({.seed = static_cast<std::uint64_t>(hour)},
+                            fmt::format("hour {}", hour));
+    player.device().calendar().Set(
+        Utility::ReturnDate(fmt::format("2026-05-06 {:02}:20:00", hour)));
+    playtest::Perform(player, "game 10085");
+    playtest::Perform(player, "wait 1");
+    const bool isNick = Find("NickSad") != nullptr;
+    ASSERT_NE(isNick, Find("EliceSad") != nullptr) << hour;
+    // Nick's hours are 11 to 1 on the dial, Elice's 2 to 4: aim for 11 or 2 o'clock.
+    const int goal = isNick ? 11 : 2;
+    const int ahead = ((goal - hour) % 12 + 12) % 12;
+    playtest::Perform(player, fmt::format("clock {}", ahead == 0 ? 12 : ahead));
+    playtest::Perform(player, "expect clear");
+  }
 }
 
 }  // namespace
