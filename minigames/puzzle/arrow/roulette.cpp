@@ -43,6 +43,14 @@ void SetTurn(const Ref<Object>& object, float degrees) {
   if (object) object->transform().SetTurn(degrees);
 }
 
+// The hour hand moves on by whole degrees only, every second minute; the minute hand is drawn
+// pointing down.
+void SetHands(const Ref<Object>& hour, const Ref<Object>& minute, ClockTime clock) {
+  const int halfMinutes = clock.minute / 2;
+  SetTurn(hour, -(clock.hour * 30.0f + static_cast<float>(halfMinutes)));
+  SetTurn(minute, -(clock.minute * 6.0f + 180));
+}
+
 }  // namespace
 
 WW_COMPONENT(RulletRowGame);
@@ -150,9 +158,7 @@ void RulletRowGame::SetUpHard() {
   }
   nickObj = exceptTarget < static_cast<int>(resultObjs.size()) ? resultObjs[exceptTarget] : nullptr;
   // The hands show the time from the start, so that the dial can be read before the hour turns.
-  const ClockTime shown = TimeOf(now);
-  SetTurn(arrowHour, -(shown.hour * 30.0f + shown.minute / 2));
-  SetTurn(arrowMinute, -(shown.minute * 6.0f + 180));
+  SetHands(arrowHour, arrowMinute, TimeOf(now));
   for (int i = 0; i < static_cast<int>(leftOutMarks.size()); ++i) {
     if (leftOutMarks[i]) leftOutMarks[i]->SetActive(i == exceptTarget);
   }
@@ -178,10 +184,8 @@ bool RulletRowGame::IsTargetTime() const {
 }
 
 void RulletRowGame::SetArrow(LocalTime time) {
-  const ClockTime clock = TimeOf(time);
   SetTurn(arrow, 0);
-  SetTurn(arrowHour, -(clock.hour * 30.0f + clock.minute / 2));
-  SetTurn(arrowMinute, -(clock.minute * 6.0f + 180));
+  SetHands(arrowHour, arrowMinute, TimeOf(time));
 }
 
 void RulletRowGame::SetNorth() {
