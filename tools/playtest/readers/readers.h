@@ -29,6 +29,9 @@ void ReadOrderOfOperations(Player& player);
 void ReadHinge(Player& player);
 void ReadDigitTakenAway(Player& player);
 void ReadHoledRoads(Player& player);
+void ReadNameTag(Player& player);
+// The house, from 1, whose plate shows the name on the turned tag.
+int TaggedHouse();
 // The tiles of the road puzzle that show a hole over their middle.
 std::set<int> HoledTiles();
 // The taps that lay the short road home, or the long one round the edge.
