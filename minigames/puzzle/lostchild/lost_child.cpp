@@ -211,13 +211,13 @@ void LostChildGame::SetUpNoSuchHouse() {
     }
   }
   if (!rightHouse) return;
+  // Its roof, door and window, in that order.
   if (const Ref<Object> parts = rightHouse->Child(1)) {
-    const auto images = parts->GetComponentsInChildren<Image>(Search::IncludeInactive);
-    for (std::size_t i = 0; i < images.size() && i < 3; ++i) {
-      const std::vector<Sprite>& pictures = i == 0   ? houseRoops
-                                            : i == 1 ? houseDoors
-                                                     : houseWindows;
-      Show(images[i], pictures, i == 0 ? a_ : i == 1 ? b_ : c_);
+    const std::vector<Sprite>* pictures[] = {&houseRoops, &houseDoors, &houseWindows};
+    const int drawn[] = {a_, b_, c_};
+    for (int i = 0; i < 3; ++i) {
+      const Ref<Object> part = parts->Child(i);
+      if (part) Show(part->GetComponent<Image>(), *pictures[i], drawn[i]);
     }
   }
 }
