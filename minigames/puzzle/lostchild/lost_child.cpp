@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <charconv>
-#include <cmath>
 
 #include "app/sound/sound_code.h"
 #include "app/sound/sound_manager.h"
