@@ -29,6 +29,9 @@ void ReadOrderOfOperations(Player& player);
 void ReadHinge(Player& player);
 void ReadDigitTakenAway(Player& player);
 void ReadHoledRoads(Player& player);
+void ReadNameTag(Player& player);
+// The house, from 1, whose plate shows the name on the turned tag.
+int TaggedHouse();
 void ReadLadder(Player& player);
 
 // The ladder lottery: what the screen shows of its rungs (each joins the two poles nearest its
