@@ -85,9 +85,9 @@ class CandleSniffs : public testing::TestWithParam<std::uint64_t> {
   }
   static std::string Face() { return Find("Cat")->GetComponent<Image>()->sprite.name(); }
   // Up from below, so that the nose meets no other candle on its way.
-  void HoldAt(int candle, float seconds) {
+  void HoldAt(int candle, float seconds, std::string_view sniffer = "Cat") {
     const Vec2 at = Find(fmt::format("Candle{}", candle))->transform().WorldBounds().centre();
-    Do({"press Cat"});
+    playtest::Perform(player, fmt::format("press {}", sniffer));
     playtest::Perform(player, fmt::format("move to {},800", at.x));
     playtest::Perform(player, fmt::format("move to Candle{}", candle));
     playtest::Perform(player, fmt::format("wait {}", seconds));
@@ -103,7 +103,33 @@ class CandleSniffs : public testing::TestWithParam<std::uint64_t> {
   playtest::Player player{{.seed = GetParam()}, fmt::format("seed {}", GetParam())};
 };
 
-TEST_P(CandleSniffs, TheReaderWinsByTheFaceAlone) { Do({"game 46", "win", "expect clear"}); }
+TEST_P(CandleSniffs, TheReadersWinByTheFaceAndByTheDevilsMark) {
+  Do({"game 46", "win", "expect clear"});
+  Do({"game 10046", "win", "expect clear"});
+}
+
+TEST_P(CandleSniffs, InTheHardGameTheCatHatesThemAllAndOnlyTheDevilTells) {
+  Do({"game 10046", "wait 1"});
+  const int right = Right();
+  const auto marks = [] {
+    return std::pair(Find("HappyMark") != nullptr, Find("AngryMark") != nullptr);
+  };
+  for (int candle = 1; candle <= 4; ++candle) {
+    SCOPED_TRACE(candle);
+    HoldAt(candle, 1.3f, "Cat");
+    EXPECT_EQ(Face(), "CatHate");
+    EXPECT_EQ(marks(), std::pair(false, false));
+    Do({"release", "wait 1"});
+    EXPECT_EQ(Face(), "CatNormal");
+    HoldAt(candle, 1.3f, "Devil");
+    EXPECT_EQ(marks(), std::pair(candle == right, candle != right));
+    Do({"release", "wait 1"});
+    EXPECT_EQ(marks(), std::pair(false, false));
+  }
+  // The sniffing time never starts again here, so the next sniff tells at once.
+  HoldAt(right, 0.3f, "Devil");
+  EXPECT_EQ(marks(), std::pair(true, false));
+}
 
 TEST_P(CandleSniffs, ShortSniffsAddUpUntilTheFaceChanges) {
   Do({"game 46", "wait 1"});

@@ -1,4 +1,6 @@
 // The candle the sniffer likes, read off the face it pulls at each candle in turn.
+#include <functional>
+
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "tools/playtest/readers/readers.h"
@@ -14,24 +16,39 @@ bool Shows(std::string_view figure, std::string_view picture) {
   return image && object->IsActiveInTree() && image->sprite.name() == picture;
 }
 
-}  // namespace
-
-void ReadCandleSniffs(Player& player) {
+// Holds the sniffer's nose at each candle in turn, coming up from below so that it passes no other,
+// and lights the first at which `liked` shows, by `light`.
+void SniffAndLight(Player& player, std::string_view sniffer, const std::function<bool()>& liked,
+                   std::string_view light) {
   Perform(player, "wait 1");
   for (int candle = 1; candle <= 4; ++candle) {
-    // From below the candle, so that the nose passes no other on its way.
-    Perform(player, "press Cat");
     const Ref<Object> shown = Find(fmt::format("Candle{}", candle));
     if (!shown) throw Error("no Candle{} is shown", candle);
+    Perform(player, fmt::format("press {}", sniffer));
     Perform(player, fmt::format("move to {},800", shown->transform().WorldBounds().centre().x));
     Perform(player, fmt::format("move to Candle{}", candle));
     Perform(player, "wait 1.5");
-    const bool isLoved = Shows("Cat", "CatGood");
+    const bool isLiked = liked();
     Perform(player, "release");
     Perform(player, "wait 1");
-    if (isLoved) return Perform(player, fmt::format("tap Candle{}", candle));
+    if (isLiked) return Perform(player, fmt::format(fmt::runtime(light), candle));
   }
-  throw Error("the cat loved none of the candles");
+  throw Error("{} liked none of the candles", sniffer);
+}
+
+}  // namespace
+
+void ReadCandleSniffs(Player& player) {
+  SniffAndLight(
+      player, "Cat", [] { return Shows("Cat", "CatGood"); }, "tap Candle{}");
+}
+
+void ReadDevilsCandle(Player& player) {
+  const auto isHappy = [] {
+    const Ref<Object> mark = Find("HappyMark");
+    return mark && mark->IsActiveInTree();
+  };
+  SniffAndLight(player, "Devil", isHappy, "drag Match to Candle{}");
 }
 
 }  // namespace ww::playtest

@@ -10,8 +10,8 @@ namespace ww::playtest {
 
 Reader ReaderOf(int gameId) {
   constexpr std::pair<int, Reader> kReaders[] = {
-      {16, ReadOrderOfOperations}, {33, ReadHinge},         {46, ReadCandleSniffs},
-      {109, ReadDigitTakenAway},   {10054, ReadHoledRoads},
+      {16, ReadOrderOfOperations}, {33, ReadHinge},           {46, ReadCandleSniffs},
+      {109, ReadDigitTakenAway},   {10046, ReadDevilsCandle}, {10054, ReadHoledRoads},
   };
   const auto found = std::ranges::find(kReaders, gameId, &std::pair<int, Reader>::first);
   return found == std::end(kReaders) ? nullptr : found->second;

@@ -30,6 +30,7 @@ void ReadHinge(Player& player);
 void ReadDigitTakenAway(Player& player);
 void ReadHoledRoads(Player& player);
 void ReadCandleSniffs(Player& player);
+void ReadDevilsCandle(Player& player);
 // The tiles of the road puzzle that show a hole over their middle.
 std::set<int> HoledTiles();
 // The taps that lay the short road home, or the long one round the edge.
