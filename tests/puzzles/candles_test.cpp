@@ -183,6 +183,20 @@ TEST_P(CandleSniffs, EachLitCandleEndsAsItsSniffsSay) {
   }
 }
 
+TEST_P(CandleSniffs, TwoCandlesLitInOneFrameEndTheGameOnce) {
+  Do({"game 46", "wait 1"});
+  HoldAt(Right(), 1.3f);
+  Do({"release", "wait 1"});
+  CandleCatRaiderSetter& setter = Setter();
+  const int right = Right(), wrong = Wrong();
+  setter.SetCandleOn(std::to_string(right));
+  setter.SetCandleOn(std::to_string(wrong));
+  EXPECT_THAT((std::vector{Find("GoodCat") != nullptr, Find("HateCat") != nullptr,
+                           Find("NotSmellHateCat") != nullptr}),
+              testing::ElementsAre(true, false, false));
+  Do({"expect clear"});
+}
+
 INSTANTIATE_TEST_SUITE_P(Seeds, CandleSniffs, testing::Range<std::uint64_t>(1, 21));
 
 }  // namespace
