@@ -9,10 +9,19 @@
 namespace ww::playtest {
 
 Reader ReaderOf(int gameId) {
+  // One a line, in order of game id.
+  // clang-format off
   constexpr std::pair<int, Reader> kReaders[] = {
-      {16, ReadOrderOfOperations}, {33, ReadHinge},           {67, ReadLadder},
-      {96, ReadNameTag},           {109, ReadDigitTakenAway}, {10054, ReadHoledRoads},
+      {16, ReadOrderOfOperations},
+      {33, ReadHinge},
+      {46, ReadCandleSniffs},
+      {67, ReadLadder},
+      {96, ReadNameTag},
+      {109, ReadDigitTakenAway},
+      {10046, ReadDevilsCandle},
+      {10054, ReadHoledRoads},
   };
+  // clang-format on
   const auto found = std::ranges::find(kReaders, gameId, &std::pair<int, Reader>::first);
   return found == std::end(kReaders) ? nullptr : found->second;
 }

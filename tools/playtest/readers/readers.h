@@ -29,6 +29,8 @@ void ReadOrderOfOperations(Player& player);
 void ReadHinge(Player& player);
 void ReadDigitTakenAway(Player& player);
 void ReadHoledRoads(Player& player);
+void ReadCandleSniffs(Player& player);
+void ReadDevilsCandle(Player& player);
 void ReadNameTag(Player& player);
 // The house, from 1, whose plate shows the name on the turned tag.
 int TaggedHouse();
