@@ -148,18 +148,22 @@ TEST_F(Tiles, ASlotThatRefusesATileShakesIt) {
 // A second finger that carries off the copy a lifted tile left in its slot makes it a tile of its
 // own: wherever the first tile is let go, every slot holds what it shows and takes what it lacks.
 TEST_F(Tiles, AGhostCarriedByASecondFingerIsATileOfItsOwn) {
-  struct Case {
-    const char* ghost;  // Where the second finger takes it, from the slot.
-    const char* tileTo;
+  // Each begins with the 9 in the first slot, lifted and carried off to 300,900.
+  const std::vector<std::vector<std::string_view>> cases = {
+      {"drag 210,1256 to 540,1256 finger 2", "release"},
+      {"drag 210,1256 to 540,1256 finger 2", "move to 870,1256", "release"},
+      {"drag 210,1256 to 540,1256 finger 2", "move to 210,1256", "release"},
+      {"drag 210,1256 to 700,600 finger 2", "move to 540,1256", "release"},
+      {"drag 210,1256 via 400,1000 to 210,1256 finger 2", "release"},
+      {"drag 210,1256 to 210,1256 finger 2", "release"},
+      {"press 210,1256 finger 2", "move to 400,1000 finger 2", "move to 210,1256", "release",
+       "move to 720,1700 finger 2", "release finger 2"},
   };
-  for (const Case& c :
-       {Case{"to 540,1256", "300,900"}, Case{"to 540,1256", "870,1256"},
-        Case{"to 540,1256", "210,1256"}, Case{"to 700,600", "540,1256"},
-        Case{"via 400,1000 to 210,1256", "300,900"}, Case{"to 210,1256", "300,900"}}) {
-    SCOPED_TRACE(fmt::format("ghost {}, tile to {}", c.ghost, c.tileTo));
+  for (const auto& lines : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(lines, ", ")));
     Do({"game 18", "drag Circle9 to Slot1", "press 210,1256", "move to 300,900"});
-    Do(fmt::format("drag 210,1256 {} finger 2", c.ghost));
-    Do({fmt::format("move to {}", c.tileTo), "release", "wait 0.5"});
+    for (const std::string_view line : lines) Do(std::string(line));
+    Do("wait 0.5");
     const Ref<Object> root = Find("Game18");
     const Objects slots = {Find("Slot1"), Find("Slot2"), Find("Slot3")};
     ASSERT_EQ((Mismatch<MathPuzzleItem, MathPuzzleSlot>(*root, slots)), "");
@@ -190,9 +194,10 @@ TEST_F(Tiles, ANameThatNoSlotHasIsLoggedAndMovesNothing) {
   EXPECT_EQ(Find("Slot2")->GetComponent<MathPuzzleSlot>()->GetLinkedItem(), sticky);
 }
 
-// Random drags of whatever stands anywhere onto slots, their rims, other tiles and the floor:
-// after every drop each slot holds exactly the tile that stands on it, and a board that shows
-// three tiles has been judged.
+// Random drags of whatever stands anywhere onto slots, their rims, other tiles and the floor, in
+// game 18 now and then with a second finger at work while the first holds a tile: after every
+// drop each slot holds exactly the tile that stands on it, and a board that shows three tiles has
+// been judged.
 TEST_F(Tiles, WhateverIsDroppedWhereASlotShowsATileItHoldsIt) {
   for (const int game : {18, 34, 10034}) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -223,6 +228,12 @@ TEST_F(Tiles, WhateverIsDroppedWhereASlotShowsATileItHoldsIt) {
         const Vec2 end = to[any(to.size())];
         if (game == 10034 && any(4) == 0) {
           Do(fmt::format("tap {},{}", start.x, start.y));
+        } else if (game == 18 && any(3) == 0) {
+          // A second finger drags something while the first holds a tile half way.
+          const Vec2 other = from[any(from.size())], aside = to[any(to.size())];
+          Do({fmt::format("press {},{}", start.x, start.y), "move to 720,900"});
+          Do(fmt::format("drag {},{} to {},{} finger 2", other.x, other.y, aside.x, aside.y));
+          Do({fmt::format("move to {},{}", end.x, end.y), "release"});
         } else {
           Do(fmt::format("drag {},{} to {},{}", start.x, start.y, end.x, end.y));
         }

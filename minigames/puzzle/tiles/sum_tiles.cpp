@@ -208,11 +208,29 @@ void MathPuzzleItem::InitLinkSlot() {
 
 bool MathPuzzleItem::IsHeldDown() const { return IsHardGame() && isFixed; }
 
+// A copy made in a slot started there, so its home is found anew: its template's place in the
+// field, or a spare one.
+Vec2 MathPuzzleItem::HomeInField() const {
+  const std::string name = TemplateName(object().name());
+  for (const Ref<Object>& field : body->fields) {
+    if (field && field->name() == name)
+      return body->FieldPlace(field->transform().position(), object());
+  }
+  return startPos_;
+}
+
 void MathPuzzleItem::Detach() {
   MathPuzzleItem* maker = ItemOf(std::exchange(maker_, nullptr).get());
   if (!maker) return;
   if (maker->copyObj_.get() == &object()) maker->copyObj_ = nullptr;
   if (maker->placeholder_.get() == &object()) maker->placeholder_ = nullptr;
+  // The slot goes to the copy that stands in it, and the tile that left it has none to go back to.
+  MathPuzzleSlot* slot = SlotOf(linkedSlot_.get());
+  if (slot && slot->GetLinkedItem().get() == &maker->object()) {
+    if (maker->linkedSlot_ == linkedSlot_) maker->linkedSlot_ = nullptr;
+    if (maker->prevLinkSlot_ == linkedSlot_) maker->prevLinkSlot_ = nullptr;
+    slot->SetLinkedItem(&object());
+  }
 }
 
 // The placeholder comes when the tile is carried off, not at the press, so that a tap leaves no
@@ -260,6 +278,7 @@ void MathPuzzleItem::Dropped(const Objects& hits) {
     linkedSlot_ = nullptr;
     prevLinkSlot_ = nullptr;
   }
+  if (!linkedSlot_) startPos_ = HomeInField();
   GoTo(linkedSlot_.get());
   if (refused && refused != linkedSlot_) PlayClip(object(), "shake");
   if (!isDontClone && copyObj_) {
@@ -280,16 +299,11 @@ void MathPuzzleItem::Displace(Object& hit, const Objects& hits) {
       linkedSlot_ = other;
     }
   }
-  const std::string name = TemplateName(hit.name());
-  for (const Ref<Object>& field : body->fields) {
-    if (!field || field->name() != name) continue;
-    const Vec2 place = body->FieldPlace(field->transform().position(), hit);
-    hit.transform().SetPosition(place);
-    if (MathPuzzleItem* pushed = ItemOf(&hit)) {
-      pushed->InitLinkSlot();
-      pushed->Detach();
-      pushed->startPos_ = place;  // A copy made in a slot has its home where it was pushed.
-    }
+  if (MathPuzzleItem* pushed = ItemOf(&hit)) {
+    pushed->InitLinkSlot();
+    pushed->Detach();
+    pushed->startPos_ = pushed->HomeInField();
+    hit.transform().SetPosition(pushed->startPos_);
   }
   copyObj_ = nullptr;
   ChangeSlotLinkItem();

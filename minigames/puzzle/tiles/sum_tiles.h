@@ -98,6 +98,7 @@ class MathPuzzleItem final : public NumberTile {
   // A placeholder that another finger carries off, or that a drop pushes out, is a tile of its
   // own: the tile that left it no longer removes it.
   void Detach();
+  Vec2 HomeInField() const;
 
   Ref<Object> linkedSlot_, prevLinkSlot_;
   Ref<Object> copyObj_;      // The placeholder, or during a drop the tile that is pushed out.
