@@ -137,6 +137,46 @@ TEST_F(RoadTiles, TheLongWayRoundInTheNormalGameEndsAsTheRightRoad) {
   Do({"expect clear"});
 }
 
+// The three ends stand beside the board, not under it, and no walk moves any of them off the
+// screen.
+TEST_F(RoadTiles, TheEndsStayBesideTheBoardAndOnTheScreenThroughEveryWalk) {
+  const struct {
+    const char* route;
+    std::vector<std::string_view> taps;
+  } walks[] = {
+      {"right", {"tap Tile7 times 2", "tap Tile8 times 3", "tap Tile5"}},
+      {"left", {"tap Tile7 times 2", "tap Tile8 times 3", "tap Tile5 times 2"}},
+      {"up", {"tap Tile7 times 2", "tap Tile8 times 3", "tap Tile5 times 2", "tap Tile3"}},
+      {"around",
+       {"tap Tile0 times 2", "tap Tile1", "tap Tile2 times 3", "tap Tile3", "tap Tile6",
+        "tap Tile7 times 3"}},
+  };
+  const Rect screen{{0, 0}, {1440, 2560}};
+  for (const auto& walk : walks) {
+    SCOPED_TRACE(walk.route);
+    Do({"game 54"});
+    for (const std::string_view tap : walk.taps) Do({tap});
+    Do({"tap Go"});
+    for (int step = 0; step < 24; ++step) {
+      const Rect board = Find("Board")->transform().WorldBounds();
+      for (const char* end : {"Bush", "TigerFace", "Crate", "House", "Mat"}) {
+        const Ref<Object> found = Find(end);
+        if (!found || !found->IsActiveInTree()) continue;
+        const Rect bounds = found->transform().WorldBounds();
+        EXPECT_TRUE(screen.Contains(bounds.min) && screen.Contains(bounds.max))
+            << end << " leaves the screen at " << step * 0.25f << " s: " << bounds.min.x << ","
+            << bounds.min.y << " " << bounds.max.x << "," << bounds.max.y;
+        const Vec2 under = glm::min(bounds.max, board.max) - glm::max(bounds.min, board.min);
+        // The crate falls on the board's edge at the end of the upper road.
+        if (step == 0) {
+          EXPECT_FALSE(under.x > 40 && under.y > 40) << end << " lies under the board";
+        }
+      }
+      Do({"wait 0.25"});
+    }
+  }
+}
+
 // The hard board with other hole lists, laid out afresh under each of a few draws.
 class HoleDraws : public StageFixture {
  protected:
@@ -165,7 +205,7 @@ TEST_F(HoleDraws, OneHoleGoesOnTheChosenRoadAlone) {
     ASSERT_EQ(holed.size(), 1u);
     EXPECT_THAT(holed[0], testing::AnyOf("Tile8", "Tile0", "Tile1", "Tile2", "Tile3", "Tile6"));
     seen.insert(holed[0] == "Tile8" ? "short" : "long");
-    EXPECT_EQ(board->Child("Panel/Holes")->childCount(), 1);
+    EXPECT_EQ(board->Child("Panel/Grid/Holes")->childCount(), 1);
   }
   EXPECT_EQ(seen.size(), 2u) << "both roads are drawn";
 }
@@ -175,7 +215,7 @@ TEST_F(HoleDraws, ATileDrawnTwiceGetsNoSecondHole) {
   const auto holed =
       LayHoles("{holeCount: 4, clearRoute01: [Tile8], clearRoute02: [Tile8], dumpRoute: [Tile4]}");
   EXPECT_THAT(holed, testing::ElementsAre("Tile4", "Tile8"));
-  EXPECT_EQ(board->Child("Panel/Holes")->childCount(), 2);
+  EXPECT_EQ(board->Child("Panel/Grid/Holes")->childCount(), 2);
   EXPECT_EQ(Stage().getHoleCount, 4);
 }
 

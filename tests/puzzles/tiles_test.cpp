@@ -3,6 +3,7 @@
 
 #include <random>
 
+#include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
 #include "minigames/puzzle/tiles/operator_tiles.h"
@@ -31,8 +32,8 @@ class Tiles : public testing::Test {
   playtest::Player player{{.seed = 1}, "tiles"};
 };
 
-// What a slot shows against what it holds: the tiles that stand on it, and whether its own tile is
-// among them.
+// What a slot shows against what it holds: the tiles that stand on it, whether its own tile is
+// among them, and whether a slot that shows none would take a tile.
 template <class Item, class Slot>
 std::string Mismatch(const Object& root, const Objects& slots) {
   const auto tiles = root.GetComponentsInChildren<Item>();
@@ -49,6 +50,11 @@ std::string Mismatch(const Object& root, const Objects& slots) {
     if (standing != (isHeldThere ? 1 : 0)) {
       return fmt::format("{}: {} tiles stand on it, and its own {} there", slot->name(), standing,
                          isHeldThere ? "is" : "is not");
+    }
+    if constexpr (requires(const Slot& each) { each.IsFree(); }) {
+      if (standing == 0 && !slot->GetComponent<Slot>()->IsFree()) {
+        return fmt::format("{} shows no tile and refuses one", slot->name());
+      }
     }
     shown += standing;
   }
@@ -97,6 +103,83 @@ TEST_F(Tiles, ATileWithoutANumberKeepsTheBoardFromBeingJudged) {
   }
 }
 
+// Copies pushed out of a slot land where no tile covers them, and a copy dropped on nothing goes
+// back to where it landed, not to the slot it was made in.
+TEST_F(Tiles, CopiesPushedOutFanOutAlongTheTray) {
+  Do({"game 18", "drag Circle9 to Slot1"});
+  for (int copy = 0; copy < 3; ++copy) {
+    Do({"press 210,1256", "move to 300,900", "move to 210,1256", "release"});
+  }
+  const Ref<Object> root = Find("Game18");
+  std::vector<Vec2> tray;
+  for (const auto& tile : root->GetComponentsInChildren<MathPuzzleItem>()) {
+    if (tile->transform().position().y < 600) tray.push_back(tile->transform().position());
+  }
+  ASSERT_EQ(tray.size(), 6u);
+  for (size_t a = 0; a < tray.size(); ++a) {
+    for (size_t b = a + 1; b < tray.size(); ++b) {
+      EXPECT_GT(glm::distance(tray[a], tray[b]), 150) << a << " and " << b;
+    }
+  }
+  Do({"drag 1135,300 to 720,1700", "wait 0.5"});
+  const Objects slots = {Find("Slot1"), Find("Slot2"), Find("Slot3")};
+  EXPECT_EQ((Mismatch<MathPuzzleItem, MathPuzzleSlot>(*root, slots)), "");
+  Do({"drag 1135,300 to Slot2", "drag 1325,300 to Slot3", "expect clear"});
+}
+
+// A drop that a full slot turns away shakes the tile as it goes back; one that a slot takes, or
+// that lands on nothing, does not.
+TEST_F(Tiles, ASlotThatRefusesATileShakesIt) {
+  struct Case {
+    const char* drop;
+    bool isShaken;
+  };
+  for (const Case& c :
+       {Case{"drag Circle5 to 638,1256", true}, Case{"drag Circle5 to Slot3", false},
+        Case{"drag Circle5 to 720,1700", false}}) {
+    SCOPED_TRACE(c.drop);
+    Do({"game 18", "drag Circle7 to Slot2", c.drop});
+    const Ref<Animator> look = Find("Circle5(Clone)")->GetComponent<Animator>();
+    EXPECT_EQ(look && look->IsPlaying("shake"), c.isShaken);
+    Do("wait 0.5");
+  }
+}
+
+// A second finger that carries off the copy a lifted tile left in its slot makes it a tile of its
+// own: wherever the first tile is let go, every slot holds what it shows and takes what it lacks.
+TEST_F(Tiles, AGhostCarriedByASecondFingerIsATileOfItsOwn) {
+  // Each begins with the 9 in the first slot, lifted and carried off to 300,900.
+  const std::vector<std::vector<std::string_view>> cases = {
+      {"drag 210,1256 to 540,1256 finger 2", "release"},
+      {"drag 210,1256 to 540,1256 finger 2", "move to 870,1256", "release"},
+      {"drag 210,1256 to 540,1256 finger 2", "move to 210,1256", "release"},
+      {"drag 210,1256 to 700,600 finger 2", "move to 540,1256", "release"},
+      {"drag 210,1256 via 400,1000 to 210,1256 finger 2", "release"},
+      {"drag 210,1256 to 210,1256 finger 2", "release"},
+      {"press 210,1256 finger 2", "move to 400,1000 finger 2", "move to 210,1256", "release",
+       "move to 720,1700 finger 2", "release finger 2"},
+  };
+  for (const auto& lines : cases) {
+    SCOPED_TRACE(fmt::format("{}", fmt::join(lines, ", ")));
+    Do({"game 18", "drag Circle9 to Slot1", "press 210,1256", "move to 300,900"});
+    for (const std::string_view line : lines) Do(std::string(line));
+    Do("wait 0.5");
+    const Ref<Object> root = Find("Game18");
+    const Objects slots = {Find("Slot1"), Find("Slot2"), Find("Slot3")};
+    ASSERT_EQ((Mismatch<MathPuzzleItem, MathPuzzleSlot>(*root, slots)), "");
+    for (const char* tile : {"Circle2", "Circle5", "Circle7"}) {
+      for (const Ref<Object>& slot : slots) {
+        if (!Outcome().empty()) break;
+        if (slot->GetComponent<MathPuzzleSlot>()->IsFree()) {
+          Do(fmt::format("drag {} to {}", tile, slot->name()));
+          break;
+        }
+      }
+    }
+    EXPECT_NE(Outcome(), "");
+  }
+}
+
 TEST_F(Tiles, ANameThatNoSlotHasIsLoggedAndMovesNothing) {
   Do("game 10018");
   const Ref<Object> sticky = Find("Sticky");
@@ -111,9 +194,10 @@ TEST_F(Tiles, ANameThatNoSlotHasIsLoggedAndMovesNothing) {
   EXPECT_EQ(Find("Slot2")->GetComponent<MathPuzzleSlot>()->GetLinkedItem(), sticky);
 }
 
-// Random drags of whatever stands anywhere onto slots, their rims, other tiles and the floor:
-// after every drop each slot holds exactly the tile that stands on it, and a board that shows
-// three tiles has been judged.
+// Random drags of whatever stands anywhere onto slots, their rims, other tiles and the floor, in
+// game 18 now and then with a second finger at work while the first holds a tile: after every
+// drop each slot holds exactly the tile that stands on it, and a board that shows three tiles has
+// been judged.
 TEST_F(Tiles, WhateverIsDroppedWhereASlotShowsATileItHoldsIt) {
   for (const int game : {18, 34, 10034}) {
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
@@ -144,10 +228,16 @@ TEST_F(Tiles, WhateverIsDroppedWhereASlotShowsATileItHoldsIt) {
         const Vec2 end = to[any(to.size())];
         if (game == 10034 && any(4) == 0) {
           Do(fmt::format("tap {},{}", start.x, start.y));
+        } else if (game == 18 && any(3) == 0) {
+          // A second finger drags something while the first holds a tile half way.
+          const Vec2 other = from[any(from.size())], aside = to[any(to.size())];
+          Do({fmt::format("press {},{}", start.x, start.y), "move to 720,900"});
+          Do(fmt::format("drag {},{} to {},{} finger 2", other.x, other.y, aside.x, aside.y));
+          Do({fmt::format("move to {},{}", end.x, end.y), "release"});
         } else {
           Do(fmt::format("drag {},{} to {},{}", start.x, start.y, end.x, end.y));
         }
-        Do("wait 0.1");
+        Do("wait 0.4");
         if (!Outcome().empty()) break;
         const std::string problem = game == 18
                                         ? Mismatch<MathPuzzleItem, MathPuzzleSlot>(*root, slots)

@@ -4,6 +4,7 @@
 
 #include "base/debug_log.h"
 #include "base/global.h"
+#include "engine/animation/animator.h"
 #include "stage/game_scene_manager.h"
 
 namespace ww {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr int kHardGame = 10018;
 constexpr std::string_view kTileMark = "Circle";
+constexpr float kCover = 90;  // A tile nearer than this to a place hides it.
 
 bool IsHardGame() { return Global.currentGameID == kHardGame; }
 
@@ -34,6 +36,7 @@ void MathPuzzleBody::Describe(Type<MathPuzzleBody>& type) {
   type.Field("slots", &Self::slots).Required();
   type.Field("fields", &Self::fields).Required();
   type.Field("initItem", &Self::initItem);
+  type.Field("spareSpots", &Self::spareSpots);
   type.Message("CheckClear", &Self::CheckClear);
   type.Message("RestoreField", &Self::RestoreField);
   type.Message("CheckSlotInTime", &Self::CheckSlotInTime);
@@ -132,6 +135,22 @@ void MathPuzzleBody::TestPrint() const {
   }
 }
 
+Vec2 MathPuzzleBody::FieldPlace(Vec2 home, const Object& pushed) const {
+  const auto tiles = object().GetComponentsInChildren<MathPuzzleItem>();
+  const auto covering = [&](Vec2 place) {
+    return std::ranges::count_if(tiles, [&](const auto& tile) {
+      return &tile->object() != &pushed && tile->object().IsActive() &&
+             glm::distance(tile->transform().position(), place) < kCover;
+    });
+  };
+  if (covering(home) == 0) return home;
+  for (const Ref<Object>& spot : spareSpots) {
+    if (spot && covering(spot->transform().position()) == 0) return spot->transform().position();
+  }
+  // A full field piles the tile up askew, so that the pile still shows it came.
+  return home + Vec2(-26, 12) * static_cast<float>(covering(home));
+}
+
 void MathPuzzleSlot::Describe(Type<MathPuzzleSlot>& type) {
   using Self = MathPuzzleSlot;
   type.TakesHits();
@@ -189,12 +208,39 @@ void MathPuzzleItem::InitLinkSlot() {
 
 bool MathPuzzleItem::IsHeldDown() const { return IsHardGame() && isFixed; }
 
+// A copy made in a slot started there, so its home is found anew: its template's place in the
+// field, or a spare one.
+Vec2 MathPuzzleItem::HomeInField() const {
+  const std::string name = TemplateName(object().name());
+  for (const Ref<Object>& field : body->fields) {
+    if (field && field->name() == name)
+      return body->FieldPlace(field->transform().position(), object());
+  }
+  return startPos_;
+}
+
+void MathPuzzleItem::Detach() {
+  MathPuzzleItem* maker = ItemOf(std::exchange(maker_, nullptr).get());
+  if (!maker) return;
+  if (maker->copyObj_.get() == &object()) maker->copyObj_ = nullptr;
+  if (maker->placeholder_.get() == &object()) maker->placeholder_ = nullptr;
+  // The slot goes to the copy that stands in it, and the tile that left it has none to go back to.
+  MathPuzzleSlot* slot = SlotOf(linkedSlot_.get());
+  if (slot && slot->GetLinkedItem().get() == &maker->object()) {
+    if (maker->linkedSlot_ == linkedSlot_) maker->linkedSlot_ = nullptr;
+    if (maker->prevLinkSlot_ == linkedSlot_) maker->prevLinkSlot_ = nullptr;
+    slot->SetLinkedItem(&object());
+  }
+}
+
 // The placeholder comes when the tile is carried off, not at the press, so that a tap leaves no
 // second tile hidden under the first.
 void MathPuzzleItem::CarryStarted() {
+  Detach();
   if (isDontClone || !linkedSlot_ || copyObj_) return;
   copyObj_ = PlaceTile(object(), linkedSlot_->transform().position());
   ItemOf(copyObj_.get())->SetLinkedSlot(linkedSlot_.get());
+  ItemOf(copyObj_.get())->maker_ = &object();
   placeholder_ = copyObj_;
 }
 
@@ -203,6 +249,7 @@ void MathPuzzleItem::Carried() {
 }
 
 void MathPuzzleItem::Dropped(const Objects& hits) {
+  Ref<Object> refused;  // A slot under the drop that already held a tile.
   for (const Ref<Object>& hit : hits) {
     if (!hit) continue;
     if (MathPuzzleSlot* slot = SlotOf(hit.get())) {
@@ -211,17 +258,29 @@ void MathPuzzleItem::Dropped(const Objects& hits) {
           own->SetLinkedItem(copyObj_.get());
         }
       }
-      if (!slot->GetIsFilled() && !slot->GetLinkedItem()) {
+      if (slot->IsFree()) {
         linkedSlot_ = hit;
         if (prevLinkSlot_) ChangeSlotLinkItem();
         slot->SetLinkedItem(&object());
         break;
       }
+      if (!refused) refused = hit;
     } else if (hit->name().find(kTileMark) != std::string::npos) {
       Displace(*hit, hits);
     }
   }
+  // Another finger may have laid a tile in the slot this one left: then it goes home to the field.
+  if (const MathPuzzleSlot* own = SlotOf(linkedSlot_.get());
+      own && !own->IsFree() && own->GetLinkedItem().get() != &object() &&
+      own->GetLinkedItem() != copyObj_ &&
+      glm::distance(own->GetLinkedItem()->transform().position(), own->transform().position()) <
+          1) {
+    linkedSlot_ = nullptr;
+    prevLinkSlot_ = nullptr;
+  }
+  if (!linkedSlot_) startPos_ = HomeInField();
   GoTo(linkedSlot_.get());
+  if (refused && refused != linkedSlot_) PlayClip(object(), "shake");
   if (!isDontClone && copyObj_) {
     if (copyObj_ == placeholder_) placeholder_ = nullptr;
     copyObj_->SetActive(false);
@@ -240,11 +299,11 @@ void MathPuzzleItem::Displace(Object& hit, const Objects& hits) {
       linkedSlot_ = other;
     }
   }
-  const std::string name = TemplateName(hit.name());
-  for (const Ref<Object>& field : body->fields) {
-    if (!field || field->name() != name) continue;
-    hit.transform().SetPosition(field->transform().position());
-    if (MathPuzzleItem* pushed = ItemOf(&hit)) pushed->InitLinkSlot();
+  if (MathPuzzleItem* pushed = ItemOf(&hit)) {
+    pushed->InitLinkSlot();
+    pushed->Detach();
+    pushed->startPos_ = pushed->HomeInField();
+    hit.transform().SetPosition(pushed->startPos_);
   }
   copyObj_ = nullptr;
   ChangeSlotLinkItem();
@@ -269,7 +328,12 @@ void MathPuzzleItem::SettleCopy() {
 
 void MathPuzzleItem::ChangeSlotLinkItem() {
   if (prevLinkSlot_ && prevLinkSlot_ != linkedSlot_) {
-    SlotOf(prevLinkSlot_.get())->Empty();
+    // A tile that another finger has laid in the slot since stays there.
+    MathPuzzleSlot* prev = SlotOf(prevLinkSlot_.get());
+    const Ref<Object> held = prev->GetLinkedItem();
+    if (prev->IsFree() || held.get() == &object() || held == copyObj_ || held == placeholder_) {
+      prev->Empty();
+    }
     prevLinkSlot_ = nullptr;
     if (!isDontClone) body->CheckClear();
   } else if (prevLinkSlot_ && prevLinkSlot_ == linkedSlot_) {

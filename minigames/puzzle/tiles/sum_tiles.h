@@ -17,6 +17,9 @@ class MathPuzzleBody final : public Component {
   Objects slots;
   Objects fields;  // Tile templates, switched off; a tile's template is found by its name.
   Ref<MathPuzzleItem> initItem;
+  // Free places in the field where a tile pushed out of a slot lands when its template's place is
+  // taken, so that every copy can be seen.
+  Objects spareSpots;
 
   static void Describe(Type<MathPuzzleBody>& type);
 
@@ -30,6 +33,9 @@ class MathPuzzleBody final : public Component {
   void RestoreField();
   void CheckSlotInTime();
   void TestPrint() const;
+  // Where a tile pushed out to the field lands: its template's place, or else the first spare spot
+  // that no tile covers.
+  Vec2 FieldPlace(Vec2 home, const Object& pushed) const;
 
  private:
   Routine DelayCreateItems();
@@ -46,6 +52,9 @@ class MathPuzzleSlot final : public Component {
 
   void SetLinkedItem(Object* item);
   void SetRemoveLinkedItem() { linkedItem_ = nullptr; }
+  // A slot takes a dropped tile unless a tile of its own still stands in it; a slot whose tile
+  // was destroyed is free again.
+  bool IsFree() const { return !linkedItem_ || !linkedItem_->IsActive(); }
   // No tile, and not occupied.
   void Empty();
   int GetNumber() const;
@@ -86,10 +95,15 @@ class MathPuzzleItem final : public NumberTile {
  private:
   void Displace(Object& hit, const Objects& hits);
   void SettleCopy();
+  // A placeholder that another finger carries off, or that a drop pushes out, is a tile of its
+  // own: the tile that left it no longer removes it.
+  void Detach();
+  Vec2 HomeInField() const;
 
   Ref<Object> linkedSlot_, prevLinkSlot_;
   Ref<Object> copyObj_;      // The placeholder, or during a drop the tile that is pushed out.
   Ref<Object> placeholder_;  // Made at the press, whatever becomes of copyObj_.
+  Ref<Object> maker_;        // The carried tile that left this one as its placeholder.
 };
 
 }  // namespace ww
