@@ -12,8 +12,11 @@ Reader ReaderOf(int gameId) {
   constexpr std::pair<int, Reader> kReaders[] = {
       {16, ReadOrderOfOperations},
       {33, ReadHinge},
+      {47, ReadHoopWheels},
+      {56, ReadNumberBubbles},
       {109, ReadDigitTakenAway},
       {10054, ReadHoledRoads},
+      {10056, ReadNumberBubbles},
   };
   const auto found = std::ranges::find(kReaders, gameId, &std::pair<int, Reader>::first);
   return found == std::end(kReaders) ? nullptr : found->second;
