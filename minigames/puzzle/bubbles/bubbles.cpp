@@ -167,8 +167,8 @@ void NumberCountGame::ClearCheck() {
 }
 
 void NumberCountGame::RemoveItem(const Object& target) {
-  const auto found = std::ranges::find_if(
-      items, [&](const Ref<Object>& item) { return item.get() == &target; });
+  const auto found =
+      std::ranges::find_if(items, [&](const Ref<Object>& item) { return item.get() == &target; });
   if (found == items.end()) return;
   items.erase(found);
   ++removed_;
@@ -273,7 +273,8 @@ void Bastketball3ButtonGame::SetGame() {
     if (const Ref<GameSceneManager> game = CurrentGame()) game->CustomResult(true);
   }
   for (int i = 0; i < static_cast<int>(ballCounts.size()); ++i) {
-    if (ballCounts[i]) ballCounts[i]->color = i < gameSequence - 1 ? Color{1, 1, 1, 1} : offCountColor;
+    if (ballCounts[i])
+      ballCounts[i]->color = i < gameSequence - 1 ? Color{1, 1, 1, 1} : offCountColor;
   }
 }
 

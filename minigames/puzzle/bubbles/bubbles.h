@@ -91,8 +91,9 @@ class Bastketball3ButtonGame final : public Component {
   Ref<Object> btnLeft, btnCenter, btnRight;
   Ref<Image> leftWheel, rightWheel;
   Sprite imgLeft, imgRight, imgStop, imgBrake;
-  Ref<Animator> goalMove;  // "Set", "Left", "Center", "Right", "LeftGoal", "CenterGoal", "RightGoal".
-  Ref<Animator> goalOut;   // The ball: "Left", "Center", "Right", and "Hide" when it goes in.
+  Ref<Animator>
+      goalMove;  // "Set", "Left", "Center", "Right", "LeftGoal", "CenterGoal", "RightGoal".
+  Ref<Animator> goalOut;  // The ball: "Left", "Center", "Right", and "Hide" when it goes in.
   std::vector<Ref<Image>> ballCounts;
   int gameSequence = 0;
   int correctBtn = 1;  // 0 left, 1 centre, 2 right.

@@ -10,12 +10,8 @@ namespace ww::playtest {
 
 Reader ReaderOf(int gameId) {
   constexpr std::pair<int, Reader> kReaders[] = {
-      {16, ReadOrderOfOperations},
-      {33, ReadHinge},
-      {47, ReadHoopWheels},
-      {56, ReadNumberBubbles},
-      {109, ReadDigitTakenAway},
-      {10054, ReadHoledRoads},
+      {16, ReadOrderOfOperations}, {33, ReadHinge},           {47, ReadHoopWheels},
+      {56, ReadNumberBubbles},     {109, ReadDigitTakenAway}, {10054, ReadHoledRoads},
       {10056, ReadNumberBubbles},
   };
   const auto found = std::ranges::find(kReaders, gameId, &std::pair<int, Reader>::first);
