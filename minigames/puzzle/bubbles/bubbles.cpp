@@ -127,6 +127,13 @@ void NumberCountGame::CreateItem(int number) {
   if (!look) return;
   const Ref<Object> copy = PlaceCopy(*look, Vec2(0));
   copy->SetName(fmt::format("Bubble{}", number));
+  // Bubbles never lie on each other, so their drawing order shows nothing; shuffled, it does not
+  // hand the count to a player who taps everything in that order.
+  const int slot = Random::Int(0, static_cast<int>(items.size()) + 1);
+  if (slot < static_cast<int>(items.size()) && items[slot] &&
+      items[slot]->parent() == copy->parent()) {
+    copy->SetSiblingIndex(items[slot]->siblingIndex());
+  }
   const Ref<NumberCountGameItemSetter> bubble = copy->GetComponent<NumberCountGameItemSetter>();
   bubble->body = this;
   items.push_back(copy);
