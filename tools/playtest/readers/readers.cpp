@@ -15,11 +15,14 @@ Reader ReaderOf(int gameId) {
       {16, ReadOrderOfOperations},
       {33, ReadHinge},
       {46, ReadCandleSniffs},
+      {47, ReadHoopWheels},
+      {56, ReadNumberBubbles},
       {67, ReadLadder},
       {96, ReadNameTag},
       {109, ReadDigitTakenAway},
       {10046, ReadDevilsCandle},
       {10054, ReadHoledRoads},
+      {10056, ReadNumberBubbles},
   };
   // clang-format on
   const auto found = std::ranges::find(kReaders, gameId, &std::pair<int, Reader>::first);

@@ -48,6 +48,8 @@ int TraceUp(int line, std::vector<Rung> rungs);
 int TraceDown(int line, std::vector<Rung> rungs, int* crossed = nullptr);
 std::vector<int> MarkedLines();
 
+void ReadNumberBubbles(Player& player);
+void ReadHoopWheels(Player& player);
 // The tiles of the road puzzle that show a hole over their middle.
 std::set<int> HoledTiles();
 // The taps that lay the short road home, or the long one round the edge.
