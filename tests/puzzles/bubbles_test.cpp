@@ -174,21 +174,5 @@ TEST_P(HoopWheels, AWrongThrowFailsByItsShotAndTheHoopsWay) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, HoopWheels, testing::Range<std::uint64_t>(1, 11));
 
-class DrawnBoard : public testing::TestWithParam<std::tuple<int, std::uint64_t>> {
- protected:
-  playtest::Player player{{.seed = std::get<1>(GetParam())},
-                          fmt::format("seed {}", std::get<1>(GetParam()))};
-};
-
-TEST_P(DrawnBoard, TheReaderWins) {
-  playtest::Perform(player, fmt::format("game {}", std::get<0>(GetParam())));
-  playtest::Perform(player, "win");
-  playtest::Perform(player, "expect clear");
-}
-
-INSTANTIATE_TEST_SUITE_P(Seeds, DrawnBoard,
-                         testing::Combine(testing::Values(56, 10056, 47),
-                                          testing::Range<std::uint64_t>(1, 21)));
-
 }  // namespace
 }  // namespace ww

@@ -103,11 +103,6 @@ class CandleSniffs : public testing::TestWithParam<std::uint64_t> {
   playtest::Player player{{.seed = GetParam()}, fmt::format("seed {}", GetParam())};
 };
 
-TEST_P(CandleSniffs, TheReadersWinByTheFaceAndByTheDevilsMark) {
-  Do({"game 46", "win", "expect clear"});
-  Do({"game 10046", "win", "expect clear"});
-}
-
 TEST_P(CandleSniffs, InTheHardGameTheCatHatesThemAllAndOnlyTheDevilTells) {
   Do({"game 10046", "wait 1"});
   const int right = Right();

@@ -8,25 +8,36 @@
 
 namespace ww::playtest {
 
+namespace {
+
+// One a line, in order of game id.
+// clang-format off
+constexpr std::pair<int, Reader> kReaders[] = {
+    {16, ReadOrderOfOperations},
+    {33, ReadHinge},
+    {46, ReadCandleSniffs},
+    {47, ReadHoopWheels},
+    {56, ReadNumberBubbles},
+    {67, ReadLadder},
+    {96, ReadNameTag},
+    {109, ReadDigitTakenAway},
+    {10046, ReadDevilsCandle},
+    {10054, ReadHoledRoads},
+    {10056, ReadNumberBubbles},
+};
+// clang-format on
+
+}  // namespace
+
 Reader ReaderOf(int gameId) {
-  // One a line, in order of game id.
-  // clang-format off
-  constexpr std::pair<int, Reader> kReaders[] = {
-      {16, ReadOrderOfOperations},
-      {33, ReadHinge},
-      {46, ReadCandleSniffs},
-      {47, ReadHoopWheels},
-      {56, ReadNumberBubbles},
-      {67, ReadLadder},
-      {96, ReadNameTag},
-      {109, ReadDigitTakenAway},
-      {10046, ReadDevilsCandle},
-      {10054, ReadHoledRoads},
-      {10056, ReadNumberBubbles},
-  };
-  // clang-format on
   const auto found = std::ranges::find(kReaders, gameId, &std::pair<int, Reader>::first);
   return found == std::end(kReaders) ? nullptr : found->second;
+}
+
+std::vector<int> GamesWithReaders() {
+  std::vector<int> games;
+  for (const auto& [game, read] : kReaders) games.push_back(game);
+  return games;
 }
 
 std::vector<Ref<Label>> ShownLabels(std::string_view name, std::string_view text) {

@@ -17,6 +17,7 @@ using Reader = void (*)(Player& player);
 
 // None for a game that its play's first case wins.
 Reader ReaderOf(int gameId);
+std::vector<int> GamesWithReaders();
 
 // What the readers see.
 std::vector<Ref<Label>> ShownLabels(std::string_view name, std::string_view text);
