@@ -11,7 +11,7 @@ namespace ww::playtest {
 Reader ReaderOf(int gameId) {
   constexpr std::pair<int, Reader> kReaders[] = {
       {16, ReadOrderOfOperations}, {33, ReadHinge},         {67, ReadLadder},
-      {109, ReadDigitTakenAway},   {10054, ReadHoledRoads},
+      {109, ReadDigitTakenAway},   {10054, ReadHoledRoads}, {10012, ReadChairCats},
   };
   const auto found = std::ranges::find(kReaders, gameId, &std::pair<int, Reader>::first);
   return found == std::end(kReaders) ? nullptr : found->second;

@@ -30,6 +30,7 @@ void ReadHinge(Player& player);
 void ReadDigitTakenAway(Player& player);
 void ReadHoledRoads(Player& player);
 void ReadLadder(Player& player);
+void ReadChairCats(Player& player);
 
 // The ladder lottery: what the screen shows of its rungs (each joins the two poles nearest its
 // ends, at its height), the rungs followed up from the foot of a pole to its token or down from a
