@@ -21,6 +21,7 @@ constexpr std::pair<int, Reader> kReaders[] = {
     {67, ReadLadder},
     {96, ReadNameTag},
     {109, ReadDigitTakenAway},
+    {10012, ReadChairCats},
     {10046, ReadDevilsCandle},
     {10054, ReadHoledRoads},
     {10056, ReadNumberBubbles},

@@ -36,6 +36,7 @@ void ReadNameTag(Player& player);
 // The house, from 1, whose plate shows the name on the turned tag.
 int TaggedHouse();
 void ReadLadder(Player& player);
+void ReadChairCats(Player& player);
 
 // The ladder lottery: what the screen shows of its rungs (each joins the two poles nearest its
 // ends, at its height), the rungs followed up from the foot of a pole to its token or down from a
