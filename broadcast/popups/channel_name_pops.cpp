@@ -92,7 +92,7 @@ void BroadcastChannelNamePopSetter::CreateBroadcastChannelNoticePop(
     const std::string& channel_name) {
   const Ref<Object> original = Utility::GetPrefabs_BroadcastPopup("BroadcastChannelNoticePop");
   if (!original) {
-    Error("the popup BroadcastChannelNoticePop is missing");
+    LogError("the popup BroadcastChannelNoticePop is missing");
     return;
   }
   const Ref<Object> popup = PlacePopup(original, object().parent());

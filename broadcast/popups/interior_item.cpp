@@ -31,14 +31,14 @@ void BroadcastItemSetter_Interior::Init(const BroadcastInteriors& row, Object* t
 }
 
 void BroadcastItemSetter_Interior::ShowOwned(bool is_owned) {
-  btnItem->color = is_owned ? Color::Rgb(0xFFFFFF) : Color(0, 0, 0, 0.5f);
+  btnItem->color = is_owned ? Color::Rgb(0xFFFFFF) : Color{0, 0, 0, 0.5f};
   imgLock->SetActive(!is_owned);
   btnOpen->SetActive(!is_owned);
 }
 
 void BroadcastItemSetter_Interior::SetFocus(bool is_on) {
   if (const auto back = GetComponent<Image>()) {
-    back->color = is_on ? Color(0, 66 / 255.0f, 1, 0.3f) : Color(0, 0, 0, 0);
+    back->color = is_on ? Color{0, 66 / 255.0f, 1, 0.3f} : Color{0, 0, 0, 0};
   }
 }
 

@@ -167,7 +167,7 @@ void BroadcastResultPopSetter::InActiveAdsButton() {
 void BroadcastResultPopSetter::CreateBroadcastUploadPop(int slot_count) {
   const Ref<Object> original = Utility::GetPrefabs_BroadcastPopup("BroadcastUploadPop");
   if (!original) {
-    Error("the popup BroadcastUploadPop is missing");
+    LogError("the popup BroadcastUploadPop is missing");
     return;
   }
   const Ref<Object> popup = PlacePopup(original, object().parent());

@@ -26,13 +26,13 @@ class BroadcastSettingPopSetter final : public PopSetter {
 
   static void Describe(Type<BroadcastSettingPopSetter>& type);
 
-  void Init(std::string subscribe);
+  void Init(std::string given);
   void ClickedBtnLiveStream();
   void ClickedClose();
   void ClickedSubjectItem(const std::string& subject_id);
   void ClickedCatItem(const std::string& cat_id);
   void CreateSubjectItem(const BroadcastSubjectData& data, bool is_selected,
-                         const std::string& subscribe);
+                         const std::string& given);
   void CreateCatItem(const CatAptitudeData& data, bool is_rescued, bool is_selected);
 
   void OnStart() override;
@@ -51,7 +51,7 @@ class BroadcastSettingPopItemSetter final : public Component {
 
   static void Describe(Type<BroadcastSettingPopItemSetter>& type);
 
-  void Init(const BroadcastSubjectData& row, std::string subscribe, Object* target,
+  void Init(const BroadcastSubjectData& row, std::string given, Object* target,
             std::string stringMethod);
   void RefreshUI();
   void ClickedItem();

@@ -60,7 +60,7 @@ void BroadcastItemSetter_Upload::Init(int index, const std::optional<BroadcastRe
   };
   if (isLocked_) {
     imgItem->object().SetActive(false);
-    imgLock->color = Color(0.5f, 0.5f, 0.5f, 1);
+    imgLock->color = Color{0.5f, 0.5f, 0.5f, 1};
     txtBtnOpen->text = Format("<sprite=0>-{0}", OPEN_SLOT_COST);
     show(false, false, false, true, true, false);
     return;
@@ -128,7 +128,7 @@ void BroadcastItemSetter_Upload::ClickedBtnOpen() {
     box.SetBroadcastInfo(info);
   });
   imgItem->object().SetActive(true);
-  imgItem->color = Color(0, 0, 0, 0.5f);
+  imgItem->color = Color{0, 0, 0, 0.5f};
   txtName->text = "미등록";
   txtName->object().SetActive(true);
   imgLock->object().SetActive(false);

@@ -33,7 +33,7 @@ void BroadcastSceneManager::SetBgInteriorImage(int group, int in_group) {
     Utility::ClearChilds(anchor);
     const Ref<Object> original = Utility::GetPrefabs("Broadcast/Object/" + def->Prefab);
     if (!original) {
-      Error("the furnishing {} is missing", def->Prefab);
+      LogError("the furnishing {} is missing", def->Prefab);
     } else {
       const Ref<Object> made = Instantiate(*original, &anchor);
       made->SetName(fmt::format("{}_{}", group, in_group));
@@ -54,7 +54,7 @@ void BroadcastSceneManager::SetBgInteriorImage(int group, int in_group) {
       if (const Ref<Object> part = Utility::GetPrefabs(arm)) {
         Instantiate(*part, &*chairArmPoint)->SetName(fmt::format("Sub{}_{}", group, in_group));
       } else {
-        Error("the furnishing {} is missing", arm);
+        LogError("the furnishing {} is missing", arm);
       }
     }
   }

@@ -39,7 +39,7 @@ void CreateMissingTables() {
     if ((box.*create)() == TableCreation::Failed) Error("a table of the broadcast was not made");
   }
   if (Global.isUseCoin && box.TryCreateTable_Coins() == TableCreation::Failed) {
-    Error("the table of coins was not made");
+    LogError("the table of coins was not made");
   }
 }
 
@@ -439,7 +439,7 @@ void BroadcastSceneManager::CreateToastPop(const std::string& text, float durati
 Ref<Object> BroadcastSceneManager::OpenPopupObject(std::string_view name) {
   const Ref<Object> original = Utility::GetPrefabs_BroadcastPopup(name);
   if (!original) {
-    Error("the popup {} is missing", name);
+    LogError("the popup {} is missing", name);
     return nullptr;
   }
   const Ref<Object> popup = PlacePopup(original, popupParent);

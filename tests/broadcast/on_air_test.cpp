@@ -17,7 +17,7 @@ class OnAir : public BroadcastFixture {
   }
 
   // Starts a broadcast as the setup popup would, and waits out the countdown.
-  void GoLive(BroadcastSetterSender message = {.subject = "Talk"}) {
+  void GoLive(const BroadcastSetterSender& message = {.subject = "Talk"}) {
     scene().ClickedStartLiveStream(message);
     RunFor(3.2f);
   }
@@ -123,7 +123,7 @@ TEST_F(OnAir, TheLastSecondsPulseAndAQuitLeavesNoHighlightForTheNext) {
   GoLive();
   scene().onAirTime = 5.45f;
   Step(6);
-  EXPECT_EQ(scene().txtOnAirTime->color, Color(1, 0.92156863f, 0.015686275f, 1));
+  EXPECT_EQ(scene().txtOnAirTime->color, (Color{1, 0.92156863f, 0.015686275f, 1}));
   EXPECT_EQ(scene().goOnAirTime->transform().scale, Vec2(1.1f));
   scene().ClickedEnd();
   scene().CallbackBroadcastQuitPop("quit");
