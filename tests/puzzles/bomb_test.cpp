@@ -6,6 +6,7 @@
 #include "engine/ui/image.h"
 #include "kit/keys/keyed_actions.h"
 #include "tests/kit/kit_fixture.h"
+#include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
 namespace {
@@ -269,6 +270,24 @@ TEST_F(DialTest, ASolvedDialSwitchedOffAndOnStaysSolvedAndStill) {
   EXPECT_EQ(dial.lightIndex, 2);
   EXPECT_THAT(TakeErrors(), testing::IsEmpty());
 }
+
+// The kitten's drawing is drawn at every start; the reader, which sees only the drawing on the
+// cage, snips the wire of its colour and wins under every seed.
+class DrawnBomb : public testing::TestWithParam<std::tuple<int, std::uint64_t>> {
+ protected:
+  playtest::Player player{{.seed = std::get<1>(GetParam())},
+                          fmt::format("seed {}", std::get<1>(GetParam()))};
+};
+
+TEST_P(DrawnBomb, TheReaderWins) {
+  playtest::Perform(player, fmt::format("game {}", std::get<0>(GetParam())));
+  playtest::Perform(player, "win");
+  playtest::Perform(player, "expect clear");
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, DrawnBomb,
+                         testing::Combine(testing::Values(6),
+                                          testing::Range<std::uint64_t>(1, 21)));
 
 }  // namespace
 }  // namespace ww

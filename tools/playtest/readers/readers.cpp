@@ -10,10 +10,8 @@ namespace ww::playtest {
 
 Reader ReaderOf(int gameId) {
   constexpr std::pair<int, Reader> kReaders[] = {
-      {16, ReadOrderOfOperations},
-      {33, ReadHinge},
-      {109, ReadDigitTakenAway},
-      {10054, ReadHoledRoads},
+      {16, ReadOrderOfOperations}, {33, ReadHinge},     {109, ReadDigitTakenAway},
+      {10054, ReadHoledRoads},     {6, ReadHintedWire}, {10006, ReadHintedWire},
   };
   const auto found = std::ranges::find(kReaders, gameId, &std::pair<int, Reader>::first);
   return found == std::end(kReaders) ? nullptr : found->second;

@@ -29,6 +29,7 @@ void ReadOrderOfOperations(Player& player);
 void ReadHinge(Player& player);
 void ReadDigitTakenAway(Player& player);
 void ReadHoledRoads(Player& player);
+void ReadHintedWire(Player& player);
 // The tiles of the road puzzle that show a hole over their middle.
 std::set<int> HoledTiles();
 // The taps that lay the short road home, or the long one round the edge.
