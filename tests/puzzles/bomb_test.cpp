@@ -286,7 +286,7 @@ TEST_P(DrawnBomb, TheReaderWins) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, DrawnBomb,
-                         testing::Combine(testing::Values(6),
+                         testing::Combine(testing::Values(6, 10006),
                                           testing::Range<std::uint64_t>(1, 21)));
 
 }  // namespace
