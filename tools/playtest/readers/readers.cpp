@@ -13,6 +13,7 @@ namespace {
 // One a line, in order of game id.
 // clang-format off
 constexpr std::pair<int, Reader> kReaders[] = {
+    {6, ReadHintedWire},
     {16, ReadOrderOfOperations},
     {33, ReadHinge},
     {46, ReadCandleSniffs},
@@ -21,6 +22,7 @@ constexpr std::pair<int, Reader> kReaders[] = {
     {67, ReadLadder},
     {96, ReadNameTag},
     {109, ReadDigitTakenAway},
+    {10006, ReadHintedWire},
     {10012, ReadChairCats},
     {10046, ReadDevilsCandle},
     {10054, ReadHoledRoads},

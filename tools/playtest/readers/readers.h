@@ -52,6 +52,7 @@ std::vector<int> MarkedLines();
 
 void ReadNumberBubbles(Player& player);
 void ReadHoopWheels(Player& player);
+void ReadHintedWire(Player& player);
 // The tiles of the road puzzle that show a hole over their middle.
 std::set<int> HoledTiles();
 // The taps that lay the short road home, or the long one round the edge.
