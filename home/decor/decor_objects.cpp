@@ -55,14 +55,7 @@ void HomeItemObj::Describe(Type<HomeItemObj>& type) {
   type.Field("itemRoot", &Self::itemRoot);
   type.Field("triggerTime", &Self::triggerTime);
   type.Field("triggerRange", &Self::triggerRange);
-}
-
-void HomeItemObj::SetEditMode(bool isOn) {
-  isEditMode = isOn;
-  if (!itemRoot) return;
-  if (const Ref<CanvasGroup> group = itemRoot->GetComponent<CanvasGroup>()) {
-    group->alpha = isOn ? 0.8f : 1;
-  }
+  type.Message("CallbackHomeItemUIGroup", &Self::CallbackHomeItemUIGroup);
 }
 
 }  // namespace ww

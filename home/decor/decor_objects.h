@@ -3,11 +3,13 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "engine/engine.h"
+#include "engine/input/handlers.h"
 #include "engine/ui/image.h"
 
 namespace ww {
@@ -119,22 +121,29 @@ class HomeItem_House final : public Component {
   void SetStairs(int) {}
 };
 
-// On every decoration, wall and the house.
-class HomeItemObj final : public Component {
+// On every decoration, wall and the house. A long press lifts a decoration into edit mode: it
+// follows the finger, snaps to the grid under its footprint's corners when let go, and is kept or
+// stored by its done and delete buttons. The house and the walls are never edited.
+class HomeItemObj final : public Component, public PressHandler, public DragHandler {
  public:
   Ref<Object> myImage;
   Ref<Object> itemRoot;
   float triggerTime = 1.5f;
-  float triggerRange = 20;
+  float triggerRange = 20;  // Screen pixels.
   int itemID = -1;
   TilePoint tilePoint;
   int tileW = 0, tileH = 0;
   std::string cost = "0";
   bool isEditMode = false;
   std::vector<Ref<Object>> tiles;
+  bool isClicked = false;
+  Vec2 offsetPos{0}, clickedPos{0}, checkPos{0};
+  float startTime = 0;
+  bool isChecking = false;
+  RoutineHandle coCheckArea;
   int lastTileType = -1;
   TilePoint lastTilePoint{25, 20};
-  // The grid it was saved on when edit mode began; renewed when a placement is confirmed.
+  // The grid that the save holds it on, kept apart from the candidate of each snap.
   int savedTileType = -1;
   bool isNew = false;
   Ref<Object> itemUI;
@@ -154,8 +163,37 @@ class HomeItemObj final : public Component {
   }
   void SetCost(std::string text) { cost = std::move(text); }
   TilePoint GetTilePos() const { return tilePoint; }
+  bool IsFixture() const { return itemID >= 90000 && itemID <= 90004; }
   void SetEditMode(bool isOn);
-  bool IsEditMode() const { return isEditMode; }
+  void CallbackHomeItemUIGroup(const std::string& text);
+
+  void OnUpdate() override;
+  void OnDestroy() override;
+  void OnPress(const PointerEvent& event) override;
+  void OnRelease(const PointerEvent& event) override;
+  void OnBeginDrag(const PointerEvent& event) override;
+  void OnDrag(const PointerEvent& event) override;
+  void OnEndDrag(const PointerEvent& event) override;
+
+ private:
+  struct Snap {
+    int tileType = -1;
+    TilePoint origin;
+  };
+  // The grid cell under the first corner of the footprint that lies over one, and the footprint's
+  // origin there.
+  std::optional<Snap> FindSnap() const;
+  void SnapToGrid();
+  void PlaceAt(int tileType, TilePoint cell);
+  Routine CheckArea();
+  void CreateMyArea(int x, int y);
+  void CreateHomeItemUIGroup();
+  void Done();
+  void Delete();
 };
+
+// The cell of either grid at a point of the screen, the roof's first since it is drawn over the
+// field; none off both grids.
+Ref<HomeTileObj> GetMatchedMapTile(Vec2 position);
 
 }  // namespace ww
