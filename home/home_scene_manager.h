@@ -116,6 +116,10 @@ class HomeSceneManager final : public Component {
   Ref<Object> GetRoofZeroPoint() const { return roofZeroPoint; }
   Vec2 GetRoofZeroPosition() const;
   Vec2 GetDefaultTileSize();
+  void ClickedHomeShop();
+  void CreateExteriorShopPop();
+  void ClickedExterior();
+  void CreateExteriorPop();
   void SetEditModeObj(Object* item);
   void RemoveEditModeObj();
   bool IsEditMode() const { return static_cast<bool>(selectedEditModeObj); }

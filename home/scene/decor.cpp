@@ -1,9 +1,11 @@
 // The decoration grid: its cells, the house, the walls and the decorations, built from the save in
 // drawing order, and the rules of where a decoration may stand.
+#include "app/sound/sound_manager.h"
 #include "base/debug_log.h"
 #include "base/utility.h"
 #include "data/box_manager.h"
 #include "engine/ui/graphic.h"
+#include "home/decor/exterior_pops.h"
 #include "home/home_scene_manager.h"
 
 namespace ww {
@@ -240,6 +242,36 @@ Vec2 HomeSceneManager::GetRoofZeroPosition() const {
 Vec2 HomeSceneManager::GetDefaultTileSize() {
   const Ref<Object> origin = MapTile(0, 0, 0).tile, step = MapTile(0, 1, 1).tile;
   return step->transform().position() - origin->transform().position();
+}
+
+// The shop and the placement popup.
+
+void HomeSceneManager::ClickedHomeShop() {
+  PlaySfx(SoundCode::SFX_2);
+  CreateExteriorShopPop();
+}
+
+void HomeSceneManager::CreateExteriorShopPop() {
+  const auto popup = CreatePopup<ExteriorShopPopSetter>(
+      Utility::GetPrefabs_HomePopup("ExteriorShopPop"), popupParent);
+  popup->object().SetName("ExteriorShopPop");
+  popup->transform().SetOffsets(Vec2(0), Vec2(0));
+  popup->Init(&object());
+  popup->Open();
+}
+
+void HomeSceneManager::ClickedExterior() {
+  PlaySfx(SoundCode::SFX_2);
+  CreateExteriorPop();
+}
+
+void HomeSceneManager::CreateExteriorPop() {
+  const auto popup =
+      CreatePopup<ExteriorPopSetter>(Utility::GetPrefabs_HomePopup("ExteriorPop"), popupParent);
+  popup->object().SetName("ExteriorPop");
+  popup->transform().SetOffsets(Vec2(0), Vec2(0));
+  popup->Init(&object());
+  popup->Open();
 }
 
 void HomeSceneManager::SetEditImages(float alpha) {

@@ -65,6 +65,8 @@ void HomeSceneManager::Describe(Type<HomeSceneManager>& type) {
   type.Message("OpenZoomMaxToast", &Self::OpenZoomMaxToast);
   type.Message("OpenZoomMinToast", &Self::OpenZoomMinToast);
   type.Message("CreateCatBoxPop", &Self::CreateCatBoxPop);
+  type.Message("ClickedHomeShop", &Self::ClickedHomeShop);
+  type.Message("ClickedExterior", &Self::ClickedExterior);
 }
 
 void HomeSceneManager::OnCreate() {
