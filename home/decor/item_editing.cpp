@@ -38,7 +38,8 @@ int CornerOf(TilePoint cell, int w, int h) {
 }
 
 // The cell of one grid under a point, by undoing the cell formula: the cells tile each row without
-// gaps, so the nearest one is the one hit.
+// gaps, so the nearest one is the one a touch would hit, and no pick over two thousand cells is
+// needed.
 Ref<HomeTileObj> CellAt(Manager& home, const Object& origin, int tileType, Vec2 position) {
   const Vec2 local = origin.transform().toWorld().Inverse() * position;
   const int y = static_cast<int>(std::lround(local.y / Manager::TILE_GAP_Y));
@@ -50,7 +51,7 @@ Ref<HomeTileObj> CellAt(Manager& home, const Object& origin, int tileType, Vec2 
     return nullptr;
   }
   const Ref<Object> cell = home.MapTile(tileType, x, y).tile;
-  return cell && cell->IsActiveInTree() ? cell->GetComponent<HomeTileObj>() : nullptr;
+  return cell ? cell->GetComponent<HomeTileObj>() : nullptr;
 }
 
 }  // namespace

@@ -108,6 +108,9 @@ void HomeSceneManager::CreateHomeTileObj(Object* parent, int tileType, int x, in
   const Ref<HomeTileObj> tile = cell->GetComponent<HomeTileObj>();
   tile->Init(tileType, x, y);
   cell->transform().anchoredPosition = CellPosition(x, y);
+  // Cells are found by their place, not by touch, so unless the grid is being looked at they are
+  // left out of every frame's walk over the picture.
+  cell->SetActive(Global.isTestMapTile);
   if (Global.isTestMapTile && (x + y) % 2 == 0) {
     const Color c = tileType == 0 ? kTestField : kTestRoof;
     tile->SetColor(c.r, c.g, c.b, c.a);

@@ -71,7 +71,9 @@ TEST_F(Decor, AFreshSaveGetsTheHouseOnTheFieldWithItsFootprintAndTheWallsAround)
   ASSERT_TRUE(box().IsExistHomeItems(HomeSceneManager::HOME_ID));
   EXPECT_EQ(home->fieldTiles->childCount(), 2000);
   ASSERT_TRUE(home->roofZeroPoint);
-  EXPECT_EQ(home->roofZeroPoint->GetComponentsInChildren<HomeTileObj>().size(), 172u);
+  EXPECT_EQ(
+      home->roofZeroPoint->GetComponentsInChildren<HomeTileObj>(Search::IncludeInactive).size(),
+      172u);
   EXPECT_EQ(Taken(0, HomeSceneManager::HOME_ID), 415);
   EXPECT_THAT(
       Pieces(*home->fieldZeroPoint),
