@@ -83,7 +83,7 @@ TEST_F(Decor, AFreshSaveGetsTheHouseOnTheFieldWithItsFootprintAndTheWallsAround)
   EXPECT_EQ(home->GetHomeItemChart(90000, 0, 11, 25), &*Find("House"));
 
   // A cell sits where the formula says, and the house's roof is reached from the field.
-  const Ref<Object> cell = Find("Tile0_3_2");
+  const Ref<Object> cell = Utility::FindGameObject(*home->fieldTiles, "Tile0_3_2");
   EXPECT_EQ(cell->transform().anchoredPosition, Vec2(103 * 3 + 44 * 2, 140));
   EXPECT_EQ(cell->GetComponent<HomeTileObj>()->GetTilePos(), (TilePoint{3, 2}));
   EXPECT_EQ(home->GetRoofZeroPosition(), HomeSceneManager::CellPosition(11, 25) +
