@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "data/records/home_progress.h"
 #include "data/records/progress.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
@@ -137,6 +138,7 @@ class HomeSceneManager final : public Component {
   void SetAlbumMode(bool isOn);
 
   void BuildDecorGrid();
+  void CreateSavedItem(const HomeItems& row);
   void SetEditImages(float alpha);
 
   // The heart rounds, in home/scene/hearts.cpp.

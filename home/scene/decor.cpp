@@ -79,10 +79,12 @@ void HomeSceneManager::BuildDecorGrid() {
   }
   for (const HomeItems& row : box.GetHomeItems_List(0)) {
     if (row.ItemID == HOME_ID) {
-      roofZeroPoint = CreateHomeItem_House(row.ItemID, row.TileX, row.TileY);
+      // The house stands at its own place, whatever a spoilt row says.
+      const bool fits = OnField(row.TileX, row.TileY) && OnField(row.TileX + 30, row.TileY + 14);
+      roofZeroPoint =
+          CreateHomeItem_House(row.ItemID, fits ? row.TileX : 11, fits ? row.TileY : 25);
     } else {
-      CreateHomeItem(row.ItemID, row.Prefab, row.TileType, row.TileX, row.TileY, row.TileW,
-                     row.TileH, row.Cost, false, false);
+      CreateSavedItem(row);
     }
   }
   if (hasWalls) {
@@ -95,10 +97,26 @@ void HomeSceneManager::BuildDecorGrid() {
       if (OnRoof(x, y)) CreateHomeTileObj(&*roofZeroPoint, 1, x, y);
     }
   }
-  for (const HomeItems& row : box.GetHomeItems_List(1)) {
-    CreateHomeItem(row.ItemID, row.Prefab, row.TileType, row.TileX, row.TileY, row.TileW, row.TileH,
-                   row.Cost, false, false);
+  for (const HomeItems& row : box.GetHomeItems_List(1)) CreateSavedItem(row);
+}
+
+// A row that a spoilt save left off its grid, or that names a piece the game no longer has, is
+// passed over so that the rest of the home is built; the row itself is kept.
+void HomeSceneManager::CreateSavedItem(const HomeItems& row) {
+  bool isOnGrid = row.TileType == 0 || row.TileType == 1;
+  for (int i = 0; i < std::max(row.TileH, 1) && isOnGrid; ++i) {
+    for (int j = 0; j < std::max(row.TileW, 1) && isOnGrid; ++j) {
+      const int x = row.TileX + j, y = row.TileY + i;
+      isOnGrid = row.TileType == 0 ? OnField(x, y) : OnRoof(x, y);
+    }
   }
+  if (!isOnGrid || !Utility::GetPrefabs("Home/Object/" + row.Prefab)) {
+    Log("the home passes over the piece {} at {},{} of grid {}", row.Prefab, row.TileX, row.TileY,
+        row.TileType);
+    return;
+  }
+  CreateHomeItem(row.ItemID, row.Prefab, row.TileType, row.TileX, row.TileY, row.TileW, row.TileH,
+                 row.Cost, false, false);
 }
 
 void HomeSceneManager::CreateHomeTileObj(Object* parent, int tileType, int x, int y) {

@@ -159,6 +159,26 @@ TEST_F(Decor, SavedPiecesStandInDrawingOrderOnTheirGridAndTakeTheirCells) {
   EXPECT_FALSE(home->GetHomeItemChart(3, 0, 10, 5));
 }
 
+// A spoilt save cannot keep the home from opening: rows off their grid, over the roof's missing
+// corner or naming a piece the game lacks are passed over, and the house keeps its place.
+TEST_F(Decor, SpoiltRowsArePassedOverAndTheRestIsBuilt) {
+  Place(1, "Bench", 0, 49, 3, 2, 1);      // Its second cell is off the field.
+  Place(2, "FlowerPot", 1, 18, 2, 1, 1);  // In the roof's missing corner.
+  Place(3, "CatTower", 1, 17, 3, 2, 2);   // Reaches into it.
+  Place(4, "Gazebo", 0, 3, 3, 1, 1);      // No such piece.
+  Place(4, "Lantern", 0, 5, 5, 1, 1);
+  Enter();
+  EditSave("UPDATE HomeItems SET TileX = 90, TileY = -4 WHERE ItemID = 90000");
+  Restart(BuildFlags::Full());
+  Enter();
+  EXPECT_TRUE(TakeErrors().empty());
+  EXPECT_THAT(Pieces(*home->fieldZeroPoint),
+              ElementsAre("90001@-1,40", "90002@-1,-1", "4@5,5", "90000@11,25", "90003@50,-1",
+                          "90004@-1,-1"));
+  EXPECT_EQ(Taken(0, HomeSceneManager::HOME_ID), 415);
+  EXPECT_EQ(box().GetHomeItems_Count(1), 1);  // The rows are kept as they were.
+}
+
 // A save made without the decoration's tables, or before coins had theirs, still opens the home
 // with the decoration on; without the new home no cell is made.
 TEST_F(Decor, EveryFlagCombinationOpensTheHome) {
