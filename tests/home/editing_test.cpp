@@ -136,6 +136,26 @@ TEST_F(Editing, APressThatMovesPansTheMapAndTheHouseIsNeverLifted) {
   EXPECT_EQ(Owner(0, 20, 30), HomeSceneManager::HOME_ID);
 }
 
+TEST_F(Editing, ASecondLongPressWaitsUntilTheFirstPieceIsDone) {
+  Place(1, "Bench", 0, 28, 15, 2, 1);
+  Place(4, "Lantern", 0, 36, 12, 1, 1);
+  Enter();
+  const Ref<HomeItemObj> bench = Piece(1, 0, 28, 15), lantern = Piece(4, 0, 36, 12);
+  Hold(*bench, 1.6f);
+  Release();
+  Step();
+  ASSERT_TRUE(bench->isEditMode);
+  Press(CentreOf(&*lantern->myImage), 1);
+  RunFor(2);
+  EXPECT_FALSE(lantern->isEditMode);
+  Tap(&*Utility::FindGameObject(*bench->itemUI, "Done"));
+  Step(2);
+  EXPECT_FALSE(bench->isEditMode);
+  EXPECT_TRUE(lantern->isEditMode);
+  EXPECT_EQ(home->selectedEditModeObj, &lantern->object());
+  Release(1);
+}
+
 TEST_F(Editing, DoneSavesTheNewPlaceOnTheFieldOrTheRoofAndSurvivesARestart) {
   Place(1, "Bench", 0, 28, 15, 2, 1);
   Place(4, "Lantern", 0, 30, 12, 1, 1);
