@@ -4,12 +4,15 @@
 // application answers `InitComplete`. The sources are in home/scene/.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "data/records/home_progress.h"
 #include "data/records/progress.h"
 #include "engine/engine.h"
 #include "engine/ui/label.h"
+#include "home/decor/decor_objects.h"
 
 namespace ww {
 
@@ -17,6 +20,16 @@ class PinchableScrollRect;
 
 class HomeSceneManager final : public Component {
  public:
+  // The decoration grid: the field on the ground and the roof on the house.
+  static constexpr int MAP_TILE_W = 50, MAP_TILE_H = 40;
+  static constexpr int ROOF_TILE_W = 25, ROOF_TILE_H = 8;
+  // The roof has no cell where x > ROOF_EMPTY_X and y < ROOF_EMPTY_Y.
+  static constexpr int ROOF_EMPTY_X = 17, ROOF_EMPTY_Y = 4;
+  static constexpr float TILE_GAP_X = 103, TILE_LINEGAP_X = 44, TILE_GAP_Y = 70;
+  static constexpr int HOME_ID = 90000;
+  static constexpr int WALL_BACK_ID = 90001, WALL_LEFT_ID = 90002, WALL_RIGHT_ID = 90003,
+                       WALL_FRONT_ID = 90004;
+
   Ref<Object> catRoot;  // One figure for each cat, named by its id.
   Ref<Object> catHeart;
   // Their world positions bound the band of the picture that is drawn: x from the first to the
@@ -29,7 +42,15 @@ class HomeSceneManager final : public Component {
   Ref<Object> homeShop, exterior;
   std::vector<Ref<Object>> grandmas;
   int minTime = 5, maxTime = 10;  // Seconds between two changes of grandma.
-  Ref<Object> fieldZeroPoint;
+  Ref<Object> fieldZeroPoint;     // The field's origin, and the parent of what stands on it.
+  Ref<Object> fieldTiles;         // The parent of the field's cells, at the same origin.
+  Ref<Object> prefFiledTileObj;
+  Ref<Object> roofZeroPoint;
+  Ref<Object> selectedEditModeObj;
+  // Cells by grid ("0" field, "1" roof), then by x and y as decimal text.
+  std::map<std::string, DualKeyDictionary<std::string, std::string, HomeTileData>> mapTiles;
+  // Every placed decoration, wall and the house, by ItemKey.
+  std::map<std::string, Ref<Object>> homeItemChart;
   Ref<Object> prefAddCountEft;
   Ref<Object> popupParent;
 
@@ -73,6 +94,37 @@ class HomeSceneManager final : public Component {
   const std::string& nextDearTime() const { return nextDearTime_; }
   const std::vector<std::string>& durivAdas() const { return durivAdas_; }
 
+  // The decoration grid, in home/scene/decor.cpp.
+  static Vec2 CellPosition(int x, int y) {
+    return {TILE_GAP_X * x + TILE_LINEGAP_X * y, TILE_GAP_Y * y};
+  }
+  static std::string ItemKey(int itemId, int tileType, int x, int y);
+  void CreateHomeTileObj(Object* parent, int tileType, int x, int y);
+  void CreateHomeItem_Wall(int itemId, const std::string& name, int x, int y);
+  Ref<Object> CreateHomeItem_House(int itemId, int x, int y);
+  Ref<HomeItemObj> CreateHomeItem(int itemId, const std::string& name, int tileType, int x, int y,
+                                  int w, int h, const std::string& cost, bool isEdit, bool isNew);
+  void SetMapTile(int tileType, int x, int y, int w, int h, int itemId);
+  bool IsBuildableMapTile(int tileType, int x, int y, int w, int h);
+  bool IsOnMapTile(int tileType, TilePoint cell);
+  bool IsFixedMapTile(int tileType, TilePoint cell);
+  HomeTileData& MapTile(int tileType, int x, int y);
+  void AddHomeItemChart(const std::string& key, Object* item);
+  void RemoveHomeItemChart(int itemId, int tileType, int x, int y);
+  Ref<Object> GetHomeItemChart(int itemId, int tileType, int x, int y);
+  Ref<Object> GetFirstHomeItem() const;
+  Ref<Object> GetFieldZeroPoint() const { return fieldZeroPoint; }
+  Ref<Object> GetRoofZeroPoint() const { return roofZeroPoint; }
+  Vec2 GetRoofZeroPosition() const;
+  Vec2 GetDefaultTileSize();
+  void ClickedHomeShop();
+  void CreateExteriorShopPop();
+  void ClickedExterior();
+  void CreateExteriorPop();
+  void SetEditModeObj(Object* item);
+  void RemoveEditModeObj();
+  bool IsEditMode() const { return static_cast<bool>(selectedEditModeObj); }
+
   void OnCreate() override;
   void OnEnable() override;
   void OnStart() override;
@@ -84,6 +136,10 @@ class HomeSceneManager final : public Component {
   void GrandmaPass();
   void PlayGrandma(int index, std::string_view state);
   void SetAlbumMode(bool isOn);
+
+  void BuildDecorGrid();
+  void CreateSavedItem(const HomeItems& row);
+  void SetEditImages(float alpha);
 
   // The heart rounds, in home/scene/hearts.cpp.
   void StartDearRound(const std::vector<NewCats>& owned);

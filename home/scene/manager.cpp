@@ -45,6 +45,8 @@ void HomeSceneManager::Describe(Type<HomeSceneManager>& type) {
   type.Field("minTime", &Self::minTime);
   type.Field("maxTime", &Self::maxTime);
   type.Field("fieldZeroPoint", &Self::fieldZeroPoint);
+  type.Field("fieldTiles", &Self::fieldTiles);
+  type.Field("prefFiledTileObj", &Self::prefFiledTileObj);
   type.Field("prefAddCountEft", &Self::prefAddCountEft);
   type.Field("popupParent", &Self::popupParent).Required();
 
@@ -63,6 +65,8 @@ void HomeSceneManager::Describe(Type<HomeSceneManager>& type) {
   type.Message("OpenZoomMaxToast", &Self::OpenZoomMaxToast);
   type.Message("OpenZoomMinToast", &Self::OpenZoomMinToast);
   type.Message("CreateCatBoxPop", &Self::CreateCatBoxPop);
+  type.Message("ClickedHomeShop", &Self::ClickedHomeShop);
+  type.Message("ClickedExterior", &Self::ClickedExterior);
 }
 
 void HomeSceneManager::OnCreate() {
@@ -86,6 +90,9 @@ void HomeSceneManager::OnDestroy() {
   coChanger_.Stop();
   coDearCheck_.Stop();
   durivAdas_.clear();
+  for (auto& [type, cells] : mapTiles) cells.Clear();
+  mapTiles.clear();
+  homeItemChart.clear();
   toast_ = nullptr;
   AppManager& app = AppManager::Instance();
   if (app.homeMgr == this) app.homeMgr = nullptr;
@@ -101,6 +108,7 @@ void HomeSceneManager::InitComplete() {
   }
   exterior->SetActive(Global.isNewHome);
   homeShop->SetActive(Global.isNewHome);
+  if (Global.isNewHome) BuildDecorGrid();
   StartDearRound(owned);
 }
 
