@@ -42,7 +42,7 @@ constexpr const char* kSea = R"(
           satan: Mission
 )";
 
-class MoonSea : public KitFixture {
+class StoryMoonSea : public KitFixture {
  protected:
   void Make(int gameId) {
     Build(kSea, gameId);
@@ -54,7 +54,7 @@ class MoonSea : public KitFixture {
   void Put(std::string_view name, Vec2 at) const { At(name)->transform().SetPosition(at); }
 };
 
-TEST_F(MoonSea, ItFailsOnlyOnceEveryItemLiesInAFailArea) {
+TEST_F(StoryMoonSea, ItFailsOnlyOnceEveryItemLiesInAFailArea) {
   struct Case {
     Vec2 blanket, lamp;
     const char* outcome;
@@ -75,7 +75,7 @@ TEST_F(MoonSea, ItFailsOnlyOnceEveryItemLiesInAFailArea) {
   }
 }
 
-TEST_F(MoonSea, TheDarkLiftsWhenTheLastWaveShows) {
+TEST_F(StoryMoonSea, TheDarkLiftsWhenTheLastWaveShows) {
   Make(15);
   At("Wave1")->SetActive(true);
   sea().CheckMoon();
@@ -85,7 +85,7 @@ TEST_F(MoonSea, TheDarkLiftsWhenTheLastWaveShows) {
   EXPECT_FALSE(At("Dark")->IsActive());
 }
 
-TEST_F(MoonSea, TheMoonAtTheDevilClearsOnlyOnceTheDarkIsLifted) {
+TEST_F(StoryMoonSea, TheMoonAtTheDevilClearsOnlyOnceTheDarkIsLifted) {
   for (const bool isDark : {true, false}) {
     Make(10015);
     At("Dark")->SetActive(isDark);
@@ -98,7 +98,7 @@ TEST_F(MoonSea, TheMoonAtTheDevilClearsOnlyOnceTheDarkIsLifted) {
   }
 }
 
-TEST_F(MoonSea, AMoonThatTouchesNothingOrSomethingElseDoesNothing) {
+TEST_F(StoryMoonSea, AMoonThatTouchesNothingOrSomethingElseDoesNothing) {
   Make(10015);
   At("Dark")->SetActive(false);
   sea().CheckSatan();  // alone in the sky
@@ -110,7 +110,7 @@ TEST_F(MoonSea, AMoonThatTouchesNothingOrSomethingElseDoesNothing) {
   EXPECT_FALSE(At("CatOK")->IsActive());
 }
 
-TEST_F(MoonSea, AFailedTryIsNotCheeredAfterwards) {
+TEST_F(StoryMoonSea, AFailedTryIsNotCheeredAfterwards) {
   Make(10015);
   Put("Moon", {720, 1000});
   sea().CheckSatan();
@@ -121,7 +121,7 @@ TEST_F(MoonSea, AFailedTryIsNotCheeredAfterwards) {
   EXPECT_FALSE(At("CatOK")->IsActive()) << "the cat is not shown rescued in a lost try";
 }
 
-TEST_F(MoonSea, OnlyTheHardMoonTurnsTheDevilIntoTheBriefing) {
+TEST_F(StoryMoonSea, OnlyTheHardMoonTurnsTheDevilIntoTheBriefing) {
   for (const int gameId : {15, 10015}) {
     Make(gameId);
     Tap(At("Mission").get());
@@ -130,7 +130,7 @@ TEST_F(MoonSea, OnlyTheHardMoonTurnsTheDevilIntoTheBriefing) {
   }
 }
 
-TEST_F(MoonSea, WithoutAMoonTheCheckIsLoggedAndNothingHappens) {
+TEST_F(StoryMoonSea, WithoutAMoonTheCheckIsLoggedAndNothingHappens) {
   Build(R"(
   - {name: Rock, area: true, size: 300, at: [300, 600]}
   - {name: Blanket, box: white, size: 100, at: [1100, 1800]}
@@ -151,7 +151,7 @@ TEST_F(MoonSea, WithoutAMoonTheCheckIsLoggedAndNothingHappens) {
   EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty()));
 }
 
-TEST_F(MoonSea, TheSetterStartsFromItsMarkAndGlidesToItsGoal) {
+TEST_F(StoryMoonSea, TheSetterStartsFromItsMarkAndGlidesToItsGoal) {
   Build(R"(
   - {name: Mark, box: white, size: 50, at: [100, 100]}
   - {name: Goal, box: white, size: 50, at: [700, 900]}
@@ -203,7 +203,7 @@ std::string Fires(int checkCount, const char* lastName, bool isGameEnd) {
 )";
 }
 
-class HouseFire : public KitFixture {
+class StoryHouseFire : public KitFixture {
  protected:
   void Make(int gameId, int checkCount, const char* lastName, bool isGameEnd) {
     Build(Fires(checkCount, lastName, isGameEnd), gameId);
@@ -212,7 +212,7 @@ class HouseFire : public KitFixture {
   void Out(std::string_view name) { At(name)->GetComponent<FireExtChecker>()->TurnOff(); }
 };
 
-TEST_F(HouseFire, PuttingOutEnoughFiresByHandBurnsTheHouseOnce) {
+TEST_F(StoryHouseFire, PuttingOutEnoughFiresByHandBurnsTheHouseOnce) {
   Make(27, 2, "Fire3", false);
   Out("Fire1");
   EXPECT_FALSE(At("Fire1")->IsActive());
@@ -229,7 +229,7 @@ TEST_F(HouseFire, PuttingOutEnoughFiresByHandBurnsTheHouseOnce) {
   EXPECT_FALSE(At("SmallFires")->IsActive()) << "only game 10027 lights the small fires";
 }
 
-TEST_F(HouseFire, TheLastFlameReportsItselfOnlyOnceAllAreOut) {
+TEST_F(StoryHouseFire, TheLastFlameReportsItselfOnlyOnceAllAreOut) {
   Make(10027, 0, "SmallFireArea1", true);
   Out("Fire1");
   Out("SmallFireArea1");
@@ -241,7 +241,7 @@ TEST_F(HouseFire, TheLastFlameReportsItselfOnlyOnceAllAreOut) {
   EXPECT_TRUE(At("SmallFires")->IsActive()) << "the last fire out lights the small ones";
 }
 
-TEST_F(HouseFire, TheEndingFireClearsAndPausesTheGame) {
+TEST_F(StoryHouseFire, TheEndingFireClearsAndPausesTheGame) {
   Make(10027, 0, "SmallFireArea1", true);
   Out("Fire1");
   Out("Fire2");
@@ -253,7 +253,7 @@ TEST_F(HouseFire, TheEndingFireClearsAndPausesTheGame) {
   EXPECT_EQ(Outcome(), "clear");
 }
 
-class Balloons : public KitFixture {
+class StoryBalloons : public KitFixture {
  protected:
   void Make() {
     Build(R"(
@@ -270,7 +270,7 @@ class Balloons : public KitFixture {
   BalloonPangGame& check() const { return *At("Check")->GetComponent<BalloonPangGame>(); }
 };
 
-TEST_F(Balloons, TwoSecondsAfterTheFirstPopTheKeptBalloonsDecide) {
+TEST_F(StoryBalloons, TwoSecondsAfterTheFirstPopTheKeptBalloonsDecide) {
   for (const bool isBlueKept : {true, false}) {
     Make();
     check().StartDelayCheck();
@@ -286,7 +286,7 @@ TEST_F(Balloons, TwoSecondsAfterTheFirstPopTheKeptBalloonsDecide) {
   }
 }
 
-TEST_F(Balloons, ThereIsNoSecondCheck) {
+TEST_F(StoryBalloons, ThereIsNoSecondCheck) {
   Make();
   At("Red")->SetActive(false);
   check().StartDelayCheck();
@@ -299,7 +299,7 @@ TEST_F(Balloons, ThereIsNoSecondCheck) {
   EXPECT_FALSE(At("SadMan")->IsActive());
 }
 
-TEST_F(Balloons, SetResultFailsAtOnceAndAPendingCheckDiesWithTheScript) {
+TEST_F(StoryBalloons, SetResultFailsAtOnceAndAPendingCheckDiesWithTheScript) {
   Make();
   check().SetResult();
   Step();
