@@ -1,5 +1,7 @@
 #include "minigames/puzzle/stories/fire.h"
 
+#include <algorithm>
+
 #include "base/global.h"
 #include "engine/animation/animator.h"
 #include "engine/core/log.h"
@@ -73,7 +75,8 @@ void FireExtChecker::TurnOff() {
         if (!isFired) Log("{}: no keyed action answered {}", Where(), kFireOff);
       }
     }
-  } else if (count >= checkCount && burnHouseAniObj && !burnHouseAniObj->IsActive()) {
+  } else if (count == std::max(checkCount, 1) && burnHouseAniObj) {
+    // Only the fire that reaches the count burns the house: later ones must not start it over.
     burnHouseAniObj->SetActive(true);
     if (const auto house = burnHouseAniObj->GetComponent<Animator>()) house->Play(kStart, 0, 0.0f);
     if (game) game->ScreenBlock();
