@@ -439,6 +439,8 @@ void IceTileGame::OnShake() {
       centre->SetTileNormal();
       for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, tileXSize - 1); ++nx) {
         for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, tileYSize - 1); ++ny) {
+          // Every tile within reach heaves, the corners too, so a shake shows how far it goes.
+          PlayClip(*tiles[nx][ny], "squash");
           if (nx == x && ny == y) continue;
           if (const auto around = tiles[nx][ny]->GetComponent<IceTileGameItem2>()) {
             around->SetTileSoil();
