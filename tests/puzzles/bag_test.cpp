@@ -291,6 +291,50 @@ TEST_F(Bag, TakingAPackedItemOutFreesItsCellsForAnother) {
   EXPECT_THAT(item("Lamp").linkedInvens, ElementsAre(glm::ivec2(1, 0)));
 }
 
+TEST_F(Bag, ACatClimbsIntoTheLastFreeCellOnlyWhileNothingIsHeldOrDecided) {
+  Open(kBag);
+  DropOn("Lamp", 3, 2);
+  Press(BaseOf("Sofa"));
+  Step();
+  EXPECT_FALSE(bag().ClimbIn(item("Kitty"))) << "the sofa is in the hand";
+  MoveTo({400, 300});
+  Release();
+  Step(2);
+
+  ASSERT_TRUE(bag().ClimbIn(item("Kitty")));
+  EXPECT_THAT(item("Kitty").linkedInvens, ElementsAre(glm::ivec2(2, 2)));
+  EXPECT_EQ(item("Kitty").transform().position(), CellCentre(2, 2));
+  EXPECT_FALSE(IsCarrierUsable());
+  EXPECT_FALSE(bag().ClimbIn(item("Kitty"))) << "it is in already";
+  DropOn("Sofa", 1, 2);
+  EXPECT_FALSE(item("Sofa").IsLinked()) << "the cat holds a square of it";
+
+  DropAt("Kitty", {400, 300});
+  EXPECT_FALSE(item("Kitty").IsLinked());
+  bag().CheckCatLink();
+  EXPECT_FALSE(bag().ClimbIn(item("Kitty"))) << "the verdict is given";
+}
+
+TEST_F(Bag, TheClimberTriesAtItsTimesAndCatsLiftedOutClimbBackIn) {
+  Build(std::string(kRoom) +
+            "  - {name: Climber, components: [HoldInvenCatClimber: {cat: Kitty, bag: Bag, "
+            "firstAfter: 1, every: 2}]}\n",
+        kBag);
+  Global.currentGameID = kBag;
+  At("Room")->SetActive(true);
+  Step(2);
+  RunFor(0.8f);
+  EXPECT_FALSE(item("Kitty").IsLinked());
+  RunFor(0.4f);
+  EXPECT_TRUE(item("Kitty").IsLinked());
+  DropAt("Kitty", {400, 300});
+  ASSERT_FALSE(item("Kitty").IsLinked());
+  RunFor(1.0f);
+  EXPECT_FALSE(item("Kitty").IsLinked());
+  RunFor(1.2f);
+  EXPECT_TRUE(item("Kitty").IsLinked());
+}
+
 TEST_F(Bag, TheCarrierCanBeMovedOnlyWhileTheBagIsEmpty) {
   Open(kBag);
   DropOn("Sofa", 0, 0);

@@ -1,5 +1,6 @@
 // The letter tiles: taps turn them, drags carry them, and each release reads them left to right.
 #include "engine/core/world.h"
+#include "engine/ui/graphic.h"
 #include "minigames/puzzle/letters/close_open_word.h"
 #include "tests/stage/stage_fixture.h"
 
@@ -30,7 +31,8 @@ class Letters : public StageFixture {
         - name: Game
           components:
             - CloseOpenWordGame: {items: [C, L, O], inputTL: TL, inputBR: BR, goalWords: olc,
-                                  goalWordDirections: {0}, correctKey: right, wrongKey: '{1}'}
+                                  goalWordDirections: {0}, correctKey: right, wrongKey: '{1}',
+                                  litColor: green}
             - EventTargetAction: {keyID: right, onObjects: Right}
             - EventTargetAction: {keyID: wrong, onObjects: Wrong}
             - EventTargetAction: {onObjects: Empty}
@@ -168,6 +170,46 @@ TEST_F(Letters, ReadsTheWordAndJudgesTheJoinedLetter) {
     test.change(*this);
     Word().CheckWords(At("O").get());
     EXPECT_THAT(TakeKeys(), ElementsAre(test.isRight ? "Right" : "Wrong"));
+  }
+}
+
+TEST_F(Letters, EachReleaseLightsTheTilesThatReadRightFromTheWordsStart) {
+  const struct {
+    const char* what;
+    void (*change)(Letters&);
+    std::vector<bool> lit;  // c, l, o
+  } cases[] = {
+      {"solved", [](Letters&) {}, {true, true, true}},
+      {"the c apart from the l, so neither half is a letter yet",
+       [](Letters& t) {
+         t.Put("C", {800, 1000});
+       },
+       {false, false, true}},
+      {"the c joined but facing the wrong way",
+       [](Letters& t) { t.Turn("C", 1); },
+       {false, true, true}},
+      {"the o at the end: nothing reads right from the start",
+       [](Letters& t) {
+         t.Put("O", {800, 1000});
+       },
+       {false, false, false}},
+      {"the o under the l: two tiles at one x end the run",
+       [](Letters& t) { t.Put("O", kL - Vec2(0, 300)); },
+       {false, false, false}},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.what);
+    BuildWord();
+    const auto tint = [this](std::string_view name) {
+      return At(name)->GetComponent<Graphic>()->color;
+    };
+    const Color plain = tint("C");
+    Solve();
+    test.change(*this);
+    Word().CheckWords(At("O").get());
+    std::vector<bool> lit;
+    for (const char* name : {"C", "L", "O"}) lit.push_back(tint(name) != plain);
+    EXPECT_EQ(lit, test.lit);
   }
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/ui/graphic.h"
 #include "minigames/puzzle/maze/ice_maze.h"
 #include "tests/kit/kit_fixture.h"
 
@@ -21,7 +22,7 @@ class MazeTest : public KitFixture {
                  "soilImgs: [Sprites/10099/Mound, Sprites/10099/Hole, Sprites/10099/Loose], "
                  "targetClickCount: 2}"
                : "IceTileGameItem: {tileImgs: [Sprites/99/Snow, Sprites/99/Cracked, "
-                 "Sprites/99/Streak]}";
+                 "Sprites/99/Streak], thawRing: Ring}";
     name_ = "Game" + std::to_string(gameId);
     Build(
         "  - name: " + name_ +
@@ -34,7 +35,8 @@ class MazeTest : public KitFixture {
             "                      clearObj: Won, tileData: '" +
             data + "', tileXSize: " + std::to_string(columns) +
             ", tileYSize: " + std::to_string(rows) +
-            "}\n"
+            ",\n"
+            "                      moveButtons: [UpButton]}\n"
             "    children:\n"
             "      - {name: Grid, at: [720, 1200], size: [" +
             std::to_string(200 * columns) + ", " + std::to_string(200 * rows) +
@@ -46,10 +48,12 @@ class MazeTest : public KitFixture {
             "        components: [" +
             item +
             "]\n"
-            "        children: [{name: Soil, box: coral, size: 180, hits: false}]\n"
+            "        children: [{name: Soil, box: coral, size: 180, hits: false},\n"
+            "                   {name: Ring, box: gold, size: 180, hits: false, active: false}]\n"
             "      - {name: Player, box: gold, size: 60, at: [200, 300]}\n"
             "      - {name: GoalCat, box: green, size: 60, at: [200, 2000]}\n"
-            "      - {name: Won, box: ink, size: 60, at: [720, 2000], active: false}",
+            "      - {name: Won, box: ink, size: 60, at: [720, 2000], active: false}\n"
+            "      - {name: UpButton, box: ink, size: 140, at: [200, 100], alpha: 1}",
         gameId);
     Global.currentGameID = gameId;
     game().actionLimit = touches;
@@ -112,6 +116,22 @@ TEST_F(MazeTest, AnUpArrowAtTheWayInCarriesThePlayerUpTheColumnAndOut) {
   EXPECT_EQ(Outcome(), "fail DidNotMeet");
 }
 
+TEST_F(MazeTest, TheButtonsDimWhilePressesWaitForTheMoveToEnd) {
+  for (const int id : {kIce, kSoil}) {
+    SCOPED_TRACE(id);
+    // The soil game's solid way in gives a bump, which holds presses as long as a slide does.
+    IceTileGame& ice = Make(id, "0111", 1, 4);
+    const auto button = At("UpButton")->GetComponent<CanvasGroup>();
+    EXPECT_EQ(button->alpha, 1);
+    id == kIce ? ice.ClickedUp() : ice.ClickedDown();
+    Step(1);
+    EXPECT_LT(button->alpha, 0.5f);
+    RunFor(4 * kHop + 0.2f);
+    ASSERT_FALSE(ice.isMove);
+    EXPECT_EQ(button->alpha, 1);
+  }
+}
+
 TEST_F(MazeTest, TheExitPressWalksToTheGoalAndClearsOnTheLastTouch) {
   IceTileGame& ice = Make(kIce, "0111", 1, 4, 2);
   ice.ClickedUp();
@@ -141,7 +161,15 @@ TEST_F(MazeTest, AHeldArrowThawsALevelEveryTwoSecondsAndOnlyAPlainOneStopsASlide
   IceTileGame& ice = Make(kIce, "0004", 2, 2);
   const auto item = TileAt(1, 1)->GetComponent<IceTileGameItem>();
   ASSERT_EQ(item->freezeLv, 2);
-  Hold(1, 1, 1.5f);
+  const auto ring = item->thawRing;
+  ASSERT_TRUE(ring);
+  Press(CentreAt(1, 1));
+  RunFor(1.0f);
+  EXPECT_TRUE(ring->object().IsActive());  // The hold shows how far the thaw has come.
+  EXPECT_NEAR(ring->fillAmount, 0.5f, 0.1f);
+  RunFor(0.5f);
+  Release();
+  EXPECT_FALSE(ring->object().IsActive());
   Hold(1, 1, 1.5f);  // A hold let go early starts afresh.
   EXPECT_EQ(item->freezeLv, 2);
   Hold(1, 1, 2.15f);

@@ -1,5 +1,6 @@
 #include "minigames/puzzle/bag/bag.h"
 
+#include "app/sound/sound_manager.h"
 #include "base/global.h"
 #include "engine/animation/animator.h"
 #include "engine/templates/templates.h"
@@ -14,6 +15,7 @@ namespace {
 
 constexpr int kHardBagGame = 10077;
 constexpr float kVerdictDelay = 0.5f;
+constexpr float kClimbLook = 0.25f;  // How often a climbing cat looks at the bag.
 
 bool IsHardBag() { return Global.currentGameID == kHardBagGame; }
 
@@ -26,6 +28,7 @@ WW_COMPONENT(HoldInvenCellSetter);
 WW_COMPONENT(HoldInvenCoreSetter);
 WW_COMPONENT(HoldInvenItemSetter);
 WW_COMPONENT(HoldInvenAniTrigger);
+WW_COMPONENT(HoldInvenCatClimber);
 WW_COMPONENT(HoldInvenCarrierDistanceChecker);
 
 void HoldInvenSetter::Describe(Type<HoldInvenSetter>& type) {
@@ -159,6 +162,26 @@ void HoldInvenSetter::SetCarrierUsable(bool isUsable) {
 }
 
 void HoldInvenSetter::SetActiveRoot(bool isOn) { root->SetActive(isOn); }
+
+bool HoldInvenSetter::ClimbIn(HoldInvenItemSetter& item) {
+  if (isReported_ || item.IsLinked() || item.IsClicked() || invens_.empty()) return false;
+  if (!carrier || !carrier->IsActiveInTree()) return false;
+  const auto game = CurrentGame();
+  if (game && game->IsScreenBlocked()) return false;
+  for (const auto& held : items->GetComponentsInChildren<HoldInvenItemSetter>()) {
+    if (held->IsClicked()) return false;
+  }
+  for (int y = cellYEA - 1; y >= 0; --y) {
+    for (int x = cellXEA - 1; x >= 0; --x) {
+      const HoldInvenCellSetter* cell = CellAt(x, y);
+      if (!cell || cell->IsLinked()) continue;
+      if (!TrySetInven(item, x, y)) continue;
+      item.Settle();
+      return true;
+    }
+  }
+  return false;
+}
 
 void HoldInvenSetter::TakenOut(const HoldInvenItemSetter& item) {
   if (&item == catItem.get() && catImg) catImg->SetActive(false);
@@ -311,6 +334,12 @@ void HoldInvenItemSetter::OnRelease(const PointerEvent& event) {
   body->SetActiveRoot(false);
 }
 
+void HoldInvenItemSetter::Settle() {
+  transform().SetPosition(invenPos);
+  coreBox->SetActive(true);
+  BringToFront(object());
+}
+
 // It waits for the drag's end, which comes after the release and decides where the item goes.
 Routine HoldInvenItemSetter::DelayRetunrPos() {
   co_await EndOfFrame();
@@ -367,6 +396,41 @@ void HoldInvenAniTrigger::Describe(Type<HoldInvenAniTrigger>& type) {
 }
 
 void HoldInvenAniTrigger::ClearCheck() { body->ClearCheck(); }
+
+void HoldInvenCatClimber::Describe(Type<HoldInvenCatClimber>& type) {
+  using Self = HoldInvenCatClimber;
+  type.Field("cat", &Self::cat).Required();
+  type.Field("bag", &Self::bag).Required();
+  type.Field("firstAfter", &Self::firstAfter);
+  type.Field("every", &Self::every);
+  type.Field("climbClip", &Self::climbClip);
+  type.Check([](Self& self) {
+    if (self.firstAfter < 0 || self.every <= 0)
+      throw Error("the cat needs a time to wait, above 0");
+  });
+}
+
+void HoldInvenCatClimber::OnStart() { StartRoutine(Wander()); }
+
+// The wait counts only while the cat is out and not in the hand, so one lifted out stays out a
+// while; a try refused (something held, no room) is made again at the next look.
+Routine HoldInvenCatClimber::Wander() {
+  float wait = firstAfter, idle = 0;
+  for (;;) {
+    co_await Seconds(kClimbLook);
+    if (!cat || !bag) continue;
+    if (cat->IsLinked() || cat->IsClicked()) {
+      idle = 0;
+      continue;
+    }
+    idle += kClimbLook;
+    if (idle < wait || !bag->ClimbIn(*cat)) continue;
+    idle = 0;
+    wait = every;
+    if (!climbClip.empty()) PlayClip(cat->object(), climbClip);
+    PlaySfx("MeowHappy");
+  }
+}
 
 void HoldInvenCarrierDistanceChecker::Describe(Type<HoldInvenCarrierDistanceChecker>& type) {
   using Self = HoldInvenCarrierDistanceChecker;

@@ -43,6 +43,9 @@ class HoldInvenSetter final : public Component {
   // A cat that came out of the bag is shown until it is picked up again.
   void TakenOut(const HoldInvenItemSetter& item);
   Ref<Object> GetItems() const { return items; }
+  // Lays the item by itself in the free cell nearest the grid's bottom right, as a cat that climbs
+  // in; false when it cannot now (an item held, the carrier gone, the verdict given, no room).
+  bool ClimbIn(HoldInvenItemSetter& item);
   // None outside the grid.
   HoldInvenCellSetter* CellAt(int x, int y) const;
   // Lights the cells that the item would cover from that base cell, as free or refused; with no
@@ -122,6 +125,8 @@ class HoldInvenItemSetter final : public Component, public PressHandler, public 
   void SetInvenPos(Vec2 pos) { invenPos = pos + gapPos; }
   bool IsLinked() const { return !linkedInvens.empty(); }
   bool IsClicked() const { return isClicked; }
+  // Stands it where it is packed, as a drop there would.
+  void Settle();
   Ref<Object> GetCoreBox() const { return coreBox; }
   Ref<Object> GetBaseCore() const { return baseCore; }
   void SetBody(HoldInvenSetter& setter) { body = &setter; }
@@ -133,6 +138,23 @@ class HoldInvenItemSetter final : public Component, public PressHandler, public 
   HoldInvenCellSetter* CellUnderBase() const;
   Vec2 HeldAt(Vec2 pointer) const { return isPickCenter ? pointer : pointer + offsetPos; }
   Vec2 Gap() const;
+};
+
+// A cat that now and then climbs into the bag by itself, and stays there until it is taken out.
+class HoldInvenCatClimber final : public Component {
+ public:
+  Ref<HoldInvenItemSetter> cat;
+  Ref<HoldInvenSetter> bag;
+  float firstAfter = 8;   // Seconds from the start to the first try.
+  float every = 12;       // Seconds between tries.
+  std::string climbClip;  // Played on the cat's object when it is in.
+
+  static void Describe(Type<HoldInvenCatClimber>& type);
+
+  void OnStart() override;
+
+ private:
+  Routine Wander();
 };
 
 // Relays an animation event of the stage to the bag's verdict.

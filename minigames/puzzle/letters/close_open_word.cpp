@@ -4,6 +4,7 @@
 
 #include "app/sound/sound_manager.h"
 #include "base/global.h"
+#include "engine/ui/graphic.h"
 #include "kit/keys/keyed_actions.h"
 #include "stage/game_scene_manager.h"
 
@@ -44,6 +45,7 @@ void CloseOpenWordGame::Describe(Type<CloseOpenWordGame>& type) {
   type.Field("goalWordDirections", &Self::goalWordDirections).Required();
   type.Field("correctKey", &Self::correctKey);
   type.Field("wrongKey", &Self::wrongKey);
+  type.Field("litColor", &Self::litColor);
   type.Check(&Self::Check);
 }
 
@@ -67,12 +69,15 @@ void CloseOpenWordGame::OnStart() {
   ResetOrder();
   for (const auto& item : items) {
     if (item) words.emplace(item->wordID, item);
+    const auto graphic = item ? item->GetComponent<Graphic>() : nullptr;
+    plainColors_.push_back(graphic ? graphic->color : Color{});
   }
 }
 
 void CloseOpenWordGame::OnDestroy() {
   sb.clear();
   words.clear();
+  plainColors_.clear();
 }
 
 void CloseOpenWordGame::ResetOrder() {
@@ -91,6 +96,7 @@ bool CloseOpenWordGame::IsInArea(Vec2 p) const {
 }
 
 void CloseOpenWordGame::CheckWords(Object* go) {
+  ShowReading();
   const bool isRight = go && IsRight(*go);
   if (Global.isDebug) Log("-- the tiles read \"{}\", {}", sb, isRight ? "right" : "wrong");
   const std::string& key = isRight ? correctKey : wrongKey;
@@ -117,6 +123,10 @@ bool CloseOpenWordGame::IsRight(const Object& released) {
     }
   }
 
+  return IsJoined();
+}
+
+bool CloseOpenWordGame::IsJoined() const {
   const auto upper = words.find(kUpperID), lower = words.find(kLowerID);
   if (upper == words.end() || lower == words.end() || !upper->second || !lower->second) {
     return false;
@@ -125,6 +135,36 @@ bool CloseOpenWordGame::IsRight(const Object& released) {
   const Transform& stem = lower->second->transform();
   return top.position().y > stem.position().y &&
          glm::distance(top.anchoredPosition, stem.anchoredPosition) < kJoinRange;
+}
+
+// Reads from the left as the check does, and lights the tiles up to the first that is not what the
+// word wants there; two tiles at one x end the run.
+void CloseOpenWordGame::ShowReading() {
+  ResetOrder();
+  const bool isJoined = IsJoined();
+  std::vector<bool> lit(items.size(), false);
+  size_t at = 0;
+  for (int k = 0; k < std::ssize(items); ++k) {
+    std::vector<size_t> here;
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i] && items[i]->GetOrder() == k) here.push_back(i);
+    }
+    if (here.empty()) continue;
+    if (here.size() > 1) break;
+    const CloseOpenWordItem& tile = *items[here[0]];
+    const std::string& id = tile.GetID();
+    const bool isHalf = id == kUpperID || id == kLowerID;
+    if (goalWords.compare(at, id.size(), id) != 0 || here[0] >= goalWordDirections.size() ||
+        !Fits(tile.GetDirection(), goalWordDirections[here[0]]) || (isHalf && !isJoined)) {
+      break;
+    }
+    lit[here[0]] = true;
+    at += id.size();
+  }
+  for (size_t i = 0; i < items.size(); ++i) {
+    const auto graphic = items[i] ? items[i]->GetComponent<Graphic>() : nullptr;
+    if (graphic && i < plainColors_.size()) graphic->color = lit[i] ? litColor : plainColors_[i];
+  }
 }
 
 void CloseOpenWordItem::Describe(Type<CloseOpenWordItem>& type) {

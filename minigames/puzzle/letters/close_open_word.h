@@ -30,6 +30,9 @@ class CloseOpenWordGame final : public Component {
   std::string goalWords;
   std::vector<CloseOpenWordDirection> goalWordDirections;
   std::string correctKey, wrongKey;
+  // Tiles that stand in a run from the word's start, each its letter, facing right and the two
+  // halves joined, take this tint at every release; the rest keep their own.
+  Color litColor;
 
   // How close the two tiles that make one letter must be, and their ids.
   static constexpr float kJoinRange = 50;
@@ -50,9 +53,12 @@ class CloseOpenWordGame final : public Component {
   void Check() const;
   bool IsInArea(Vec2 p) const;
   bool IsRight(const Object& released);
+  bool IsJoined() const;
+  void ShowReading();
 
   std::string sb;  // The word read at the last check.
   std::map<std::string, Ref<CloseOpenWordItem>> words;
+  std::vector<Color> plainColors_;  // Of the tiles, by index, as they started.
 };
 
 // One tile. A press that moves less than CLICK_RANGE before its release turns it a quarter

@@ -5,6 +5,7 @@
 #include "base/global.h"
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
+#include "engine/ui/graphic.h"
 #include "kit/polling.h"
 #include "minigames/puzzle/placing.h"
 #include "stage/game_scene_manager.h"
@@ -16,6 +17,7 @@ constexpr int kSoilGame = 10099;
 constexpr float kBumpReach = 0.3f;  // The share of the way to the soil that a bump goes.
 constexpr int kBumps = 2;
 constexpr char kGoalName[] = "GoalCat";
+constexpr float kWaitingAlpha = 0.4f;  // Of the buttons while presses wait for the player.
 
 bool IsBlocked() {
   const auto game = CurrentGame();
@@ -37,7 +39,11 @@ void IceTileGameItem::Describe(Type<IceTileGameItem>& type) {
   using Self = IceTileGameItem;
   type.TakesHits();
   type.Field("tileImgs", &Self::tileImgs);
+  type.Field("thawRing", &Self::thawRing);
   type.Check([](Self& self) {
+    if (self.thawRing && !self.thawRing->object().IsWithin(self.object())) {
+      throw Error("the thaw ring must be the tile's own");
+    }
     if (self.tileImgs.size() != 3) throw Error("tileImgs needs a picture for levels 0, 1 and 2");
   });
 }
@@ -53,6 +59,13 @@ void IceTileGameItem::Init(int x, int y, int type) {
     freezeLv = 0;
   }
   ShowLevel();
+  ShowThaw(0);
+}
+
+void IceTileGameItem::ShowThaw(float share) {
+  if (!thawRing) return;
+  thawRing->fillAmount = share;
+  thawRing->object().SetActive(share > 0);
 }
 
 void IceTileGameItem::ShowLevel() {
@@ -72,6 +85,7 @@ void IceTileGameItem::OnRelease(const PointerEvent&) {
   if (IsBlocked()) return;
   pressedTime = 0;
   coLongPress.Stop();
+  ShowThaw(0);
   PlayClip(object(), "still");
 }
 
@@ -79,9 +93,11 @@ Routine IceTileGameItem::StartLongPress() {
   for (;;) {
     co_await Seconds(kPollGap);
     pressedTime += kPollGap;
+    ShowThaw(std::min(pressedTime / UnfreezeTime, 1.0f));
     // Half a step of slack, so that the twentieth step counts whatever the rounding of the sum.
     if (pressedTime <= UnfreezeTime - kPollGap / 2) continue;
     pressedTime = 0;
+    ShowThaw(0);
     --freezeLv;
     ShowLevel();
     PlayClip(object(), "squash");
@@ -160,6 +176,7 @@ void IceTileGame::Describe(Type<IceTileGame>& type) {
   type.Field("goal", &Self::goal).Required();
   type.Field("clearObj", &Self::clearObj);
   type.Field("tileData", &Self::tileData);
+  type.Field("moveButtons", &Self::moveButtons);
   type.Field("tileXSize", &Self::tileXSize);
   type.Field("tileYSize", &Self::tileYSize);
   type.Field("moveSpeed", &Self::moveSpeed);
@@ -182,6 +199,10 @@ void IceTileGame::Describe(Type<IceTileGame>& type) {
     }
     if (self.goal->name() != kGoalName) throw Error("the goal must be named {}", kGoalName);
     if (self.moveSpeed <= 0) throw Error("moveSpeed must be above 0");
+    CheckEntries("moveButtons", self.moveButtons);
+    for (const auto& button : self.moveButtons) {
+      if (!button->GetComponent<CanvasGroup>()) throw Error("{} needs an alpha", button->name());
+    }
   });
 }
 
@@ -189,6 +210,11 @@ bool IceTileGame::IsSoilGame() const { return Global.currentGameID == kSoilGame;
 
 void IceTileGame::OnUpdate() {
   if (!std::exchange(isBuilt_, true)) BuildGrid();
+  const float alpha = isMove ? kWaitingAlpha : 1.0f;
+  for (const auto& button : moveButtons) {
+    if (const auto group = button ? button->GetComponent<CanvasGroup>() : nullptr)
+      group->alpha = alpha;
+  }
 }
 
 void IceTileGame::OnDestroy() {
@@ -413,6 +439,8 @@ void IceTileGame::OnShake() {
       centre->SetTileNormal();
       for (int nx = std::max(x - 1, 0); nx <= std::min(x + 1, tileXSize - 1); ++nx) {
         for (int ny = std::max(y - 1, 0); ny <= std::min(y + 1, tileYSize - 1); ++ny) {
+          // Every tile within reach heaves, the corners too, so a shake shows how far it goes.
+          PlayClip(*tiles[nx][ny], "squash");
           if (nx == x && ny == y) continue;
           if (const auto around = tiles[nx][ny]->GetComponent<IceTileGameItem2>()) {
             around->SetTileSoil();

@@ -20,6 +20,7 @@ class IceTileGameItem final : public Component, public PressHandler {
   static constexpr float UnfreezeTime = 2.0f;
 
   std::vector<Sprite> tileImgs;  // Level 0 (plain or thawed), 1 and 2.
+  Ref<Image> thawRing;           // Fills as the hold nears the next level; hidden at rest.
   int tileType = 0;
   int idxX = 0, idxY = 0;
   float pressedTime = 0;
@@ -39,6 +40,7 @@ class IceTileGameItem final : public Component, public PressHandler {
 
  private:
   void ShowLevel();
+  void ShowThaw(float share);  // Of the way to the next level.
 };
 
 // A tile of game 10099. A plain tile is solid soil until it has been tapped `targetClickCount`
@@ -80,6 +82,8 @@ class IceTileGame final : public Component, public Shakeable {
   Ref<Object> goal;
   Ref<Object> clearObj;
   std::string tileData;
+  // Dimmed while the player moves, when presses are refused; each has an alpha.
+  std::vector<Ref<Object>> moveButtons;
   int tileXSize = 0, tileYSize = 0;
 
   // Run-time.
