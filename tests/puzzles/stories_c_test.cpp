@@ -17,7 +17,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using testing::IsEmpty;
 
 constexpr int kBeerGame = 10094, kDoctorGame = 88, kSeasideGame = 10021, kCaskGame = 1002;
 
