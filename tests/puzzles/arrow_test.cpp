@@ -211,6 +211,20 @@ TEST_F(Arrow, TheFirstHourChangeLetsTheClockPick) {
   }
 }
 
+TEST_F(Arrow, AfterTheClockPicksTheArrowPointsAtThePickedChild) {
+  const struct {
+    std::chrono::minutes moved;
+    int sector;
+  } cases[] = {{60min, 0}, {-60min, 1}, {480min, 2}, {240min, 3}};
+  for (const auto& c : cases) {
+    BuildHard("2026-03-01 10:10:00");
+    device.handset().clockOffset = c.moved;
+    RunFor(2);
+    device.handset().clockOffset = 0min;
+    EXPECT_EQ(RouletteSector(ArrowTurn()), c.sector) << c.moved.count() << ": " << Outcome();
+  }
+}
+
 TEST_F(Arrow, TheClockPicksOnceAndNotAfterASpinHasBegun) {
   BuildHard("2026-03-01 10:10:00");
   device.handset().clockOffset = -60min;
@@ -272,6 +286,16 @@ TEST_F(Arrow, TurningTheArrowByHandPastEveryNameLightsThemAllAndClears) {
   EXPECT_EQ(OnAmong({"NickOn", "WendyOn", "SimonOn", "EliceOn"}).size(), 4u);
   RunFor(1);
   EXPECT_EQ(Outcome(), "clear");
+}
+
+TEST_F(Arrow, AQuickDragLightsEveryNameItSweptOverInOneFrame) {
+  BuildWheel("[Wendy, Simon, Elice]", 85, kLamps);
+  Step(3);
+  // From Nick's sector to Simon's in one frame, over Wendy's; the finger rests before it lets go.
+  Turn(-90, {-80, 80, 81});
+  ASSERT_FALSE(IsSpinning());
+  EXPECT_EQ(OnAmong({"NickOn", "WendyOn", "SimonOn", "EliceOn"}),
+            (std::vector<std::string>{"NickOn", "WendyOn", "SimonOn"}));
 }
 
 TEST_F(Arrow, ASpinLightsNoLampOnItsWay) {
