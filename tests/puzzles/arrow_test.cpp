@@ -328,5 +328,24 @@ TEST(ArrowAndClock, IsWonFromTheScreenWhateverTheHourItOpensAt) {
   }
 }
 
+// The desktop's device bar moves the clock an hour a press, so only the first press counts once
+// the stage is open. From any hour, the bar set to 10 o'clock before the stage opens puts the
+// cloud over Nick, and one press on gives him the kitten.
+TEST(ArrowAndClock, IsWonOnTheDeviceBarFromAnyHourByOpeningAtTen) {
+  for (int hour = 0; hour < 24; ++hour) {
+    playtest::Player player({.seed = static_cast<std::uint64_t>(hour)},
+                            fmt::format("hour {}", hour));
+    player.device().calendar().Set(
+        Utility::ReturnDate(fmt::format("2026-05-06 {:02}:20:00", hour)));
+    const int back = ((hour - 10) % 12 + 12) % 12;
+    for (int press = 0; press < back; ++press) player.device().handset().clockOffset -= 1h;
+    playtest::Perform(player, "game 10085");
+    playtest::Perform(player, "wait 1");
+    ASSERT_NE(Find("NickSad"), nullptr) << hour;
+    playtest::Perform(player, "clock 1");
+    playtest::Perform(player, "expect clear");
+  }
+}
+
 }  // namespace
 }  // namespace ww
