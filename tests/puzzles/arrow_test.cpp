@@ -211,6 +211,20 @@ TEST_F(Arrow, TheFirstHourChangeLetsTheClockPick) {
   }
 }
 
+TEST_F(Arrow, AfterTheClockPicksTheArrowPointsAtThePickedChild) {
+  const struct {
+    std::chrono::minutes moved;
+    int sector;
+  } cases[] = {{60min, 0}, {-60min, 1}, {480min, 2}, {240min, 3}};
+  for (const auto& c : cases) {
+    BuildHard("2026-03-01 10:10:00");
+    device.handset().clockOffset = c.moved;
+    RunFor(2);
+    device.handset().clockOffset = 0min;
+    EXPECT_EQ(RouletteSector(ArrowTurn()), c.sector) << c.moved.count() << ": " << Outcome();
+  }
+}
+
 TEST_F(Arrow, TheClockPicksOnceAndNotAfterASpinHasBegun) {
   BuildHard("2026-03-01 10:10:00");
   device.handset().clockOffset = -60min;
@@ -274,6 +288,16 @@ TEST_F(Arrow, TurningTheArrowByHandPastEveryNameLightsThemAllAndClears) {
   EXPECT_EQ(Outcome(), "clear");
 }
 
+TEST_F(Arrow, AQuickDragLightsEveryNameItSweptOverInOneFrame) {
+  BuildWheel("[Wendy, Simon, Elice]", 85, kLamps);
+  Step(3);
+  // From Nick's sector to Simon's in one frame, over Wendy's; the finger rests before it lets go.
+  Turn(-90, {-80, 80, 81});
+  ASSERT_FALSE(IsSpinning());
+  EXPECT_EQ(OnAmong({"NickOn", "WendyOn", "SimonOn", "EliceOn"}),
+            (std::vector<std::string>{"NickOn", "WendyOn", "SimonOn"}));
+}
+
 TEST_F(Arrow, ASpinLightsNoLampOnItsWay) {
   BuildWheel("[Wendy, Simon, Elice]", 85, kLamps);
   Step(3);
@@ -300,6 +324,25 @@ TEST(ArrowAndClock, IsWonFromTheScreenWhateverTheHourItOpensAt) {
     const int goal = isNick ? 11 : 2;
     const int ahead = ((goal - hour) % 12 + 12) % 12;
     playtest::Perform(player, fmt::format("clock {}", ahead == 0 ? 12 : ahead));
+    playtest::Perform(player, "expect clear");
+  }
+}
+
+// The desktop's device bar moves the clock an hour a press, so only the first press counts once
+// the stage is open. From any hour, the bar set to 10 o'clock before the stage opens puts the
+// cloud over Nick, and one press on gives him the kitten.
+TEST(ArrowAndClock, IsWonOnTheDeviceBarFromAnyHourByOpeningAtTen) {
+  for (int hour = 0; hour < 24; ++hour) {
+    playtest::Player player({.seed = static_cast<std::uint64_t>(hour)},
+                            fmt::format("hour {}", hour));
+    player.device().calendar().Set(
+        Utility::ReturnDate(fmt::format("2026-05-06 {:02}:20:00", hour)));
+    const int back = ((hour - 10) % 12 + 12) % 12;
+    for (int press = 0; press < back; ++press) player.device().handset().clockOffset -= 1h;
+    playtest::Perform(player, "game 10085");
+    playtest::Perform(player, "wait 1");
+    ASSERT_NE(Find("NickSad"), nullptr) << hour;
+    playtest::Perform(player, "clock 1");
     playtest::Perform(player, "expect clear");
   }
 }

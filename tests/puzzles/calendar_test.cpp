@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include <set>
+
 #include "data/db_manager.h"
 #include "engine/core/world.h"
 #include "tools/playtest/verbs/verbs.h"
@@ -92,6 +94,24 @@ TEST_P(CalendarGames, TodaysTinWinsOnceTheTowelIsOffIt) {
   ASSERT_EQ(tin, "Btn_" + std::string(WeekdayId(Today())));
   EXPECT_EQ(Find("Towel")->transform().anchoredPosition, Find(tin)->transform().anchoredPosition);
   Do({"drag Towel by 0,700", "tap " + tin, "expect clear"});
+}
+
+TEST_P(CalendarGames, EveryOtherTinLiesUnderACoverOfItsOwn) {
+  SetClock();
+  Do({"game 10064", "wait 0.2"});
+  const std::string today = "Btn_" + std::string(WeekdayId(Today()));
+  std::set<std::string> covered;
+  for (const char* cover :
+       {"CoverTowel1", "CoverTowel2", "CoverTowel3", "CoverTowel4", "CoverCosy", "CoverLid"}) {
+    for (const char* day : {"Sun", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat"}) {
+      const std::string tin = std::string("Btn_") + day;
+      if (Find(cover)->transform().anchoredPosition == Find(tin)->transform().anchoredPosition) {
+        covered.insert(tin);
+      }
+    }
+  }
+  EXPECT_EQ(covered.size(), 6u);
+  EXPECT_FALSE(covered.contains(today));
 }
 
 INSTANTIATE_TEST_SUITE_P(Seeds, CalendarGames, testing::Range<std::uint64_t>(1, 23));

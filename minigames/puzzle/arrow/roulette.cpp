@@ -170,6 +170,8 @@ void RulletRowGame::WatchClock() {
   if (TimeOf(now).hour == prevHour) return;
   isEnded = true;
   SetArrow(now);
+  // The red arrow lies along the hour hand, so that it points at whoever the hand picks.
+  if (arrowHour) SetTurn(arrow, Turn(arrowHour));
   if (IsTargetTime()) {
     SetNorth();
   } else {
@@ -333,12 +335,26 @@ void RouletteLamps::Describe(Type<RouletteLamps>& type) {
 
 void RouletteLamps::OnUpdate() {
   const Ref<GameSceneManager> game = CurrentGame();
-  if (!arrow || !game || game->IsScreenBlocked() || game->ending() != Ending::None) return;
-  const int sector = RouletteSector(arrow->transform().turn());
-  if (sector < 0 || sector >= static_cast<int>(lamps.size())) return;
-  const Ref<Object>& lamp = lamps[sector];
-  if (!lamp || lamp->IsActive()) return;
-  lamp->SetActive(true);
+  if (!arrow || !game) return;
+  const float now = arrow->transform().turn();
+  const float from = isWatching_ ? lastTurn_ : now;
+  lastTurn_ = now;
+  isWatching_ = true;
+  if (game->IsScreenBlocked() || game->ending() != Ending::None) return;
+  // A quick drag jumps many degrees in one frame: every name the arrow swept over since the last
+  // frame counts, as the eye saw it pass, not only the one it ends on.
+  const float swept = TurnBetween(from, now);
+  const int steps = std::max(1, static_cast<int>(std::ceil(std::abs(swept))));
+  bool isLit = false;
+  for (int i = 0; i <= steps; ++i) {
+    const int sector = RouletteSector(from + swept * static_cast<float>(i) / steps);
+    if (sector < 0 || sector >= static_cast<int>(lamps.size())) continue;
+    const Ref<Object>& lamp = lamps[sector];
+    if (!lamp || lamp->IsActive()) continue;
+    lamp->SetActive(true);
+    isLit = true;
+  }
+  if (!isLit) return;
   PlaySfx(SoundCode::SFX_2);
   if (checker) checker->Checking();
 }

@@ -84,8 +84,8 @@ class RulletRowGame final : public Component,
   bool isHeld_ = false;  // The gesture began while the screen was free.
 };
 
-// Game 85: the name lamps by the rim. Whichever sector the arrow rests on while the screen is free
-// lights its lamp; each new lamp asks `checker` to check them all.
+// Game 85: the name lamps by the rim. Every sector the arrow rests on or sweeps over while the
+// screen is free lights its lamp; each frame that lights one asks `checker` to check them all.
 class RouletteLamps final : public Component {
  public:
   Ref<Object> arrow;
@@ -95,6 +95,10 @@ class RouletteLamps final : public Component {
   static void Describe(Type<RouletteLamps>& type);
 
   void OnUpdate() override;
+
+ private:
+  float lastTurn_ = 0;
+  bool isWatching_ = false;
 };
 
 }  // namespace ww

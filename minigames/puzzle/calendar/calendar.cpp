@@ -54,6 +54,7 @@ void Show(const Ref<Object>& object, bool isOn) {
 WW_COMPONENT(CalendarGamePaperSetter);
 WW_COMPONENT(CustomCheckBehindObject);
 WW_COMPONENT(CalendarGame);
+WW_COMPONENT(TinCovers);
 
 std::string_view WeekdayId(CalendarDate date) { return kWeekdays[DowOf(date)]; }
 
@@ -162,6 +163,32 @@ void CustomCheckBehindObject::SetTargetObject(const std::string& todayStr) {
 
 void CustomCheckBehindObject::OnContactExit(const Contact& contact) {
   if (targetObject && &contact.other.object() == targetObject.get()) isNotBehind = true;
+}
+
+void TinCovers::Describe(Type<TinCovers>& type) {
+  using Self = TinCovers;
+  type.Field("towel", &Self::towel).Required();
+  type.Field("covers", &Self::covers).Required();
+  type.Check([](Self& self) {
+    if (self.covers.size() + 1 < self.towel->today.size()) {
+      throw Error("covers needs {} covers, one for each tin but the towel's, not {}",
+                  self.towel->today.size() - 1, self.covers.size());
+    }
+  });
+}
+
+// Laid once the towel has found today's tin, which happens as the stage starts.
+void TinCovers::OnUpdate() {
+  if (isLaid_ || !towel->targetObject) return;
+  isLaid_ = true;
+  std::vector<Ref<Object>> drawn = covers;
+  Random::Shuffle(drawn);
+  size_t next = 0;
+  for (const Ref<Object>& tin : towel->today) {
+    if (!tin || tin == towel->targetObject || next >= drawn.size()) continue;
+    drawn[next++]->transform().anchoredPosition = tin->transform().anchoredPosition;
+  }
+  for (; next < drawn.size(); ++next) drawn[next]->SetActive(false);
 }
 
 void CalendarGame::Describe(Type<CalendarGame>& type) {

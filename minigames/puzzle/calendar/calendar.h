@@ -66,6 +66,21 @@ class CustomCheckBehindObject final : public Component, public ContactHandler {
   void OnContactExit(const Contact& contact) override;
 };
 
+// Game 10064: the other tins are hidden too, each under a cover drawn at random, so that what
+// lies over today's tin does not give the day away.
+class TinCovers final : public Component {
+ public:
+  Ref<CustomCheckBehindObject> towel;
+  std::vector<Ref<Object>> covers;  // At least one for each tin but the towel's.
+
+  static void Describe(Type<TinCovers>& type);
+
+  void OnUpdate() override;
+
+ private:
+  bool isLaid_ = false;
+};
+
 class CalendarGame final : public Component {
  public:
   Ref<Object> prefPaper;
