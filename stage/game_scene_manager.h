@@ -129,7 +129,8 @@ class GameSceneManager final : public Component, public Pausable {
   Ending ending() const { return ending_; }
   const std::string& failID() const { return failID_; }
   // Fills the "{0}" of the fail texts that have one.
-  void SetGameFailMemo(std::string fail_memo) { gameFailMemo_ = std::move(fail_memo); }
+  std::string gameFailMemo;
+  void SetGameFailMemo(std::string fail_memo) { gameFailMemo = std::move(fail_memo); }
   // Mark a wrong move, over the stage or at a point; the stage goes on.
   void WrongEffect();
   void WrongEffectPos(Vec2 pos);
@@ -230,7 +231,7 @@ class GameSceneManager final : public Component, public Pausable {
   float padSpeed_ = 8.5f;  // A step.
 
   Ending ending_ = Ending::None;
-  std::string failID_, gameFailMemo_;
+  std::string failID_;
   ClearRewards rewards_;
   std::optional<ChancePrize> rpsGameResult_;
   Ref<ClearPopSetter> correctPop_;

@@ -125,7 +125,7 @@ std::string GameSceneManager::FailText() const {
   if (failID_.empty()) return "";
   const std::string text = DBManager::Instance().GetGameFailText(gameID, failID_);
   const bool quotesPlayer = gameID == 51 || gameID == 64 || gameID == 10051;
-  return quotesPlayer ? Format(text, gameFailMemo_) : text;
+  return quotesPlayer ? Format(text, gameFailMemo) : text;
 }
 
 void GameSceneManager::WrongEffect() { CreateResultEffect(false, true, ContentCentre()); }
