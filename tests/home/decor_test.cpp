@@ -11,7 +11,6 @@ namespace ww {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
 class Decor : public GameFixture {
  protected:

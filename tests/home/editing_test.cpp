@@ -101,8 +101,8 @@ TEST_F(Editing, ALongPressLiftsAPieceOffItsCellsAndShowsItsFootprint) {
   // Over free cells the footprint is green, its alphas alternating along the row.
   RunFor(0.3f);
   const auto colour = [&](int k) { return bench->tiles[k]->GetComponent<Graphic>()->color; };
-  EXPECT_EQ(colour(0), Color(0, 1, 0, 0.75f));
-  EXPECT_EQ(colour(1), Color(0, 1, 0, 0.4f));
+  EXPECT_EQ(colour(0), (Color{0, 1, 0, 0.75f}));
+  EXPECT_EQ(colour(1), (Color{0, 1, 0, 0.4f}));
   Release();
   Step();
   EXPECT_TRUE(bench->isEditMode);  // Still there to be confirmed.
@@ -231,7 +231,7 @@ TEST_F(Editing, DoneOverTakenCellsIsRefusedAndDeleteStoresThePiece) {
   Hold(*lantern, 1.6f);
   CarryTo(*lantern, 0, 29, 15);  // On the bench's second cell.
   RunFor(0.3f);
-  EXPECT_EQ(lantern->tiles[0]->GetComponent<Graphic>()->color, Color(1, 0, 0, 0.75f));
+  EXPECT_EQ(lantern->tiles[0]->GetComponent<Graphic>()->color, (Color{1, 0, 0, 0.75f}));
   Answer(*lantern, "Done");
   EXPECT_TRUE(lantern->isEditMode);
   const auto toasts = home->popupParent->GetComponentsInChildren<ToastPopSetter>();
