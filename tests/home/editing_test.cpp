@@ -5,26 +5,15 @@
 #include "engine/ui/graphic.h"
 #include "home/home_scene_manager.h"
 #include "home/zoom/pinch.h"
-#include "tests/support/game_fixture.h"
+#include "tests/home/home_fixture.h"
 
 namespace ww {
 namespace {
 
 using testing::ElementsAre;
 
-class Editing : public GameFixture {
+class Editing : public HomeFixture {
  protected:
-  Editing() : GameFixture(BuildFlags::Full()) {}
-
-  static BoxManager& box() { return BoxManager::Instance(); }
-
-  void Enter() {
-    LoadScene("HomeScene");
-    RunFor(0.2f);
-    home = HomeManager();
-    ASSERT_TRUE(home);
-  }
-
   static void Place(int itemId, std::string_view prefab, int type, int x, int y, int w, int h) {
     box().AddAndSetHomeItems({.ItemID = itemId,
                               .Thumb = std::string(prefab),
@@ -75,8 +64,6 @@ class Editing : public GameFixture {
   }
 
   int Owner(int type, int x, int y) { return home->MapTile(type, x, y).onItemID; }
-
-  Ref<HomeSceneManager> home;
 };
 
 TEST_F(Editing, ALongPressLiftsAPieceOffItsCellsAndShowsItsFootprint) {
