@@ -14,17 +14,6 @@ using testing::ElementsAre;
 
 class Decor : public HomeFixture {
  protected:
-  // A placed piece in the save, as the shop and the editor leave it.
-  static void Place(int itemId, std::string_view prefab, int type, int x, int y, int w, int h) {
-    box().AddAndSetHomeItems({.ItemID = itemId,
-                              .Thumb = std::string(prefab),
-                              .Prefab = std::string(prefab),
-                              .Cost = "0",
-                              .TileW = w,
-                              .TileH = h},
-                             type, x, y);
-  }
-
   // The pieces under a parent, in drawing order, by item id and anchor.
   static std::vector<std::string> Pieces(const Object& parent) {
     std::vector<std::string> names;

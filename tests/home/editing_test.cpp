@@ -14,16 +14,6 @@ using testing::ElementsAre;
 
 class Editing : public HomeFixture {
  protected:
-  static void Place(int itemId, std::string_view prefab, int type, int x, int y, int w, int h) {
-    box().AddAndSetHomeItems({.ItemID = itemId,
-                              .Thumb = std::string(prefab),
-                              .Prefab = std::string(prefab),
-                              .Cost = "0",
-                              .TileW = w,
-                              .TileH = h},
-                             type, x, y);
-  }
-
   Ref<HomeItemObj> Piece(int itemId, int type, int x, int y) {
     const Ref<Object> found = home->GetHomeItemChart(itemId, type, x, y);
     return found ? found->GetComponent<HomeItemObj>() : nullptr;

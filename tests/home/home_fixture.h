@@ -21,6 +21,17 @@ class HomeFixture : public GameFixture {
     Database(device.folders().data / SaveFile::kName, Database::Mode::Write).Execute(sql);
   }
 
+  // A placed piece in the save, as the shop and the editor leave it.
+  static void Place(int itemId, std::string_view prefab, int type, int x, int y, int w, int h) {
+    box().AddAndSetHomeItems({.ItemID = itemId,
+                              .Thumb = std::string(prefab),
+                              .Prefab = std::string(prefab),
+                              .Cost = "0",
+                              .TileW = w,
+                              .TileH = h},
+                             type, x, y);
+  }
+
   void Enter() {
     LoadScene("HomeScene");
     RunFor(0.2f);
