@@ -15,7 +15,7 @@ void HomeTileObj::Describe(Type<HomeTileObj>& type) {
 }
 
 void HomeTileObj::SetColor(float r, float g, float b, float a) {
-  if (const Ref<Graphic> image = GetComponent<Graphic>()) image->color = Color(r, g, b, a);
+  if (const Ref<Graphic> image = GetComponent<Graphic>()) image->color = Color{r, g, b, a};
 }
 
 void HomeAreaTileObj::Describe(Type<HomeAreaTileObj>&) {}

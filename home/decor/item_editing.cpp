@@ -16,7 +16,7 @@ namespace {
 using Manager = HomeSceneManager;
 
 constexpr float kCheckGap = 0.1f;
-constexpr Color kAreaIdle(1, 1, 1, 0.5f), kAreaLost(1, 0, 0, 0.7f);
+constexpr Color kAreaIdle{1, 1, 1, 0.5f}, kAreaLost{1, 0, 0, 0.7f};
 
 Manager& Home() { return *HomeManager(); }
 
@@ -222,7 +222,7 @@ Routine HomeItemObj::CheckArea() {
       const bool blocked =
           home.IsOnMapTile(snap->tileType, {snap->origin.x + at.x, snap->origin.y + at.y});
       const float alpha = k % 2 == 0 ? 0.75f : 0.4f;
-      area->SetColor(blocked ? Color(1, 0, 0, alpha) : Color(0, 1, 0, alpha));
+      area->SetColor(blocked ? Color{1, 0, 0, alpha} : Color{0, 1, 0, alpha});
     }
     co_await Seconds(kCheckGap);
   }

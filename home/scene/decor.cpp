@@ -14,7 +14,7 @@ namespace {
 using Self = HomeSceneManager;
 
 constexpr Color kTestField = Color::Rgb(0x3b6fd6, 0.5f), kTestRoof = Color::Rgb(0xe8c53a, 0.5f),
-                kTestTaken = Color::Rgb(0x38d6d6, 0.5f), kTestFree = Color(1, 1, 1, 0.5f);
+                kTestTaken = Color::Rgb(0x38d6d6, 0.5f), kTestFree = Color{1, 1, 1, 0.5f};
 
 std::string Key(int n) { return std::to_string(n); }
 
@@ -302,7 +302,7 @@ void HomeSceneManager::SetEditImages(float alpha) {
     const Ref<Object> picture = Utility::FindGameObject(*grandma, "Image");
     if (!picture) continue;
     if (const Ref<Graphic> image = picture->GetComponent<Graphic>())
-      image->color = Color(1, 1, 1, alpha);
+      image->color = Color{1, 1, 1, alpha};
     if (const Ref<CanvasGroup> group = picture->GetComponent<CanvasGroup>()) group->alpha = alpha;
   }
 }

@@ -5,44 +5,15 @@
 #include "engine/templates/templates.h"
 #include "engine/ui/graphic.h"
 #include "home/home_scene_manager.h"
-#include "tests/support/game_fixture.h"
+#include "tests/home/home_fixture.h"
 
 namespace ww {
 namespace {
 
 using testing::ElementsAre;
-using testing::ElementsAreArray;
 
-class Decor : public GameFixture {
+class Decor : public HomeFixture {
  protected:
-  Decor() : GameFixture(BuildFlags::Full()) {}
-
-  static BoxManager& box() { return BoxManager::Instance(); }
-
-  void EditSave(std::string_view sql) {
-    box().Close();
-    Database(device.folders().data / SaveFile::kName, Database::Mode::Write).Execute(sql);
-  }
-
-  void Enter() {
-    LoadScene("HomeScene");
-    RunFor(0.2f);
-    home = HomeManager();
-    ASSERT_TRUE(home);
-    ASSERT_TRUE(home->IsInit());
-  }
-
-  // A placed piece in the save, as the shop and the editor leave it.
-  static void Place(int itemId, std::string_view prefab, int type, int x, int y, int w, int h) {
-    box().AddAndSetHomeItems({.ItemID = itemId,
-                              .Thumb = std::string(prefab),
-                              .Prefab = std::string(prefab),
-                              .Cost = "0",
-                              .TileW = w,
-                              .TileH = h},
-                             type, x, y);
-  }
-
   // The pieces under a parent, in drawing order, by item id and anchor.
   static std::vector<std::string> Pieces(const Object& parent) {
     std::vector<std::string> names;
@@ -62,8 +33,6 @@ class Decor : public GameFixture {
     }
     return count;
   }
-
-  Ref<HomeSceneManager> home;
 };
 
 TEST_F(Decor, AFreshSaveGetsTheHouseOnTheFieldWithItsFootprintAndTheWallsAround) {

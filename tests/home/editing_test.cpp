@@ -5,36 +5,15 @@
 #include "engine/ui/graphic.h"
 #include "home/home_scene_manager.h"
 #include "home/zoom/pinch.h"
-#include "tests/support/game_fixture.h"
+#include "tests/home/home_fixture.h"
 
 namespace ww {
 namespace {
 
 using testing::ElementsAre;
 
-class Editing : public GameFixture {
+class Editing : public HomeFixture {
  protected:
-  Editing() : GameFixture(BuildFlags::Full()) {}
-
-  static BoxManager& box() { return BoxManager::Instance(); }
-
-  void Enter() {
-    LoadScene("HomeScene");
-    RunFor(0.2f);
-    home = HomeManager();
-    ASSERT_TRUE(home);
-  }
-
-  static void Place(int itemId, std::string_view prefab, int type, int x, int y, int w, int h) {
-    box().AddAndSetHomeItems({.ItemID = itemId,
-                              .Thumb = std::string(prefab),
-                              .Prefab = std::string(prefab),
-                              .Cost = "0",
-                              .TileW = w,
-                              .TileH = h},
-                             type, x, y);
-  }
-
   Ref<HomeItemObj> Piece(int itemId, int type, int x, int y) {
     const Ref<Object> found = home->GetHomeItemChart(itemId, type, x, y);
     return found ? found->GetComponent<HomeItemObj>() : nullptr;
@@ -75,8 +54,6 @@ class Editing : public GameFixture {
   }
 
   int Owner(int type, int x, int y) { return home->MapTile(type, x, y).onItemID; }
-
-  Ref<HomeSceneManager> home;
 };
 
 TEST_F(Editing, ALongPressLiftsAPieceOffItsCellsAndShowsItsFootprint) {
@@ -101,8 +78,8 @@ TEST_F(Editing, ALongPressLiftsAPieceOffItsCellsAndShowsItsFootprint) {
   // Over free cells the footprint is green, its alphas alternating along the row.
   RunFor(0.3f);
   const auto colour = [&](int k) { return bench->tiles[k]->GetComponent<Graphic>()->color; };
-  EXPECT_EQ(colour(0), Color(0, 1, 0, 0.75f));
-  EXPECT_EQ(colour(1), Color(0, 1, 0, 0.4f));
+  EXPECT_EQ(colour(0), (Color{0, 1, 0, 0.75f}));
+  EXPECT_EQ(colour(1), (Color{0, 1, 0, 0.4f}));
   Release();
   Step();
   EXPECT_TRUE(bench->isEditMode);  // Still there to be confirmed.
@@ -231,7 +208,7 @@ TEST_F(Editing, DoneOverTakenCellsIsRefusedAndDeleteStoresThePiece) {
   Hold(*lantern, 1.6f);
   CarryTo(*lantern, 0, 29, 15);  // On the bench's second cell.
   RunFor(0.3f);
-  EXPECT_EQ(lantern->tiles[0]->GetComponent<Graphic>()->color, Color(1, 0, 0, 0.75f));
+  EXPECT_EQ(lantern->tiles[0]->GetComponent<Graphic>()->color, (Color{1, 0, 0, 0.75f}));
   Answer(*lantern, "Done");
   EXPECT_TRUE(lantern->isEditMode);
   const auto toasts = home->popupParent->GetComponentsInChildren<ToastPopSetter>();

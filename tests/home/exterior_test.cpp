@@ -5,25 +5,16 @@
 #include "home/decor/exterior_pops.h"
 #include "home/home_scene_manager.h"
 #include "home/zoom/pinch.h"
-#include "tests/support/game_fixture.h"
+#include "tests/home/home_fixture.h"
 
 namespace ww {
 namespace {
 
 using testing::ElementsAre;
 
-class Exterior : public GameFixture {
+class Exterior : public HomeFixture {
  protected:
-  explicit Exterior(const BuildFlags& flags = BuildFlags::Full()) : GameFixture(flags) {}
-
-  static BoxManager& box() { return BoxManager::Instance(); }
-
-  void Enter() {
-    LoadScene("HomeScene");
-    RunFor(0.2f);
-    home = HomeManager();
-    ASSERT_TRUE(home);
-  }
+  explicit Exterior(const BuildFlags& flags = BuildFlags::Full()) : HomeFixture(flags) {}
 
   Ref<Object> Open(const Ref<Object>& button, std::string_view name) {
     Tap(button);
@@ -65,8 +56,6 @@ class Exterior : public GameFixture {
     Tap(Entry(popup, i));
     Step();
   }
-
-  Ref<HomeSceneManager> home;
 };
 
 TEST_F(Exterior, TheShopOpensOnTheDecorationsAndEachTabKeepsItsSubButton) {

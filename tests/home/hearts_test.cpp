@@ -8,7 +8,7 @@
 #include "home/cats/heart.h"
 #include "home/cats/home_cat.h"
 #include "home/home_scene_manager.h"
-#include "tests/support/game_fixture.h"
+#include "tests/home/home_fixture.h"
 
 namespace ww {
 namespace {
@@ -31,26 +31,12 @@ TEST(DearExpOf, TakesTheFirstRowAboveTheRoll) {
   EXPECT_EQ(DearExpOf({{1, 2, 50}}, 50), 0);
 }
 
-class Hearts : public GameFixture {
+class Hearts : public HomeFixture {
  protected:
-  explicit Hearts(const BuildFlags& flags = BuildFlags::Full()) : GameFixture(flags) {}
-
-  static BoxManager& box() { return BoxManager::Instance(); }
-
-  void EditSave(std::string_view sql) {
-    box().Close();
-    Database(device.folders().data / SaveFile::kName, Database::Mode::Write).Execute(sql);
-  }
+  explicit Hearts(const BuildFlags& flags = BuildFlags::Full()) : HomeFixture(flags) {}
 
   void Own(std::initializer_list<const char*> ids) {
     for (const char* id : ids) box().SetNewCats_Home(id);
-  }
-
-  void Enter() {
-    LoadScene("HomeScene");
-    RunFor(0.2f);
-    home = HomeManager();
-    ASSERT_TRUE(home && home->IsInit());
   }
 
   void Leave() {
@@ -89,8 +75,6 @@ class Hearts : public GameFixture {
 
   int DearLv(std::string_view id) { return box().GetNewCats(id)->DearLv; }
   int DearExp(std::string_view id) { return box().GetNewCats(id)->DearExp; }
-
-  Ref<HomeSceneManager> home;
 };
 
 TEST_F(Hearts, ARoundIsKeptAndComesBackWithoutTheRubbedHeartUntilItEnds) {

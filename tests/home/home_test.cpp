@@ -10,31 +10,16 @@
 #include "home/cats/home_cat.h"
 #include "home/home_scene_manager.h"
 #include "home/zoom/pinch.h"
-#include "tests/support/game_fixture.h"
+#include "tests/home/home_fixture.h"
 
 namespace ww {
 namespace {
 
 using testing::ElementsAre;
 
-class Home : public GameFixture {
+class Home : public HomeFixture {
  protected:
-  explicit Home(const BuildFlags& flags = BuildFlags::Full()) : GameFixture(flags) {}
-
-  static BoxManager& box() { return BoxManager::Instance(); }
-
-  void EditSave(std::string_view sql) {
-    box().Close();
-    Database(device.folders().data / SaveFile::kName, Database::Mode::Write).Execute(sql);
-  }
-
-  void Enter() {
-    LoadScene("HomeScene");
-    RunFor(0.2f);
-    home = HomeManager();
-    ASSERT_TRUE(home);
-    ASSERT_TRUE(home->IsInit());
-  }
+  explicit Home(const BuildFlags& flags = BuildFlags::Full()) : HomeFixture(flags) {}
 
   Ref<HomeCatSetter> Cat(std::string_view id) const {
     return Utility::FindGameObject(*home->catRoot, id)->GetComponent<HomeCatSetter>();
@@ -59,8 +44,6 @@ class Home : public GameFixture {
     map->transform().anchoredPosition += Vec2(720, 1280) - cat.transform().position();
     Step(2);
   }
-
-  Ref<HomeSceneManager> home;
 };
 
 TEST_F(Home, CountsTheOwnedCatsAndShowsTheDecorationButtonsOnlyWithTheNewHome) {

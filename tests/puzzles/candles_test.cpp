@@ -129,12 +129,17 @@ TEST_P(CandleSniffs, InTheHardGameTheCatHatesThemAllAndOnlyTheDevilTells) {
 TEST_P(CandleSniffs, ShortSniffsAddUpUntilTheFaceChanges) {
   Do({"game 46", "wait 1"});
   const int right = Right();
+  const auto puffs = [] { return Find("Sniff") != nullptr; };
+  EXPECT_FALSE(puffs());
   HoldAt(right, 0.5f);
+  EXPECT_TRUE(puffs()) << "the scent rises while she is held at a candle and still deciding";
   Do({"release", "wait 1"});
+  EXPECT_FALSE(puffs());
   EXPECT_EQ(Face(), "CatNormal");
   EXPECT_GT(Setter().actTime, 0.3f) << "leaving with the plain face keeps the time sniffed";
   HoldAt(right, 0.7f);
   EXPECT_EQ(Face(), "CatGood");
+  EXPECT_FALSE(puffs()) << "once her face has changed the sniffing is over";
   Do({"release", "wait 1"});
   EXPECT_EQ(Face(), "CatNormal");
   EXPECT_EQ(Setter().actTime, 0) << "a changed face starts the count again";

@@ -40,6 +40,7 @@ void CandleCatRaiderSetter::Describe(Type<CandleCatRaiderSetter>& type) {
   type.Field("normalSatan", &Self::normalSatan);
   type.Field("happySatan", &Self::happySatan);
   type.Field("angrySatan", &Self::angrySatan);
+  type.Field("sniffPuffs", &Self::sniffPuffs);
   type.Field("checkTimeGap", &Self::checkTimeGap);
   type.Field("actTimeLimit", &Self::actTimeLimit);
   type.Field("cat", &Self::cat);
@@ -85,6 +86,7 @@ void CandleCatRaiderSetter::CheckOnce() {
     }
   }
   if (contactName.empty()) {
+    Show(sniffPuffs, false);
     if (IsGame(kCandles)) {
       // Only a changed face starts the count again, so that short sniffs add up.
       const Ref<Image> own = OwnImage();
@@ -103,7 +105,9 @@ void CandleCatRaiderSetter::CheckOnce() {
     return;
   }
   actTime += checkTimeGap;
-  if (actTime >= actTimeLimit) ReactAt(contactName);
+  const bool isDecided = actTime >= actTimeLimit;
+  Show(sniffPuffs, !isDecided);
+  if (isDecided) ReactAt(contactName);
 }
 
 void CandleCatRaiderSetter::ReactAt(const std::string& candle) {

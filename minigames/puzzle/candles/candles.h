@@ -20,6 +20,8 @@ class CandleCatRaiderSetter final : public Component {
   Sprite normalCat, hateCat, goodCat;
   Sprite normalSatan;
   Ref<Object> happySatan, angrySatan;  // The devil's mood marks.
+  Ref<Object> sniffPuffs;  // Scent rising to her nose while she is held at a candle, before she
+                           // makes up her mind.
   float checkTimeGap = 0.1f;
   float actTimeLimit = 1;
   float actTime = 0;
