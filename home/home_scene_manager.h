@@ -42,8 +42,10 @@ class HomeSceneManager final : public Component {
   Ref<Object> homeShop, exterior;
   std::vector<Ref<Object>> grandmas;
   int minTime = 5, maxTime = 10;  // Seconds between two changes of grandma.
-  Ref<Object> fieldZeroPoint;     // The field's origin, and the parent of what stands on it.
-  Ref<Object> fieldTiles;         // The parent of the field's cells, at the same origin.
+  // Where the house opens, as the scroll view counts it: the middle unless the scene says.
+  Vec2 openAt{0.5f};
+  Ref<Object> fieldZeroPoint;  // The field's origin, and the parent of what stands on it.
+  Ref<Object> fieldTiles;      // The parent of the field's cells, at the same origin.
   Ref<Object> prefFiledTileObj;
   Ref<Object> roofZeroPoint;
   Ref<Object> selectedEditModeObj;

@@ -184,6 +184,7 @@ class HomeItemObj final : public Component, public PressHandler, public DragHand
   // origin there.
   std::optional<Snap> FindSnap() const;
   void SnapToGrid();
+  void CarryViewAlong();
   void PlaceAt(int tileType, TilePoint cell);
   Routine CheckArea();
   void CreateMyArea(int x, int y);

@@ -1,10 +1,12 @@
 // How a decoration is moved: a long press lifts it into edit mode, the finger carries it, a release
 // snaps it to the grid, and done or delete ends the edit.
+#include <algorithm>
 #include <cmath>
 
 #include "base/utility.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
+#include "engine/input/input.h"
 #include "engine/templates/templates.h"
 #include "engine/ui/graphic.h"
 #include "home/home_scene_manager.h"
@@ -17,6 +19,9 @@ using Manager = HomeSceneManager;
 
 constexpr float kCheckGap = 0.1f;
 constexpr Color kAreaIdle{1, 1, 1, 0.5f}, kAreaLost{1, 0, 0, 0.7f};
+// A piece carried into the band along the top or bottom of the view takes the view along, up to
+// this many pixels a second at the very edge.
+constexpr float kEdgeBand = 240, kCarrySpeed = 2000;
 
 Manager& Home() { return *HomeManager(); }
 
@@ -77,7 +82,11 @@ void HomeItemObj::OnPress(const PointerEvent& event) {
 }
 
 void HomeItemObj::OnUpdate() {
-  if (!isChecking || isEditMode || Time::Now() - startTime <= triggerTime) return;
+  if (isEditMode) {
+    CarryViewAlong();
+    return;
+  }
+  if (!isChecking || Time::Now() - startTime <= triggerTime) return;
   Manager& home = Home();
   if (home.IsEditMode()) return;  // Another is being edited: this press waits its turn.
   isChecking = false;
@@ -88,6 +97,23 @@ void HomeItemObj::OnUpdate() {
   home.SetMapTile(lastTileType, tilePoint.x, tilePoint.y, tileW, tileH, -1);
   object().SetParent(&*home.GetFieldZeroPoint(), true);
   object().SetSiblingIndex(home.GetFieldZeroPoint()->childCount() - 1);
+}
+
+// The home is taller than the screen, so a piece goes from one floor to the other by being held
+// near the edge until the view has come along.
+void HomeItemObj::CarryViewAlong() {
+  const Ref<PinchableScrollRect> map = Map();
+  if (!isClicked || !map || !map->content || map->IsPinching() || Blocked()) return;
+  const Rect view = map->transform().WorldBounds();
+  const float range = map->content->transform().WorldBounds().size().y - view.size().y;
+  if (range <= 0) return;
+  const Vec2 pointer = Input::PointerPosition();
+  const float push = std::clamp((pointer.y - (view.max.y - kEdgeBand)) / kEdgeBand, 0.0f, 1.0f) -
+                     std::clamp((view.min.y + kEdgeBand - pointer.y) / kEdgeBand, 0.0f, 1.0f);
+  if (push == 0) return;
+  const float along = push * kCarrySpeed * Time::Delta() / range;
+  map->SetNormalizedY(std::clamp(map->normalizedPosition().y + along, 0.0f, 1.0f));
+  transform().SetPosition(pointer + offsetPos);
 }
 
 void HomeItemObj::OnBeginDrag(const PointerEvent& event) {

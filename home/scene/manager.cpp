@@ -44,6 +44,7 @@ void HomeSceneManager::Describe(Type<HomeSceneManager>& type) {
   type.Field("grandmas", &Self::grandmas);
   type.Field("minTime", &Self::minTime);
   type.Field("maxTime", &Self::maxTime);
+  type.Field("openAt", &Self::openAt);
   type.Field("fieldZeroPoint", &Self::fieldZeroPoint);
   type.Field("fieldTiles", &Self::fieldTiles);
   type.Field("prefFiledTileObj", &Self::prefFiledTileObj);
@@ -104,7 +105,7 @@ void HomeSceneManager::InitComplete() {
   RefreshCatCount(static_cast<int>(owned.size()), static_cast<int>(box.GetNewCats_List().size()));
   isInit_ = true;
   if (const Ref<PinchableScrollRect> map = mapList->GetComponent<PinchableScrollRect>()) {
-    map->SetNormalizedPosition(Vec2(0.5f));
+    map->SetNormalizedPosition(openAt);
   }
   exterior->SetActive(Global.isNewHome);
   homeShop->SetActive(Global.isNewHome);
