@@ -9,6 +9,7 @@ namespace ww {
 
 WW_COMPONENT(CustomShadowGame);
 WW_COMPONENT(CustomPerspectiveTarget);
+WW_COMPONENT(ScaleFlag);
 
 void OffsetDrag::Drop(Object& dragged, Vec2 pointer) { DropOnMatchTargets(dragged, pointer); }
 
@@ -105,6 +106,18 @@ void PerspectiveDrag::OnRelease(const PointerEvent& event) {
 
 void PerspectiveDrag::CustomShadowMatchAction() {
   if (shadow) OffsetDrag::Drop(*shadow, releasePos_);
+}
+
+void ScaleFlag::Describe(Type<ScaleFlag>& type) {
+  type.Field("watched", &ScaleFlag::watched).Required();
+  type.Field("flag", &ScaleFlag::flag).Required();
+  type.Field("atScale", &ScaleFlag::atScale);
+}
+
+void ScaleFlag::OnLateUpdate() {
+  if (!watched || !flag) return;
+  const bool isBig = watched->transform().scale.x >= atScale;
+  if (flag->IsActive() != isBig) flag->SetActive(isBig);
 }
 
 }  // namespace ww

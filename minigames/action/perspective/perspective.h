@@ -77,4 +77,16 @@ class CustomPerspectiveTarget final : public PerspectiveDrag {
   bool ScalesWithShadow() const override { return true; }
 };
 
+// Keeps `flag` on while `watched` is drawn at `atScale` or larger, so that keyed actions can ask
+// whether a figure has come near enough.
+class ScaleFlag final : public Component {
+ public:
+  Ref<Object> watched, flag;
+  float atScale = 1;
+
+  static void Describe(Type<ScaleFlag>& type);
+
+  void OnLateUpdate() override;
+};
+
 }  // namespace ww
