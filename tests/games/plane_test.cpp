@@ -2,8 +2,13 @@
 // units sideways within half a second, and each side has four pictures, the last one shared.
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <random>
+
+#include "engine/core/world.h"
 #include "minigames/action/plane/paper_plane.h"
 #include "tests/kit/kit_fixture.h"
+#include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
 namespace {
@@ -169,6 +174,127 @@ TEST_F(Plane, ASecondPressWithinTheWindowMakesItRunOutSooner) {
   Press(kSheet);
   const int twice = framesTillDragable();
   EXPECT_LT(twice, alone - 5);
+}
+
+// Game 50004 played by someone with a mouse who reacts a quarter of a second late: they look at
+// which flaps of the sheet are folded and where the plane and the window are, as the screen showed
+// them then, and swipe and drag at a person's pace.
+class LatePlaneFolder {
+ public:
+  explicit LatePlaneFolder(std::uint64_t seed) : player_({.seed = seed}, "late"), random_(seed) {}
+
+  bool Plays() {
+    playtest::Perform(player_, "game 50004");
+    for (int turn = 0; turn < 30 && !IsDecided(); ++turn) {
+      Rest(0.2f, 0.6f);
+      const Seen then = Look();
+      if (then.hasPlane) {
+        Throw(then);
+      } else {
+        // Either flap will do until both are done twice; then one more swipe either way.
+        Swipe(then, then.left < 2 || (then.right >= 2 && Uniform(0, 1) < 0.5f) ? 1 : -1);
+      }
+    }
+    player_.Wait(1);
+    return CurrentGame()->ending() == Ending::Clear;
+  }
+
+  // Does nothing for half a minute.
+  bool WinsIdle() {
+    playtest::Perform(player_, "game 50004");
+    player_.Wait(30);
+    return CurrentGame()->ending() == Ending::Clear;
+  }
+
+ private:
+  struct Seen {
+    int left = 0, right = 0;
+    bool hasPlane = false;
+    Rect paper, window;
+  };
+
+  float Uniform(float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random_);
+  }
+
+  static bool Shows(std::string_view name) {
+    const Ref<Object> object = Find(name);
+    return object && object->IsActiveInTree();
+  }
+  static int Folds(std::string_view side) {
+    const std::string name(side);
+    return Shows(name + "Edge") ? 2 : Shows(name + "Corner") ? 1 : Shows(name + "Flat") ? 0 : 2;
+  }
+  // Where something that has gone was seen last.
+  Seen Screen() const {
+    Seen now{Folds("Left"), Folds("Right"), Shows("Plane")};
+    const Seen last = seen_.empty() ? Seen{} : seen_.back();
+    const Ref<Object> paper = Find("Paper"), window = Find("Window");
+    now.paper = paper ? paper->transform().WorldBounds() : last.paper;
+    now.window = window ? window->transform().WorldBounds() : last.window;
+    return now;
+  }
+  static bool IsDecided() { return CurrentGame()->ending() != Ending::None; }
+
+  // One frame, remembered as it was seen.
+  void Frame() {
+    player_.Step();
+    Remember();
+  }
+  void Remember() {
+    seen_.push_back(Screen());
+    if (seen_.size() > kReactionFrames + 1) seen_.pop_front();
+  }
+  // What the screen showed a quarter of a second ago.
+  Seen Look() {
+    while (seen_.size() <= kReactionFrames) Frame();
+    return seen_.front();
+  }
+  void Rest(float least, float most) {
+    const int frames = static_cast<int>(Uniform(least, most) * 60);
+    for (int i = 0; i < frames; ++i) Frame();
+  }
+  void Glide(Vec2 to, float seconds) {
+    const Vec2 from = player_.FingerPosition(1);
+    const int frames = std::max(1, static_cast<int>(seconds * 60));
+    for (int i = 1; i <= frames; ++i) {
+      player_.Move(glm::mix(from, to, static_cast<float>(i) / frames), 0);
+      Remember();
+    }
+  }
+  Vec2 Inside(const Rect& box) {
+    return {Uniform(box.min.x + 60, box.max.x - 60), Uniform(box.min.y + 80, box.max.y - 80)};
+  }
+
+  // A flick sideways of a hand's width, let go as the hand stops.
+  void Swipe(const Seen& then, int direction) {
+    player_.Press(Inside(then.paper));
+    Glide(player_.FingerPosition(1) + Vec2(direction * Uniform(170, 320), Uniform(-40, 40)),
+          Uniform(0.1f, 0.35f));
+    player_.Release();
+  }
+  // Presses the plane, keeps still a moment, and drags it onto the window as it was seen.
+  void Throw(const Seen& then) {
+    player_.Press(Inside(then.paper));
+    Rest(0.55f, 0.9f);
+    Glide(Inside(then.window), Uniform(0.4f, 1));
+    Rest(0.05f, 0.2f);
+    player_.Release();
+    Rest(0.5f, 0.8f);
+  }
+
+  static constexpr size_t kReactionFrames = 15;
+  playtest::Player player_;
+  std::mt19937 random_;
+  std::deque<Seen> seen_;
+};
+
+TEST(LatePlaneFolder, UsuallyFoldsAndLandsThePlaneAndDoingNothingNeverWins) {
+  int wins = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += LatePlaneFolder(seed).Plays();
+  std::printf("The late player won game 50004 under %d seeds of 20.\n", wins);
+  EXPECT_GE(wins, 16);
+  EXPECT_FALSE(LatePlaneFolder(1).WinsIdle());
 }
 
 }  // namespace
