@@ -4,7 +4,12 @@
 
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <random>
+
+#include "engine/core/world.h"
 #include "tests/kit/kit_fixture.h"
+#include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
 namespace {
@@ -107,8 +112,8 @@ TEST_F(Perspective, TheFigureStaysBetweenItsAnchorsAndItsShadowFollowsItSideways
 }
 
 TEST_F(Perspective, OnlyThePerspectiveTargetScalesTheFigureWhileTheShadowIsDragged) {
-  for (const auto& [twin, figure] : {std::pair{"CustomShadowGame", 1.0f},
-                                     std::pair{"CustomPerspectiveTarget", 1.5f}}) {
+  for (const auto& [twin, figure] :
+       {std::pair{"CustomShadowGame", 1.0f}, std::pair{"CustomPerspectiveTarget", 1.5f}}) {
     SCOPED_TRACE(twin);
     Build(twin);
     Wiggle({700, 1200}, {700, 700}, 3);  // A little nearer: it grows at each later drag.
@@ -146,6 +151,102 @@ TEST_F(Perspective, AShadowReleasedBeforeTheFigureWasEverDraggedGoesBackWhereItS
   Drag(Vec2(700, 2000), Vec2(1100, 1500));
   Step();
   EXPECT_EQ(PlaceOf("Shadow"), Vec2(700, 2000));
+}
+
+// Game 50003 played by someone with a mouse who reacts a quarter of a second late: they see how big
+// the cut-out and its shadow are drawn, and where the dog is, as the screen showed them then.
+class LateShadowPlayer {
+ public:
+  explicit LateShadowPlayer(std::uint64_t seed) : player_({.seed = seed}, "late"), random_(seed) {}
+
+  bool Plays() {
+    playtest::Perform(player_, "game 50003");
+    const Seen start = Look();
+    // Down to the lamp's end of the table, then shaken to and fro until it was seen to stop
+    // growing for a while.
+    player_.Press(Inside(start.cutout));
+    Glide(player_.FingerPosition(1) - Vec2(Uniform(-80, 80), Uniform(420, 560)),
+          Uniform(0.4f, 0.8f));
+    float lastHeight = 0;
+    for (int still = 0, stroke = 0; still < 3 && stroke < 40; ++stroke) {
+      Glide(player_.FingerPosition(1) + Vec2((stroke % 2 ? 1 : -1) * Uniform(60, 160), 0),
+            Uniform(0.12f, 0.3f));
+      const float height = Look().cutout.size().y;
+      still = height <= lastHeight + 1 ? still + 1 : 0;
+      lastHeight = std::max(lastHeight, height);
+    }
+    player_.Release();
+    Rest(0.2f, 0.5f);
+    const Seen then = Look();
+    player_.Press(Inside(then.shadow));
+    Glide(Inside(then.dog), Uniform(0.5f, 1));
+    Rest(0.05f, 0.2f);
+    player_.Release();
+    player_.Wait(4);
+    return CurrentGame()->ending() == Ending::Clear;
+  }
+
+  bool WinsIdle() {
+    playtest::Perform(player_, "game 50003");
+    player_.Wait(30);
+    return CurrentGame()->ending() == Ending::Clear;
+  }
+
+ private:
+  struct Seen {
+    Rect cutout, shadow, dog;
+  };
+
+  float Uniform(float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random_);
+  }
+  static Rect BoundsOf(std::string_view name) {
+    const Ref<Object> object = Find(name);
+    return object ? object->transform().WorldBounds() : Rect{};
+  }
+  void Remember() {
+    seen_.push_back({BoundsOf("Cutout"), BoundsOf("CatShadow"), BoundsOf("Dog")});
+    if (seen_.size() > kReactionFrames + 1) seen_.pop_front();
+  }
+  Seen Look() {
+    while (seen_.size() <= kReactionFrames) {
+      player_.Step();
+      Remember();
+    }
+    return seen_.front();
+  }
+  void Rest(float least, float most) {
+    for (int i = static_cast<int>(Uniform(least, most) * 60); i > 0; --i) {
+      player_.Step();
+      Remember();
+    }
+  }
+  void Glide(Vec2 to, float seconds) {
+    const Vec2 from = player_.FingerPosition(1);
+    const int frames = std::max(1, static_cast<int>(seconds * 60));
+    for (int i = 1; i <= frames; ++i) {
+      player_.Move(glm::mix(from, to, static_cast<float>(i) / frames), 0);
+      Remember();
+    }
+  }
+  Vec2 Inside(const Rect& box) {
+    const Vec2 margin = box.size() * 0.3f;
+    return {Uniform(box.min.x + margin.x, box.max.x - margin.x),
+            Uniform(box.min.y + margin.y, box.max.y - margin.y)};
+  }
+
+  static constexpr size_t kReactionFrames = 15;
+  playtest::Player player_;
+  std::mt19937 random_;
+  std::deque<Seen> seen_;
+};
+
+TEST(LateShadowPlayer, UsuallyScaresTheDogAndDoingNothingNeverWins) {
+  int wins = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += LateShadowPlayer(seed).Plays();
+  std::printf("The late player won game 50003 under %d seeds of 20.\n", wins);
+  EXPECT_GE(wins, 16);
+  EXPECT_FALSE(LateShadowPlayer(1).WinsIdle());
 }
 
 }  // namespace
