@@ -25,8 +25,17 @@ class Editing : public HomeFixture {
     RunFor(seconds);
   }
 
-  // Moves the held finger so that the footprint's origin comes over that cell, and lets go.
+  // Moves the held finger so that the footprint's origin comes over that cell, and lets go. A cell
+  // off the screen is reached as a player reaches it: the piece is held at the top or bottom edge
+  // until the view has brought the cell well inside.
   void CarryTo(const HomeItemObj& item, int type, int x, int y) {
+    const Ref<Object> cell = home->MapTile(type, x, y).tile;
+    for (int frame = 0; frame < 600; ++frame) {
+      const float at = cell->transform().position().y;
+      if (at > 700 && at < 1800) break;
+      MoveTo({CentreOf(&*item.myImage).x, at >= 1800 ? 2550.0f : 10.0f});
+      Step();
+    }
     const Vec2 from = item.tiles.at(0)->transform().position();
     const Vec2 to = home->MapTile(type, x, y).tile->transform().position();
     const Vec2 finger = CentreOf(&*item.myImage);
@@ -115,9 +124,9 @@ TEST_F(Editing, APressThatMovesPansTheMapAndTheHouseIsNeverLifted) {
 
 TEST_F(Editing, ASecondLongPressWaitsUntilTheFirstPieceIsDone) {
   Place(1, "Bench", 0, 28, 15, 2, 1);
-  Place(4, "Lantern", 0, 36, 12, 1, 1);
+  Place(4, "Lantern", 0, 44, 12, 1, 1);
   Enter();
-  const Ref<HomeItemObj> bench = Piece(1, 0, 28, 15), lantern = Piece(4, 0, 36, 12);
+  const Ref<HomeItemObj> bench = Piece(1, 0, 28, 15), lantern = Piece(4, 0, 44, 12);
   Hold(*bench, 1.6f);
   Release();
   Step();
