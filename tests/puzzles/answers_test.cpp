@@ -175,7 +175,7 @@ TEST_F(Answers, APeafowlOfTheWrongNumberReportsNothingAndATailMarkerHidesItsTail
 TEST_F(Answers, TheRightPortraitShowsItselfAtTwoSecondsLeftAndTheOtherIsThenAWrongPick) {
   Do({"game 10091"});
   auto& game = Board<RandomPictureGame>("Game10091");
-  Do({"wait 17.5"});
+  Do({"wait 9.5"});
   EXPECT_GT(CurrentGame()->GetLimitTime(), RandomPictureGame::kShowTime);
   EXPECT_FALSE(game.correctPictures[0]->IsActive() || game.correctPictures[1]->IsActive());
   Do({"wait 0.7"});
