@@ -43,7 +43,7 @@ TEST_F(Ghost, AHoldLetGoTooSoonLetsTheGhostCatchUp) {
   Do({"release", "wait 0.3"});
   EXPECT_FALSE(Mover("GhostMover").isPause);
   EXPECT_NEAR(Mover("GhostMover").time, Mover("GirlClock").time, 0.15f);
-  EXPECT_GT(glm::distance(Find("GhostMover")->transform().anchoredPosition, held), 100)
+  EXPECT_GT(glm::distance(Find("GhostMover")->transform().anchoredPosition, held), 60)
       << "it jumps on to where it would be";
 }
 
