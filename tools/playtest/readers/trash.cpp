@@ -63,7 +63,7 @@ namespace ww::playtest {
 
 // Brings the food bin under the swing, sorts, and shuts its lid once the core is in.
 void ReadShutTheLid(Player& player) {
-  Perform(player, "drag Fish/Body to Crate");
+  Perform(player, "drag Fish to Crate");
   if (IsOnScreen("Newspaper")) Perform(player, "drag Newspaper to PaperBin/Body");
   if (!JumpOverFoodBin(player, 0)) throw Error("the paw ring never came over the food bin");
   Perform(player, "wait 2.5");
