@@ -19,6 +19,8 @@ constexpr float kThrowEase = 0.05f;  // Of the way to the aim, each frame.
 constexpr float kDropSpeed = 3;      // The drop is three times as quick as the leap.
 constexpr float kRightOfAim = 10, kLeftOfAim = 20;
 const std::string kClicked = "Clicked";
+// Sixty float steps of a sixtieth fall a hair short of 1; the leap still ends in its 60th frame.
+constexpr float kWhole = 1 - 1e-4f;
 
 float PingPong(float t, float length) {
   if (length <= 0) return 0;
@@ -134,7 +136,7 @@ Routine TrashDropGame::Aim() {
       throwObj->transform().SetPosition(Approach(thrown, aim, kThrowEase));
       jumpCat->transform().SetPosition(jumpCatStart +
                                        (aim - jumpCatStart) * std::min(aniRate, 1.0f));
-      if (aniRate >= 1) {
+      if (aniRate >= kWhole) {
         isFall = true;
         throwObj->SetActive(false);
       }
@@ -142,7 +144,7 @@ Routine TrashDropGame::Aim() {
     }
     fallAniRate += kDropSpeed * catSpeed / kStepsPerSecond;
     jumpCat->transform().SetPosition(aim + (fallCatPos - aim) * std::min(fallAniRate, 1.0f));
-    if (fallAniRate >= 1) co_return;
+    if (fallAniRate >= kWhole) co_return;
   }
 }
 

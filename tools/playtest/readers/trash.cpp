@@ -4,6 +4,7 @@
 #include <deque>
 
 #include "engine/core/world.h"
+#include "stage/game_scene_manager.h"
 #include "tools/playtest/readers/readers.h"
 #include "tools/playtest/verbs/verbs.h"
 
@@ -38,7 +39,8 @@ bool JumpOverFoodBin(Player& player, int waitFrames) {
     if (seen.size() <= kLateFrames + 1) continue;
     // What they saw a quarter of a second ago, and where it will be when the press lands.
     if (seen.size() > kLateFrames + 2) seen.pop_front();
-    if (frame < waitFrames) continue;
+    // A press on a busy screen would be lost; they wait for the sorting to settle first.
+    if (frame < waitFrames || CurrentGame()->IsScreenBlocked()) continue;
     const float x = Foresee(seen[0], seen[1], kLateFrames + kTapFrames);
     const Rect body = bin->transform().WorldBounds();
     const float margin = body.size().x * 0.3f;
