@@ -39,9 +39,6 @@ void ReadLadder(Player& player);
 void ReadChairCats(Player& player);
 void ReadTrashToss(Player& player);
 void ReadShutTheLid(Player& player);
-// Presses Jump! when the paw ring will be over the food bin, by what was seen a quarter of a second
-// before, after `waitFrames` at least; false if it never came there.
-bool JumpOverFoodBin(Player& player, int waitFrames);
 
 // The ladder lottery: what the screen shows of its rungs (each joins the two poles nearest its
 // ends, at its height), the rungs followed up from the foot of a pole to its token or down from a

@@ -24,9 +24,9 @@ float Foresee(float before, float last, int ahead) {
   return last + (last - before) * static_cast<float>(ahead);
 }
 
-}  // namespace
-
-bool JumpOverFoodBin(Player& player, int waitFrames) {
+// Presses Jump! when the paw ring will be over the food bin, by what was seen a quarter of a second
+// before; false if it never came there.
+bool JumpOverFoodBin(Player& player) {
   const Ref<Object> pointer = Find("Pointer");
   const Ref<Object> fish = Find("Fish");
   const Ref<Object> ring = pointer ? pointer->Child("Aim") : nullptr;
@@ -40,7 +40,7 @@ bool JumpOverFoodBin(Player& player, int waitFrames) {
     // What they saw a quarter of a second ago, and where it will be when the press lands.
     if (seen.size() > kLateFrames + 2) seen.pop_front();
     // A press on a busy screen would be lost; they wait for the sorting to settle first.
-    if (frame < waitFrames || CurrentGame()->IsScreenBlocked()) continue;
+    if (CurrentGame()->IsScreenBlocked()) continue;
     const float x = Foresee(seen[0], seen[1], kLateFrames + kTapFrames);
     const Rect body = bin->transform().WorldBounds();
     const float margin = body.size().x * 0.3f;
@@ -52,22 +52,20 @@ bool JumpOverFoodBin(Player& player, int waitFrames) {
   return false;
 }
 
+}  // namespace
+
 void ReadTrashToss(Player& player) {
   if (IsOnScreen("Newspaper")) Perform(player, "drag Newspaper to PaperBin/Body");
   if (IsOnScreen("Can")) Perform(player, "drag Can to CanBin/Body");
-  if (!JumpOverFoodBin(player, 0)) throw Error("the paw ring never came over the food bin");
+  if (!JumpOverFoodBin(player)) throw Error("the paw ring never came over the food bin");
   Perform(player, "wait 3");
 }
-
-}  // namespace ww::playtest
-
-namespace ww::playtest {
 
 // Brings the food bin under the swing, sorts, and shuts its lid once the core is in.
 void ReadShutTheLid(Player& player) {
   Perform(player, "drag Fish to Crate");
   if (IsOnScreen("Newspaper")) Perform(player, "drag Newspaper to PaperBin/Body");
-  if (!JumpOverFoodBin(player, 0)) throw Error("the paw ring never came over the food bin");
+  if (!JumpOverFoodBin(player)) throw Error("the paw ring never came over the food bin");
   Perform(player, "wait 2.5");
   Perform(player, "tap Fish/CapArea");
   Perform(player, "wait 1");
