@@ -21,12 +21,14 @@ constexpr std::pair<int, Reader> kReaders[] = {
     {56, ReadNumberBubbles},
     {67, ReadLadder},
     {96, ReadNameTag},
+    {98, ReadTrashToss},
     {109, ReadDigitTakenAway},
     {10006, ReadHintedWire},
     {10012, ReadChairCats},
     {10046, ReadDevilsCandle},
     {10054, ReadHoledRoads},
     {10056, ReadNumberBubbles},
+    {10098, ReadShutTheLid},
 };
 // clang-format on
 

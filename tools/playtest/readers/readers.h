@@ -37,6 +37,8 @@ void ReadNameTag(Player& player);
 int TaggedHouse();
 void ReadLadder(Player& player);
 void ReadChairCats(Player& player);
+void ReadTrashToss(Player& player);
+void ReadShutTheLid(Player& player);
 
 // The ladder lottery: what the screen shows of its rungs (each joins the two poles nearest its
 // ends, at its height), the rungs followed up from the foot of a pole to its token or down from a
