@@ -159,7 +159,11 @@ Routine Bastketball3ButtonGame2::ThrowBall() {
     const auto game = CurrentGame();
     const bool wasDecided = !game || game->ending() != Ending::None;
     if (game) game->CustomResult(isGoal);
-    if (!isGoal && !wasDecided && missAction) missAction->Play();
+    if (!isGoal && !wasDecided && missAction) {
+      // Switching it on plays its clip; one already on is played again.
+      Object& miss = missAction->object();
+      miss.IsActive() ? missAction->Play() : miss.SetActive(true);
+    }
   } else {
     ball->GetComponent<PlayAction>()->Play();
   }

@@ -26,7 +26,8 @@ class Bastketball3ButtonGame2 final : public Component {
   Ref<Object> ball;      // With a picture and a PlayAction: its end clip for a throw never curved.
   Ref<Object> inBall;    // The ball inside the hoop, hidden until it takes over.
   Ref<Animator> player;  // "Center", "Left" and "Right".
-  // Played after a curve that flew out, where the host's rows let a wrong answer pass.
+  // Switched on (or played) after a curve that flew out, for a host whose rows let a wrong answer
+  // pass: its clip fails the try.
   Ref<PlayAction> missAction;
 
   // Run-time.
