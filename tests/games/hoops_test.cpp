@@ -53,7 +53,7 @@ class Hoops : public testing::Test {
 };
 
 TEST_F(Hoops, ASideThrowSteeredBackReachesItsHeightsOnTimeAndTheInHoopBallTakesOver) {
-  Do({"game 1003", "tap BtnLeft"});
+  Do({"game 1003", "drag SandBall to Nolla", "tap BtnLeft"});
   // The press itself took a few frames of the flight.
   const float start = Shot().coTime;
   player.Wait(1 - start);
@@ -80,7 +80,7 @@ TEST_F(Hoops, ASideThrowSteeredBackReachesItsHeightsOnTimeAndTheInHoopBallTakesO
 }
 
 TEST_F(Hoops, SteeredToTheMiddleTheBallDriftsToHalfItsSideAndFadesOut) {
-  Do({"game 1003", "tap BtnRight"});
+  Do({"game 1003", "drag SandBall to Nolla", "tap BtnRight"});
   player.Wait(1.2f - Shot().coTime);
   const float sideAtCurve = 685;
   Do({"tap BtnUp"});
@@ -101,8 +101,7 @@ TEST_F(Hoops, AThrowNeverCurvedEndsInTheBallsOwnClipAfterItsScaleTrack) {
   for (const Case& c : {Case{"BtnUp", "BtnLeft"}, Case{"BtnUp", "BtnRight"},
                         Case{"BtnLeft", nullptr}, Case{"BtnRight", "BtnRight"}}) {
     SCOPED_TRACE(fmt::format("{} then {}", c.first, c.later ? c.later : "nothing"));
-    Do({"game 1003"});
-    Do({fmt::format("tap {}", c.first)});
+    Do({"game 1003", "drag SandBall to Nolla", fmt::format("tap {}", c.first)});
     if (c.later) {
       player.Wait(1 - Shot().coTime);
       Do({fmt::format("tap {}", c.later)});
@@ -124,7 +123,7 @@ TEST_F(Hoops, PressesTooEarlyOrTooLateInAThrowDoNotCurveIt) {
   };
   for (const Case& c : {Case{0.3f, false}, Case{0.55f, true}, Case{2.1f, true}}) {
     SCOPED_TRACE(c.at);
-    Do({"game 1003", "tap BtnLeft"});
+    Do({"game 1003", "drag SandBall to Nolla", "tap BtnLeft"});
     player.Wait(c.at - Shot().coTime);
     Do({"tap BtnRight"});
     const bool turned = Shot().input == Bastketball3ButtonGame2::ArrowDirection::right;
@@ -139,7 +138,7 @@ TEST_F(Hoops, PressesTooEarlyOrTooLateInAThrowDoNotCurveIt) {
 TEST_F(Hoops, ACurvedThrowThatEndsAfterTheTryWasDecidedChangesNothing) {
   for (const char* steer : {"BtnRight", "BtnUp"}) {
     SCOPED_TRACE(steer);
-    Do({"game 1003", "tap BtnLeft"});
+    Do({"game 1003", "drag SandBall to Nolla", "tap BtnLeft"});
     player.Wait(1 - Shot().coTime);
     Do({fmt::format("tap {}", steer)});
     player.Wait(0.2f);
@@ -229,6 +228,7 @@ TEST_F(Hoops, TheViewSlidesWhatLiesToTheLeftIntoSightAsThePhoneTurnsLeft) {
 bool WinsTheBananaShot(std::uint64_t seed) {
   playtest::Player player({.seed = seed}, "late");
   playtest::Perform(player, "game 1003");
+  playtest::Perform(player, "drag SandBall to Nolla");
   const bool isLeft = Random::Int(0, 2) == 0;
   const Vec2 side = Find(isLeft ? "BtnLeft" : "BtnRight")->transform().position();
   const Vec2 other = Find(isLeft ? "BtnRight" : "BtnLeft")->transform().position();
