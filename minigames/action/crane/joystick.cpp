@@ -144,18 +144,16 @@ void JoystickController::SetRope(float length) {
   crane->transform().SetSize({crane->transform().size().x, length});
 }
 
-Routine JoystickController::Lower(float speed) {
-  while (Rope() < kRopeDown) {
-    SetRope(Rope() + speed * Time::Delta());
-    co_await NextFrame();
-  }
+bool JoystickController::Lower(float speed) {
+  if (Rope() >= kRopeDown) return false;
+  SetRope(Rope() + speed * Time::Delta());
+  return true;
 }
 
-Routine JoystickController::Raise(float speed) {
-  while (Rope() > kRopeUp) {
-    SetRope(Rope() - speed * Time::Delta());
-    co_await NextFrame();
-  }
+bool JoystickController::Raise(float speed) {
+  if (Rope() <= kRopeUp) return false;
+  SetRope(Rope() - speed * Time::Delta());
+  return true;
 }
 
 Routine JoystickController::RunPrize() {
@@ -166,9 +164,9 @@ Routine JoystickController::RunPrize() {
   const float home = crane->transform().anchoredPosition.x;
   const bool isLast = coinIndex_ + 1 == static_cast<int>(Goods.size());
 
-  co_await Finished(StartRoutine(Lower(speed)));
+  while (Lower(speed)) co_await NextFrame();
   prize->transform().anchoredPosition = Vec2(0);
-  co_await Finished(StartRoutine(Raise(speed)));
+  while (Raise(speed)) co_await NextFrame();
   if (isLast) {
     co_await Seconds(kLastPrizeWait);
     isRunning_ = false;
@@ -180,9 +178,9 @@ Routine JoystickController::RunPrize() {
     x -= speed * Time::Delta();
     co_await NextFrame();
   }
-  co_await Finished(StartRoutine(Lower(speed)));
+  while (Lower(speed)) co_await NextFrame();
   prize->SetActive(false);
-  co_await Finished(StartRoutine(Raise(speed)));
+  while (Raise(speed)) co_await NextFrame();
   while (x < home) {
     x += speed * Time::Delta();
     co_await NextFrame();

@@ -57,8 +57,9 @@ class JoystickController final : public Component, public DragHandler {
   void CountWiggle(float step);
   float Rope() const;
   void SetRope(float length);
-  Routine Lower(float speed);
-  Routine Raise(float speed);
+  // One frame's step of the rope; false once it is there.
+  bool Lower(float speed);
+  bool Raise(float speed);
   Routine RunPrize();
 
   bool isCraneMove_ = false;
