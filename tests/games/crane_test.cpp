@@ -1,10 +1,16 @@
-// The prize crane on a small stage of its own, steered and wiggled by a finger on its stick.
+// The prize crane on a small stage of its own, steered and wiggled by a finger on its stick; then
+// game 1007 played by someone who sees the screen a quarter of a second late.
 #include <gmock/gmock.h>
 
+#include <deque>
+#include <random>
+
 #include "base/global.h"
+#include "engine/core/world.h"
 #include "engine/ui/image.h"
 #include "minigames/action/crane/joystick.h"
 #include "tests/stage/stage_fixture.h"
+#include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
 namespace {
@@ -239,6 +245,97 @@ TEST_F(Crane, ARopeAtTheBottomAlreadyIsRefused) {
   yaml.replace(yaml.find("$once"), 5, "true");
   yaml.replace(yaml.find("[100, 486]"), 10, "[100, 832]");
   EXPECT_THROW(Spawn("stretch: true\npivot: bottom-left\nchildren:\n" + yaml), DataError);
+}
+
+// Game 1007 played by someone with a mouse who reacts a quarter of a second late: they see the
+// stick lean as the screen showed it then, and push it back the other way only once they have seen
+// it go over, after a pause of their own that the seed draws.
+class LateCranePlayer {
+ public:
+  static constexpr int kReactionFrames = 15;
+
+  explicit LateCranePlayer(std::uint64_t seed) : player({.seed = seed}, "late"), random_(seed) {}
+
+  void Do(std::string_view line) { playtest::Perform(player, line); }
+  bool IsOn(std::string_view name) const { return Find(name) != nullptr; }
+  bool IsCleared() const {
+    const auto game = CurrentGame();
+    return game && game->ending() == Ending::Clear;
+  }
+
+  // Wiggles the stick left and right, four strokes.
+  void Wiggle() {
+    const Vec2 stick = Find("Stick")->transform().position();
+    const auto& pictures = Find("StickArea")->GetComponent<JoystickController>()->JoystickImages;
+    seen_.clear();
+    player.Press(stick);
+    Look();
+    std::uniform_int_distribution<int> pause(0, 8);
+    for (int stroke = 0; stroke < 4; ++stroke) {
+      const int side = stroke % 2 == 0 ? -1 : 1;
+      player.Move(stick + Vec2(110.0f * side, 0), 0.05f);
+      const std::string& leaning = pictures[side < 0 ? 1 : 2].path();
+      for (int frame = 0; frame < 120 && Seen() != leaning; ++frame) Step();
+      for (int frame = pause(random_); frame > 0; --frame) Step();
+    }
+    player.Release();
+    player.Wait(1.5f);
+  }
+
+  // Steps until the object is seen on, or off.
+  void AwaitSeen(std::string_view name, bool isOn, float seconds = 12) {
+    for (int frame = 0; frame < seconds * 60 && IsOn(name) != isOn; ++frame) player.Step();
+    player.Step(kReactionFrames);
+  }
+
+  playtest::Player player;
+
+ private:
+  void Look() {
+    seen_.push_back(Find("Stick")->GetComponent<Image>()->sprite.path());
+    if (seen_.size() > kReactionFrames) seen_.pop_front();
+  }
+  void Step() {
+    player.Step();
+    Look();
+  }
+  // What the screen showed a quarter of a second ago, or as long ago as has been watched.
+  const std::string& Seen() const { return seen_.front(); }
+
+  std::mt19937_64 random_;
+  std::deque<std::string> seen_;
+};
+
+bool PlaysTheCrane(std::uint64_t seed) {
+  LateCranePlayer late(seed);
+  late.Do("game 1007");
+  late.Do("drag Coin0 to Slot");
+  // Tries again while the first coin still waits, as someone would who saw nothing fall.
+  for (int tries = 0; tries < 3 && !late.IsOn("Coin2"); ++tries) late.Wiggle();
+  if (!late.IsOn("Coin2")) return false;
+  for (const char* coin : {"Coin1", "Coin2"}) {
+    late.Do("tap Button");
+    late.AwaitSeen("RoofOn", false);
+    late.Do(fmt::format("drag {} to Slot", coin));
+  }
+  late.Do("tap Button");
+  late.player.Wait(4);
+  return late.IsCleared();
+}
+
+TEST(LateCranePlayer, UsuallyShakesTheCoinLooseAndLiftsTheChest) {
+  int wins = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += PlaysTheCrane(seed);
+  std::printf("The late player won game 1007 under %d seeds of 20.\n", wins);
+  EXPECT_GE(wins, 16);
+}
+
+TEST(LateCranePlayer, OneWhoDoesNothingWinsNothing) {
+  LateCranePlayer idle(1);
+  idle.Do("game 1007");
+  idle.player.Wait(30);
+  EXPECT_EQ(CurrentGame()->ending(), Ending::None);
+  idle.Do("expect shown Jammed");
 }
 
 }  // namespace
