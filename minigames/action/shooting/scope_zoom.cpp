@@ -32,8 +32,9 @@ void ScopeZoom::StepScale(Transform& layer) const {
   layer.scale = Approach(layer.scale, zoomScale, kEase);
 }
 
-bool IsBetween(Vec2 p, Vec2 tl, Vec2 br) {
-  return tl.x < p.x && p.x < br.x && br.y < p.y && p.y < tl.y;
+bool IsBetween(Vec2 point, Vec2 topLeft, Vec2 bottomRight) {
+  return topLeft.x < point.x && point.x < bottomRight.x && bottomRight.y < point.y &&
+         point.y < topLeft.y;
 }
 
 }  // namespace ww
