@@ -18,9 +18,6 @@ namespace ww {
 namespace {
 
 constexpr int kBullets = 5;
-constexpr float kEase = 0.25f;  // Of the way to the goal, each frame.
-// Half the screen that the pan is measured against.
-constexpr Vec2 kHalfScreen{720, 1280};
 
 bool IsGame(int id) { return Global.currentGameID == id; }
 
@@ -147,24 +144,19 @@ float DollShootingGame::GetAngle(Vec2 start, Vec2 end) {
 }
 
 bool DollShootingGame::IsInArea(Vec2 p) const {
-  const Vec2 tl = topLeft->transform().position(), br = bottomRight->transform().position();
-  return tl.x < p.x && p.x < br.x && br.y < p.y && p.y < tl.y;
+  return IsBetween(p, topLeft->transform().position(), bottomRight->transform().position());
 }
 
 void DollShootingGame::OnStart() {
   buletEA_ = static_cast<int>(bullets.size());
   sight->SetActive(false);
-  startPos_ = transform().position();
-  base_w_ = startPos_.x - topLeft->transform().position().x;
-  base_h_ = startPos_.y - topLeft->transform().position().y;
-  zoomScale_ = Vec2(zoomRate);
+  zoom_.Begin(transform().position(), topLeft->transform().position(), zoomRate);
   StartRoutine(ZoomScope());
 }
 
 void DollShootingGame::Aim(Vec2 p) {
   scope->transform().SetPosition(p);
-  screenPos_ = {scopeScreenRate * -kHalfScreen.x * (p.x - startPos_.x) / base_w_,
-                scopeScreenRate * kHalfScreen.y * (p.y - startPos_.y) / base_h_};
+  zoom_.Aim(p, scopeScreenRate);
   shooter->transform().SetTurn(
       GetAngle(shooter->transform().position(), sight->transform().position()) - 90);
 }
@@ -189,15 +181,8 @@ Routine DollShootingGame::ZoomScope() {
 }
 
 void DollShootingGame::StepZoom() {
-  Transform& layer = screen->transform();
-  if (sight->IsActive()) {
-    layer.anchoredPosition = Approach(layer.anchoredPosition, screenPos_, kEase);
-    layer.scale = Approach(layer.scale, zoomScale_, kEase);
-    Wobble();
-  } else {
-    layer.anchoredPosition = Approach(layer.anchoredPosition, Vec2(0), kEase);
-    layer.scale = Approach(layer.scale, Vec2(1), kEase);
-  }
+  zoom_.Step(screen->transform(), sight->IsActive());
+  if (sight->IsActive()) Wobble();
 }
 
 void DollShootingGame::Wobble() {

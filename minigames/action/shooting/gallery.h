@@ -8,6 +8,7 @@
 #include "engine/input/handlers.h"
 #include "engine/physics/physics.h"
 #include "kit/wiring.h"
+#include "minigames/action/shooting/scope_zoom.h"
 
 namespace ww {
 
@@ -99,12 +100,9 @@ class DollShootingGame final : public Component, public PressHandler, public Dra
 
   bool isShooting_ = false;
   int buletEA_ = 5;
-  Vec2 startPos_{0};
-  Vec2 screenPos_{0};
-  float base_w_ = 0, base_h_ = 0;
+  ScopeZoom zoom_;
   Vec2 sightPos_{0};
   int sightTime_ = 4;
-  Vec2 zoomScale_{1};
   int scorePoint_ = 0;
   RoutineHandle shotTimer_;
 };
