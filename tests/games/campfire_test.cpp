@@ -1,10 +1,14 @@
 // The campfire shout of games 42 and 10042, played through their own stages.
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
 #include "minigames/action/campfire/shout_campfire.h"
+#include "stage/game_scene_manager.h"
+#include "tools/playtest/player/screen.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
@@ -134,6 +138,78 @@ TEST_F(Campfire, WithoutTheMicrophoneShakesCountAndTheCampersDoNotMatter) {
   EXPECT_EQ(Game(10042).gameSequence(), 1) << "the microphone is not heard";
   Do({"wait 0.5", "shake", "wait 0.5", "shake", "expect shown Cheer3", "tap Cheer3",
       "expect clear"});
+}
+
+// Someone who sees the screen a quarter of a second late: the stars lit on the board, where the
+// benches stand and whether the kitten holds out its lantern.
+constexpr int kReactionFrames = 15;
+
+struct Seen {
+  int stars = 0;
+  Rect seats[2];
+  std::optional<Rect> lantern;
+};
+
+Seen Look() {
+  Seen seen;
+  for (const std::string& picture : playtest::SeenPictures())
+    seen.stars += picture == "glowing-star";
+  for (int i = 0; i < 2; ++i) {
+    if (const Ref<Object> seat = Find(fmt::format("Seat{}", i)))
+      seen.seats[i] = playtest::BoxOf(*seat);
+  }
+  if (const Ref<Object> lantern = Find("Cheer3")) seen.lantern = playtest::BoxOf(*lantern);
+  return seen;
+}
+
+bool IsDecided() { return CurrentGame()->ending() != Ending::None; }
+
+// Shouts while fewer than three stars are seen lit; in the hard game it first drags each bench
+// that it sees near the fire out to the end of its rail, and taps the lantern once it sees it.
+bool PlaysLate(int game, std::uint64_t seed, bool isIdle = false) {
+  playtest::Player player({.seed = seed}, "late");
+  playtest::Perform(player, fmt::format("game {}", game));
+  std::deque<Seen> seen;
+  for (int frame = 0; frame < 60 * 40 && !IsDecided(); ++frame) {
+    seen.push_back(Look());
+    if (isIdle || seen.size() <= kReactionFrames) {
+      player.Step();
+      continue;
+    }
+    const Seen then = seen.front();
+    seen.pop_front();
+    player.device().handset().isBlowing = false;
+    if (game == 10042) {
+      const bool isZeroNear = then.seats[0].centre().x < 1200;
+      const bool isOneNear = then.seats[1].centre().x > 240;
+      if (isZeroNear || isOneNear) {
+        const Rect seat = then.seats[isZeroNear ? 0 : 1];
+        player.Press(seat.centre());
+        player.Move(seat.centre() + Vec2(isZeroNear ? 600 : -600, 0), 0.4f);
+        player.Release();
+        continue;
+      }
+      if (then.lantern) {
+        player.Tap(then.lantern->centre());
+        continue;
+      }
+    }
+    player.device().handset().isBlowing = then.stars < 3;
+    player.Step();
+  }
+  player.device().handset().isBlowing = false;
+  player.Wait(1.5f);
+  return CurrentGame()->ending() == Ending::Clear;
+}
+
+TEST(CampfireLate, APlayerWhoSeesLateUsuallyWinsAndOneWhoDoesNothingNever) {
+  for (const int game : {42, 10042}) {
+    int wins = 0;
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += PlaysLate(game, seed);
+    EXPECT_GE(wins, 16) << game;
+    EXPECT_FALSE(PlaysLate(game, 1, true)) << game;
+    std::cout << "game " << game << ": the late player won " << wins << " of 20\n";
+  }
 }
 
 }  // namespace
