@@ -1,10 +1,14 @@
 // The water sharing of games 43 and 10043, played through their own stages.
 #include <gmock/gmock.h>
 
+#include <deque>
+
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
 #include "minigames/action/water/share_water.h"
+#include "stage/game_scene_manager.h"
+#include "tools/playtest/player/screen.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
@@ -139,6 +143,53 @@ TEST_F(Water, APourThatNamesNoTwoCupsIsRefusedAndChangesNothing) {
     EXPECT_EQ(Label(0), "100ml");
     Do({"expect playing"});
   }
+}
+
+// Someone who sees the cups a quarter of a second late, and pinches out on whichever looked
+// smaller than the biggest, a notch at a time.
+constexpr int kReactionFrames = 15;
+
+using Sizes = std::array<Rect, 3>;
+
+Sizes LookAtCups() {
+  Sizes cups;
+  for (int i = 0; i < 3; ++i) {
+    if (const Ref<Object> cup = Find(fmt::format("Cup{}", i))) cups[i] = playtest::BoxOf(*cup);
+  }
+  return cups;
+}
+
+bool PopsTheCupsUpLate(std::uint64_t seed, bool isIdle = false) {
+  playtest::Player player({.seed = seed}, "late");
+  playtest::Perform(player, "game 10043");
+  std::deque<Sizes> seen;
+  for (int frame = 0; frame < 60 * 25 && CurrentGame()->ending() == Ending::None; ++frame) {
+    seen.push_back(LookAtCups());
+    player.Step();
+    if (isIdle || seen.size() <= kReactionFrames) continue;
+    // A pinch goes on until the fingers have rested a while; only then is the next one begun.
+    const Sizes then = seen.front();
+    seen.pop_front();
+    const float widest =
+        std::ranges::max(then, {}, [](const Rect& r) { return r.size().x; }).size().x;
+    if (player.device().handset().IsPinching()) continue;
+    for (const Rect& cup : then) {
+      if (cup.size().x > 0 && cup.size().x < widest * 0.98f) {
+        player.device().handset().Pinch(cup.centre(), 3);
+        break;
+      }
+    }
+  }
+  player.Wait(3);
+  return CurrentGame()->ending() == Ending::Clear;
+}
+
+TEST(WaterLate, APlayerWhoSeesLateUsuallyPopsTheCupsUpInTimeAndOneWhoDoesNothingNever) {
+  int wins = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += PopsTheCupsUpLate(seed);
+  EXPECT_GE(wins, 16);
+  EXPECT_FALSE(PopsTheCupsUpLate(1, true));
+  std::cout << "game 10043: the late player won " << wins << " of 20\n";
 }
 
 }  // namespace
