@@ -50,6 +50,34 @@ TEST(WaterAmounts, ALabelIsTheNumberBeforeMlAndACupHoldsAtMost175) {
   EXPECT_EQ(ShareWaterGame::GetCupScale(400), 175);
 }
 
+// Each drop pours the dragged cup into the other: the fixed amounts of the normal game, and the
+// fuller boy is happy while the other two stamp.
+TEST(WaterPours, EachOfTheSixPoursOfTheNormalGameRelabelsTwoCups) {
+  struct Case {
+    int from, into;
+    const char* labels;
+    int happy;
+  };
+  for (const Case c : {Case{1, 0, "250ml 0ml 175ml", 0}, Case{2, 0, "275ml 150ml 0ml", 0},
+                       Case{0, 1, "0ml 250ml 175ml", 1}, Case{2, 1, "100ml 325ml 0ml", 1},
+                       Case{0, 2, "0ml 150ml 275ml", 2}, Case{1, 2, "100ml 0ml 325ml", 2}}) {
+    SCOPED_TRACE(fmt::format("cup {} into cup {}", c.from, c.into));
+    playtest::Player player({.seed = 1}, "water");
+    playtest::Perform(player, "game 43");
+    playtest::Perform(player, fmt::format("drag Cup{} to Cup{}", c.from, c.into));
+    playtest::Perform(player, "wait 1.3");
+    const Ref<Object> stage = Find("Game43");
+    std::string labels;
+    for (int cup = 0; cup < 3; ++cup) {
+      if (cup > 0) labels += ' ';
+      labels += stage->Child(fmt::format("Amount{}/Text", cup))->GetComponent<Label>()->text;
+      EXPECT_EQ(stage->Child(fmt::format("Boys/Boy{0}/Happy{0}", cup))->IsActive(), cup == c.happy);
+    }
+    EXPECT_EQ(labels, c.labels);
+    playtest::Perform(player, "expect fail ITooBad");
+  }
+}
+
 // The labels round 0.98 up to a full cup, but a pour counts what the size holds.
 TEST_F(Water, ANearlyFullCupIsLabelled175ButPours172) {
   Enter(10043);
