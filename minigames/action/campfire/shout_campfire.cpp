@@ -22,6 +22,11 @@ constexpr std::string_view kSliderName = "Slider";
 
 bool IsHardGame() { return Global.currentGameID == 10042; }
 
+// Outside the game scene, where the stage is only looked at, nobody hears it.
+void TellGame(bool isCorrect) {
+  if (const auto game = CurrentGame()) game->CustomResult(isCorrect);
+}
+
 }  // namespace
 
 WW_COMPONENT(ShoutCampfireGame);
@@ -104,7 +109,7 @@ bool ShoutCampfireGame::Shout() {
     for (int child = 0; child < std::ssize(childDowns); ++child) {
       if (!isChildAway_.at(child)) childDowns[child]->Play();
     }
-    CurrentGame()->CustomResult(false);
+    TellGame(false);
     return false;
   }
   GameResult();
@@ -125,7 +130,7 @@ void ShoutCampfireGame::GameResult() {
   if (IsHardGame()) {
     groups.back()->First<Graphic>()->takesHits = true;
   } else {
-    CurrentGame()->CustomResult(true);
+    TellGame(true);
   }
 }
 
@@ -147,7 +152,7 @@ void ShoutCampfireGame::OnSliderChanged(Slider* slider) {
 void ShoutCampfireGame::ChildOnFire() {
   fire->color = {1, 1, 1, 1};
   fire->GetComponent<Animator>()->SetEnabled(true);
-  CurrentGame()->CustomResult(true);
+  TellGame(true);
 }
 
 }  // namespace ww

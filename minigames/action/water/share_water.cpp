@@ -20,6 +20,14 @@ constexpr float kDrinkDelay = 1;
 
 bool IsHardGame() { return Global.currentGameID == 10043; }
 
+// Outside the game scene, where the stage is only looked at, nobody hears it.
+void TellGame(bool isCorrect, bool isPausing = false) {
+  const auto game = CurrentGame();
+  if (!game) return;
+  if (isPausing) game->SetGamePause(true);
+  game->CustomResult(isCorrect);
+}
+
 float Amount(const Object& cup) {
   return ShareWaterGame::GetCupScale(cup.transform().scale.x * kPerScale + kBase);
 }
@@ -116,7 +124,7 @@ void ShareWaterGame::Spill() {
   }
   boysObj->SetActive(false);
   for (const auto& text : cupTexts) text->text = Liters(0);
-  CurrentGame()->CustomResult(!IsHardGame());
+  TellGame(!IsHardGame());
 }
 
 void ShareWaterGame::OnUpdate() {
@@ -199,8 +207,7 @@ void ShareWaterGame::CheckCups(const std::string& cupIndex) {
   if (!isMaxRate_) return;
   for (const auto& area : cupAreas) area->SetEnabled(false);
   Invoke("BoyDrink", kDrinkDelay);
-  CurrentGame()->SetGamePause(true);
-  CurrentGame()->CustomResult(true);
+  TellGame(true, true);
 }
 
 void ShareWaterGame::BoyDrink(const std::string& indexes) {
@@ -215,8 +222,7 @@ void ShareWaterGame::BoyDrink(const std::string& indexes) {
   drinkObjs[*boy]->SetActive(true);
   cups[*cup]->SetActive(false);
   if (!AllAre(drinkObjs, true)) return;
-  CurrentGame()->SetGamePause(true);
-  CurrentGame()->CustomResult(true);
+  TellGame(true, true);
 }
 
 void ShareWaterGame::BoyDrink() {
