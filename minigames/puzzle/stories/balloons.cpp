@@ -1,5 +1,7 @@
 #include "minigames/puzzle/stories/balloons.h"
 
+#include <utility>
+
 #include "stage/game_scene_manager.h"
 
 namespace ww {
@@ -22,14 +24,16 @@ void BalloonPangGame::Describe(Type<BalloonPangGame>& type) {
 }
 
 void BalloonPangGame::StartDelayCheck() {
-  if (isStarted_) return;
-  isStarted_ = true;
+  if (std::exchange(isStarted_, true)) {
+    isPoppedAgain_ = true;
+    return;
+  }
   coChecker = StartRoutine(DelayCheck());
 }
 
 Routine BalloonPangGame::DelayCheck() {
   co_await Seconds(kCheckDelay);
-  if (AllAre(checkObjs, true)) {
+  if (AllAre(checkObjs, true) && !isPoppedAgain_) {
     Report(true);
     co_return;
   }

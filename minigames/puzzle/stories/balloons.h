@@ -13,7 +13,7 @@ class BalloonPangGame final : public Component {
 
   static void Describe(Type<BalloonPangGame>& type);
 
-  // Only the first call starts the check.
+  // The first call starts the check; any later pop before it loses too much lift at once.
   void StartDelayCheck();
   // A fail at once.
   void SetResult();
@@ -24,6 +24,7 @@ class BalloonPangGame final : public Component {
 
   RoutineHandle coChecker;
   bool isStarted_ = false;
+  bool isPoppedAgain_ = false;
   bool isReported_ = false;
 };
 
