@@ -18,9 +18,21 @@ void BalloonPangGame::Describe(Type<BalloonPangGame>& type) {
   type.Field("checkObjs", &Self::checkObjs).Required();
   type.Field("normalMan", &Self::normalMan);
   type.Field("sadMan", &Self::sadMan);
+  type.Field("riseOn", &Self::riseOn);
   type.Message("StartDelayCheck", &Self::StartDelayCheck);
   type.Message("SetResult", &Self::SetResult);
   type.Check([](Self& self) { CheckEntries("checkObjs", self.checkObjs, 1); });
+}
+
+void BalloonPangGame::OnStart() {
+  if (riseOn) StartRoutine(RiseWhenPlaying());
+}
+
+Routine BalloonPangGame::RiseWhenPlaying() {
+  for (auto game = CurrentGame(); game && game->IsGamePause(); game = CurrentGame()) {
+    co_await EndOfFrame();
+  }
+  if (riseOn) riseOn->SetActive(true);
 }
 
 void BalloonPangGame::StartDelayCheck() {

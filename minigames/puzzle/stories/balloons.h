@@ -10,6 +10,8 @@ class BalloonPangGame final : public Component {
  public:
   Objects checkObjs;  // The balloons that must still be shown at the check.
   Ref<Object> normalMan, sadMan;
+  Ref<Object>
+      riseOn;  // Shown once play begins, so that the kitten's rise is not spent under the briefing.
 
   static void Describe(Type<BalloonPangGame>& type);
 
@@ -18,8 +20,11 @@ class BalloonPangGame final : public Component {
   // A fail at once.
   void SetResult();
 
+  void OnStart() override;
+
  private:
   Routine DelayCheck();
+  Routine RiseWhenPlaying();
   void Report(bool isCorrect);
 
   RoutineHandle coChecker;
