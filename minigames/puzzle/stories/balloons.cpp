@@ -1,7 +1,5 @@
 #include "minigames/puzzle/stories/balloons.h"
 
-#include <utility>
-
 #include "stage/game_scene_manager.h"
 
 namespace ww {
@@ -18,34 +16,20 @@ void BalloonPangGame::Describe(Type<BalloonPangGame>& type) {
   type.Field("checkObjs", &Self::checkObjs).Required();
   type.Field("normalMan", &Self::normalMan);
   type.Field("sadMan", &Self::sadMan);
-  type.Field("riseOn", &Self::riseOn);
   type.Message("StartDelayCheck", &Self::StartDelayCheck);
   type.Message("SetResult", &Self::SetResult);
   type.Check([](Self& self) { CheckEntries("checkObjs", self.checkObjs, 1); });
 }
 
-void BalloonPangGame::OnStart() {
-  if (riseOn) StartRoutine(RiseWhenPlaying());
-}
-
-Routine BalloonPangGame::RiseWhenPlaying() {
-  for (auto game = CurrentGame(); game && game->IsGamePause(); game = CurrentGame()) {
-    co_await EndOfFrame();
-  }
-  if (riseOn) riseOn->SetActive(true);
-}
-
 void BalloonPangGame::StartDelayCheck() {
-  if (std::exchange(isStarted_, true)) {
-    isPoppedAgain_ = true;
-    return;
-  }
+  if (isStarted_) return;
+  isStarted_ = true;
   coChecker = StartRoutine(DelayCheck());
 }
 
 Routine BalloonPangGame::DelayCheck() {
   co_await Seconds(kCheckDelay);
-  if (AllAre(checkObjs, true) && !isPoppedAgain_) {
+  if (AllAre(checkObjs, true)) {
     Report(true);
     co_return;
   }

@@ -10,26 +10,20 @@ class BalloonPangGame final : public Component {
  public:
   Objects checkObjs;  // The balloons that must still be shown at the check.
   Ref<Object> normalMan, sadMan;
-  Ref<Object>
-      riseOn;  // Shown once play begins, so that the kitten's rise is not spent under the briefing.
 
   static void Describe(Type<BalloonPangGame>& type);
 
-  // The first call starts the check; any later pop before it loses too much lift at once.
+  // Only the first call starts the check.
   void StartDelayCheck();
   // A fail at once.
   void SetResult();
 
-  void OnStart() override;
-
  private:
   Routine DelayCheck();
-  Routine RiseWhenPlaying();
   void Report(bool isCorrect);
 
   RoutineHandle coChecker;
   bool isStarted_ = false;
-  bool isPoppedAgain_ = false;
   bool isReported_ = false;
 };
 
