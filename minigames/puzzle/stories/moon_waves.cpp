@@ -16,11 +16,13 @@ namespace {
 constexpr int kDevilMoonGame = 10015;
 constexpr const char* kMission = "Mission";
 constexpr float kMoonReach = 5;
+constexpr float kTideSpeed = 2;
 
 }  // namespace
 
 WW_COMPONENT(MoonWaveFailChecker);
 WW_COMPONENT(MoonWaveSetter);
+WW_COMPONENT(WheelIgnored);
 
 void MoonWaveFailChecker::Describe(Type<MoonWaveFailChecker>& type) {
   using Self = MoonWaveFailChecker;
@@ -30,6 +32,8 @@ void MoonWaveFailChecker::Describe(Type<MoonWaveFailChecker>& type) {
   type.Field("Dark", &Self::Dark).Required();
   type.Field("CatOK", &Self::CatOK);
   type.Field("CatNormal", &Self::CatNormal);
+  type.Field("tide", &Self::tide);
+  type.Field("tideStep", &Self::tideStep);
   type.Field("moon", &Self::moon);
   type.Field("satan", &Self::satan);
   type.Message("CheckFail", &Self::CheckFail);
@@ -52,6 +56,7 @@ void MoonWaveFailChecker::OnStart() {
   for (const auto& area : failAreas) {
     if (area) fails[area->name()] = area;
   }
+  if (tide) tideLow_ = tide->transform().position();
   if (Global.currentGameID != kDevilMoonGame) return;
   if (!moon || !satan) {
     LogError("{}: game {} needs both the moon and the devil's collider", Where(), kDevilMoonGame);
@@ -79,6 +84,13 @@ void MoonWaveFailChecker::CheckFail(const std::string&) {
 }
 
 void MoonWaveFailChecker::CheckMoon() {
+  if (tide) {
+    const auto risen = std::ranges::count_if(
+        checkWaves, [](const Ref<Object>& wave) { return wave && wave->IsActive(); });
+    tideGlide_.Stop();
+    tideGlide_ = StartRoutine(
+        GlideTo(tide, tideLow_ - Vec2(0, tideStep * static_cast<float>(risen)), kTideSpeed));
+  }
   if (AllAre(checkWaves, true) && Dark) Dark->SetActive(false);
 }
 

@@ -89,9 +89,18 @@ void TestPaperGame::CheckResult(const std::string&) {
   if (const auto animator = face->GetComponent<Animator>()) animator->Play("Start", 0, 0);
 }
 
-void TestPaperGame::CustomHardClear() { End(happyOnj); }
+void TestPaperGame::CustomHardClear() {
+  if (End(happyOnj)) StopClock();
+}
 
-void TestPaperGame::CustomHardFailed() { End(angryOnj); }
+void TestPaperGame::CustomHardFailed() {
+  if (End(angryOnj)) StopClock();
+}
+
+// The typed answer decides the try: the clock and Mum's steps must not run on under its ending.
+void TestPaperGame::StopClock() {
+  if (const Ref<GameSceneManager> game = CurrentGame()) game->isGamePause = true;
+}
 
 bool TestPaperGame::End(const Ref<Object>& face) {
   if (isEnded_) return false;

@@ -41,6 +41,7 @@ class TestPaperGame final : public Component, public PaperEndings {
   Routine CheckAtFrameEnd();
   // Mum can come in only once, with one face.
   bool End(const Ref<Object>& face);
+  void StopClock();
   void Play(const char* state, int step);
 
   bool isEnded_ = false;
