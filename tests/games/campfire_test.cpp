@@ -1,13 +1,12 @@
 // The campfire shout of games 42 and 10042, played through their own stages.
 #include <gmock/gmock.h>
 
-#include <deque>
-
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
 #include "minigames/action/campfire/shout_campfire.h"
 #include "stage/game_scene_manager.h"
+#include "tests/support/late_sight.h"
 #include "tools/playtest/player/screen.h"
 #include "tools/playtest/verbs/verbs.h"
 
@@ -140,10 +139,8 @@ TEST_F(Campfire, WithoutTheMicrophoneShakesCountAndTheCampersDoNotMatter) {
       "expect clear"});
 }
 
-// Someone who sees the screen a quarter of a second late: the stars lit on the board, where the
-// benches stand and whether the kitten holds out its lantern.
-constexpr int kReactionFrames = 15;
-
+// What someone who sees the screen a quarter of a second late watches: the stars lit on the
+// board, where the benches stand and whether the kitten holds out its lantern.
 struct Seen {
   int stars = 0;
   Rect seats[2];
@@ -169,15 +166,14 @@ bool IsDecided() { return CurrentGame()->ending() != Ending::None; }
 bool PlaysLate(int game, std::uint64_t seed, bool isIdle = false) {
   playtest::Player player({.seed = seed}, "late");
   playtest::Perform(player, fmt::format("game {}", game));
-  std::deque<Seen> seen;
+  LateSight<Seen> eyes;
   for (int frame = 0; frame < 60 * 40 && !IsDecided(); ++frame) {
-    seen.push_back(Look());
-    if (isIdle || seen.size() <= kReactionFrames) {
+    const std::optional<Seen> seen = eyes.Watch(Look());
+    if (isIdle || !seen) {
       player.Step();
       continue;
     }
-    const Seen then = seen.front();
-    seen.pop_front();
+    const Seen& then = *seen;
     player.device().handset().isBlowing = false;
     if (game == 10042) {
       const bool isZeroNear = then.seats[0].centre().x < 1200;
@@ -204,11 +200,10 @@ bool PlaysLate(int game, std::uint64_t seed, bool isIdle = false) {
 
 TEST(CampfireLate, APlayerWhoSeesLateUsuallyWinsAndOneWhoDoesNothingNever) {
   for (const int game : {42, 10042}) {
-    int wins = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += PlaysLate(game, seed);
-    EXPECT_GE(wins, 16) << game;
+    EXPECT_GE(WinsOfTwenty(fmt::format("game {}", game),
+                           [&](std::uint64_t seed) { return PlaysLate(game, seed); }),
+              16);
     EXPECT_FALSE(PlaysLate(game, 1, true)) << game;
-    std::cout << "game " << game << ": the late player won " << wins << " of 20\n";
   }
 }
 

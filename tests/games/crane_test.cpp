@@ -10,6 +10,7 @@
 #include "engine/ui/image.h"
 #include "minigames/action/crane/joystick.h"
 #include "tests/stage/stage_fixture.h"
+#include "tests/support/late_sight.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
@@ -324,10 +325,7 @@ bool PlaysTheCrane(std::uint64_t seed) {
 }
 
 TEST(LateCranePlayer, UsuallyShakesTheCoinLooseAndLiftsTheChest) {
-  int wins = 0;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += PlaysTheCrane(seed);
-  std::printf("The late player won game 1007 under %d seeds of 20.\n", wins);
-  EXPECT_GE(wins, 16);
+  EXPECT_GE(WinsOfTwenty("game 1007", PlaysTheCrane), 16);
 }
 
 TEST(LateCranePlayer, OneWhoDoesNothingWinsNothing) {

@@ -1,18 +1,15 @@
 // The ghost of games 52 and 10052, played through their stages.
 #include <gmock/gmock.h>
 
-#include <deque>
-
 #include "engine/core/world.h"
 #include "kit/timers/gauges.h"
 #include "minigames/action/ghost/ghost_coming.h"
 #include "stage/game_scene_manager.h"
+#include "tests/support/late_sight.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
 namespace {
-
-constexpr int kReactionFrames = 15;  // A quarter of a second.
 
 class Ghost : public testing::Test {
  protected:
@@ -92,24 +89,15 @@ TEST_F(Ghost, ALatePlayerUsuallyWinsAndAnIdleOneNever) {
   };
   for (const Case& c : {Case{52, "blow 0.5"}, Case{10052, "hold GirlAni/Head 3.5"}}) {
     SCOPED_TRACE(c.game);
-    int wins = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    const int wins = WinsOfTwenty(fmt::format("game {}", c.game), [&](std::uint64_t seed) {
       playtest::Player late({.seed = seed}, "late");
       playtest::Perform(late, fmt::format("game {}", c.game));
-      std::deque<bool> seen;
-      while (true) {
-        seen.push_back(Find("Ghost")->IsActiveInTree());
-        if (seen.size() > kReactionFrames) {
-          if (seen.front()) break;
-          seen.pop_front();
-        }
-        late.Step();
-      }
+      LateSight<bool> eyes;
+      while (eyes.Watch(Find("Ghost")->IsActiveInTree()) != true) late.Step();
       playtest::Perform(late, c.answer);
       late.Wait(3);
-      wins += CurrentGame()->ending() == Ending::Clear;
-    }
-    std::cout << "game " << c.game << ": the late player won " << wins << " of 20\n";
+      return CurrentGame()->ending() == Ending::Clear;
+    });
     EXPECT_GE(wins, 15);
 
     playtest::Player idle({.seed = 1}, "idle");

@@ -2,8 +2,6 @@
 // their own stages; and a player of each who reacts a quarter of a second late.
 #include <gmock/gmock.h>
 
-#include <deque>
-
 #include "base/utility.h"
 #include "engine/core/random.h"
 #include "engine/core/world.h"
@@ -12,12 +10,12 @@
 #include "minigames/action/hoops/curve_shot.h"
 #include "minigames/action/hoops/turn_away.h"
 #include "stage/game_scene_manager.h"
+#include "tests/support/late_sight.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
 namespace {
 
-constexpr int kReactionFrames = 15;  // A quarter of a second.
 constexpr int kFps = 60;
 
 // Also those that are switched off, under the stage's root.
@@ -234,14 +232,11 @@ bool WinsTheBananaShot(std::uint64_t seed) {
   const Vec2 other = Find(isLeft ? "BtnRight" : "BtnLeft")->transform().position();
   player.Tap(side);
   const float wantedDrift = Random::Float(150, 350);
-  std::deque<float> seen;
+  LateSight<float> eyes;
   for (int frame = 0; frame < 5 * kFps; ++frame) {
-    seen.push_back(Find("Ball")->transform().position().x);
+    const std::optional<float> then = eyes.Watch(Find("Ball")->transform().position().x);
     player.Step();
-    if (seen.size() <= kReactionFrames) continue;
-    const float then = seen.front();
-    seen.pop_front();
-    if (std::abs(then - 720) > wantedDrift) {
+    if (then && std::abs(*then - 720) > wantedDrift) {
       player.Tap(other);
       break;
     }
@@ -256,16 +251,13 @@ bool WinsPastTheImp(std::uint64_t seed) {
   playtest::Perform(player, "game 10047");
   const float way = Random::Int(0, 2) == 0 ? 1.0f : -1.0f;
   const float perFrame = Random::Float(1, 2);  // 60 to 120 degrees a second.
-  std::deque<bool> seen;
+  LateSight<bool> eyes;
   for (int frame = 0; frame < 10 * kFps; ++frame) {
     const Rect boss = Find("Boss")->transform().WorldBounds();
-    seen.push_back(boss.max.x > 0 && boss.min.x < 1440);
+    const std::optional<bool> wasInSight = eyes.Watch(boss.max.x > 0 && boss.min.x < 1440);
     player.device().handset().TurnBy({.yaw = way * perFrame});
     player.Step();
-    if (seen.size() <= kReactionFrames) continue;
-    const bool wasInSight = seen.front();
-    seen.pop_front();
-    if (!wasInSight) break;
+    if (wasInSight == false) break;
   }
   const Vec2 ball = Find("Ball")->transform().position();
   player.Press(ball);
@@ -276,16 +268,8 @@ bool WinsPastTheImp(std::uint64_t seed) {
 }
 
 TEST(HoopsLatePlayer, WinsBothMostOfTheTimeAndDoingNothingWinsNeither) {
-  int banana = 0, imp = 0;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
-    banana += WinsTheBananaShot(seed);
-    imp += WinsPastTheImp(seed);
-  }
-  RecordProperty("banana", banana);
-  RecordProperty("imp", imp);
-  std::printf("late player: game 1003 won %d/20, game 10047 won %d/20\n", banana, imp);
-  EXPECT_GE(banana, 16);
-  EXPECT_GE(imp, 16);
+  EXPECT_GE(WinsOfTwenty("game 1003", WinsTheBananaShot), 16);
+  EXPECT_GE(WinsOfTwenty("game 10047", WinsPastTheImp), 16);
   for (const char* game : {"game 1003", "game 10047"}) {
     playtest::Player idle({.seed = 3}, "idle");
     playtest::Perform(idle, game);

@@ -9,6 +9,7 @@
 
 #include "engine/core/world.h"
 #include "tests/kit/kit_fixture.h"
+#include "tests/support/late_sight.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
@@ -242,10 +243,9 @@ class LateShadowPlayer {
 };
 
 TEST(LateShadowPlayer, UsuallyScaresTheDogAndDoingNothingNeverWins) {
-  int wins = 0;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += LateShadowPlayer(seed).Plays();
-  std::printf("The late player won game 50003 under %d seeds of 20.\n", wins);
-  EXPECT_GE(wins, 16);
+  EXPECT_GE(
+      WinsOfTwenty("game 50003", [](std::uint64_t seed) { return LateShadowPlayer(seed).Plays(); }),
+      16);
   EXPECT_FALSE(LateShadowPlayer(1).WinsIdle());
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/world.h"
 #include "minigames/action/plane/paper_plane.h"
 #include "tests/kit/kit_fixture.h"
+#include "tests/support/late_sight.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
@@ -290,10 +291,9 @@ class LatePlaneFolder {
 };
 
 TEST(LatePlaneFolder, UsuallyFoldsAndLandsThePlaneAndDoingNothingNeverWins) {
-  int wins = 0;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += LatePlaneFolder(seed).Plays();
-  std::printf("The late player won game 50004 under %d seeds of 20.\n", wins);
-  EXPECT_GE(wins, 16);
+  EXPECT_GE(
+      WinsOfTwenty("game 50004", [](std::uint64_t seed) { return LatePlaneFolder(seed).Plays(); }),
+      16);
   EXPECT_FALSE(LatePlaneFolder(1).WinsIdle());
 }
 

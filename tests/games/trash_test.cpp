@@ -9,6 +9,7 @@
 #include "kit/touch/action_obj.h"
 #include "minigames/action/trash/trash_drop.h"
 #include "tests/stage/stage_fixture.h"
+#include "tests/support/late_sight.h"
 #include "tools/playtest/readers/readers.h"
 #include "tools/playtest/verbs/verbs.h"
 
@@ -308,10 +309,9 @@ bool LatePlayerWins(int gameId, std::uint64_t seed) {
 
 TEST(LateTrashTosser, UsuallySortsEverything) {
   for (const int gameId : {98, 10098}) {
-    int wins = 0;
-    for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += LatePlayerWins(gameId, seed);
-    std::printf("The late player won game %d under %d seeds of 20.\n", gameId, wins);
-    EXPECT_GE(wins, 16) << gameId;
+    EXPECT_GE(WinsOfTwenty(fmt::format("game {}", gameId),
+                           [&](std::uint64_t seed) { return LatePlayerWins(gameId, seed); }),
+              16);
   }
 }
 

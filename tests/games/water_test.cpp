@@ -1,13 +1,12 @@
 // The water sharing of games 43 and 10043, played through their own stages.
 #include <gmock/gmock.h>
 
-#include <deque>
-
 #include "engine/animation/animator.h"
 #include "engine/core/world.h"
 #include "engine/ui/label.h"
 #include "minigames/action/water/share_water.h"
 #include "stage/game_scene_manager.h"
+#include "tests/support/late_sight.h"
 #include "tools/playtest/player/screen.h"
 #include "tools/playtest/verbs/verbs.h"
 
@@ -175,7 +174,6 @@ TEST_F(Water, APourThatNamesNoTwoCupsIsRefusedAndChangesNothing) {
 
 // Someone who sees the cups a quarter of a second late, and pinches out on whichever looked
 // smaller than the biggest, a notch at a time.
-constexpr int kReactionFrames = 15;
 
 using Sizes = std::array<Rect, 3>;
 
@@ -190,14 +188,13 @@ Sizes LookAtCups() {
 bool PopsTheCupsUpLate(std::uint64_t seed, bool isIdle = false) {
   playtest::Player player({.seed = seed}, "late");
   playtest::Perform(player, "game 10043");
-  std::deque<Sizes> seen;
+  LateSight<Sizes> eyes;
   for (int frame = 0; frame < 60 * 25 && CurrentGame()->ending() == Ending::None; ++frame) {
-    seen.push_back(LookAtCups());
+    const std::optional<Sizes> seen = eyes.Watch(LookAtCups());
     player.Step();
-    if (isIdle || seen.size() <= kReactionFrames) continue;
+    if (isIdle || !seen) continue;
     // A pinch goes on until the fingers have rested a while; only then is the next one begun.
-    const Sizes then = seen.front();
-    seen.pop_front();
+    const Sizes& then = *seen;
     const float widest =
         std::ranges::max(then, {}, [](const Rect& r) { return r.size().x; }).size().x;
     if (player.device().handset().IsPinching()) continue;
@@ -213,11 +210,9 @@ bool PopsTheCupsUpLate(std::uint64_t seed, bool isIdle = false) {
 }
 
 TEST(WaterLate, APlayerWhoSeesLateUsuallyPopsTheCupsUpInTimeAndOneWhoDoesNothingNever) {
-  int wins = 0;
-  for (std::uint64_t seed = 1; seed <= 20; ++seed) wins += PopsTheCupsUpLate(seed);
-  EXPECT_GE(wins, 16);
+  EXPECT_GE(WinsOfTwenty("game 10043", [](std::uint64_t seed) { return PopsTheCupsUpLate(seed); }),
+            16);
   EXPECT_FALSE(PopsTheCupsUpLate(1, true));
-  std::cout << "game 10043: the late player won " << wins << " of 20\n";
 }
 
 }  // namespace
