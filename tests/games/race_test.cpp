@@ -146,7 +146,7 @@ TEST_F(Race, OnlyTheHardRabbitRunsThroughAPauseAndItKeepsItsRateAfterTheFlood) {
   const float x = RabbitX();
   Do({"wait 1"});
   EXPECT_NEAR(RabbitX() - x, race.moveRange / race.timeLimit, 2);
-  Do({"wait 30", "expect fail RabbitWin"});
+  Do({"wait 45", "expect fail RabbitWin"});
 }
 
 // The rabbit's win does not end the shade poll's watch in the Part's reading, but a burn after it
