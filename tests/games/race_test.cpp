@@ -87,6 +87,23 @@ TEST_F(ShadePoll, ACloudMovedAwayNoLongerShades) {
   EXPECT_EQ(Outcome(), "fail BurnTurtle");
 }
 
+// Switched off and on again, the race goes on where it stood, with both of its routines.
+TEST_F(ShadePoll, ASwitchOffHoldsTheRaceAndASwitchOnTakesItUpAgain) {
+  BuildRace(0.5f, 1.5f);
+  RunFor(1);
+  At("Race")->SetActive(false);
+  const float ran = Race().moveTime;
+  At("Cloud")->SetActive(false);
+  RunFor(2);
+  EXPECT_EQ(Race().moveTime, ran);
+  EXPECT_EQ(Outcome(), "");
+  At("Race")->SetActive(true);
+  RunFor(1);
+  EXPECT_NEAR(Race().moveTime, ran + 1, 0.05f);
+  RunFor(0.6f);
+  EXPECT_EQ(Outcome(), "fail BurnTurtle");
+}
+
 // Once the try is decided, the poll no longer burns the turtle.
 TEST_F(ShadePoll, NoBurnOnceTheTryIsDecided) {
   BuildRace(0.5f, 1.0f);
