@@ -64,8 +64,8 @@ TEST_F(Answers, OnlyTheAnswersOwnDigitsAreRight) {
   } cases[] = {{"4", "clear"},           {"04", "fail RabbitWin"}, {" 4", "fail RabbitWin"},
                {"4 ", "fail RabbitWin"}, {"", "fail RabbitWin"},   {"+4", "fail RabbitWin"}};
   for (const auto& c : cases) {
-    Do({"game 23"});
-    auto& game = Board<ShortAnswerQuestionGame>("Game23");
+    Do({"game 1004"});
+    auto& game = Board<ShortAnswerQuestionGame>("Game1004");
     game.inputField->SetText(c.typed);
     game.OnclickCheckCorrect();
     Do({fmt::format("expect {}", c.outcome)});

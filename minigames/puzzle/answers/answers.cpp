@@ -113,6 +113,7 @@ void ShortAnswerQuestionGame::Describe(Type<ShortAnswerQuestionGame>& type) {
   type.Field("inputField", &Self::inputField).Required();
   type.Field("placehold", &Self::placehold);
   type.Field("correct", &Self::correct);
+  type.Field("failID", &Self::failID);
   type.Message("OnclickCheckCorrect", &Self::OnclickCheckCorrect);
 }
 
@@ -123,7 +124,10 @@ void ShortAnswerQuestionGame::OnStart() {
 void ShortAnswerQuestionGame::OnclickCheckCorrect() {
   // Exactly the number's own digits: " 7" and "07" are not 7.
   const bool isCorrect = inputField->text() == ToText(correct);
-  if (const Ref<GameSceneManager> game = CurrentGame()) game->CustomResult(isCorrect);
+  const Ref<GameSceneManager> game = CurrentGame();
+  if (!game) return;
+  if (!isCorrect && !failID.empty()) return game->CustomResult_GameOver(failID);
+  game->CustomResult(isCorrect);
 }
 
 void RandomPictureGame::Describe(Type<RandomPictureGame>& type) {

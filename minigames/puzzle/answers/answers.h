@@ -51,6 +51,9 @@ class ShortAnswerQuestionGame final : public Component {
   Ref<InputField> inputField;
   Ref<Label> placehold;
   int correct = 0;
+  // When set, a wrong answer is this fail by id, for a stage whose rows leave a wrong answer
+  // unanswered.
+  std::string failID;
 
   static void Describe(Type<ShortAnswerQuestionGame>& type);
 
