@@ -16,6 +16,11 @@ constexpr std::pair<std::string_view, std::string_view> kGiftTexts[] = {
     {"Catfood", "GotCatfood"}, {"IQ", "GotIQ"}, {"SPCat", "GotSPCat"}};
 
 void OpenNotice(std::string_view name, const PopupPlace& place, std::string_view text_id) {
+  // A second quick tap on what asked for it would otherwise stack the same notice on itself.
+  for (const Ref<Object>& open : place.parent->Children()) {
+    const Ref<NoticePopSetter> shown = open->GetComponent<NoticePopSetter>();
+    if (shown && !open->IsAwaitingDestruction() && shown->textId() == text_id) return;
+  }
   const auto notice = CreatePopup<NoticePopSetter>(Utility::GetPrefabs_Public(name), place.parent);
   notice->Init(text_id, true);
   notice->Open();
@@ -37,6 +42,7 @@ void NoticePopSetter::Describe(Type<NoticePopSetter>& type) {
 }
 
 void NoticePopSetter::Init(std::string_view text, bool DBtext) {
+  textId_ = text;
   comment->text = DBtext ? UiText(text) : std::string(text);
 }
 

@@ -22,6 +22,8 @@ class NoticePopSetter final : public PopSetter {
 
   // With `DBtext`, `text` is the id of a UI text.
   void Init(std::string_view text, bool DBtext);
+  // What it was opened with: the id of a UI text, or the text itself.
+  const std::string& textId() const { return textId_; }
   // Makes OK confirm a purchase, by calling the method with the row. A purchase takes no payment
   // and so cannot fail: `stringCallbackFail` is never called.
   void SetPurChaseButton(ShopData data, Object* target, std::string stringCallbackSuccess,
@@ -37,6 +39,7 @@ class NoticePopSetter final : public PopSetter {
  private:
   float memoH_ = 0;
   std::optional<ShopData> data_;
+  std::string textId_;
 };
 
 // Shows what the player has just received.

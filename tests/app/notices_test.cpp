@@ -51,6 +51,27 @@ TEST_F(NoticesTest, AGiftPopupGoesOnceItHasClosed) {
   EXPECT_EQ(host->childCount(), before + 1);
 }
 
+// A quick second tap on what asked for a notice does not stack the same notice on itself; another
+// notice still opens, and the same one again once the first has gone.
+TEST_F(NoticesTest, TheSameNoticeIsNotStackedOnItself) {
+  const Ref<Object> host = popups();
+  const int before = host->childCount();
+  OpenNoticePop(host, "NeedDizHint");
+  OpenNoticePop(host, "NeedDizHint");
+  RunFor(0.5f);
+  EXPECT_EQ(host->childCount(), before + 1);
+  OpenNoticePop(host, "NeedDurivAdaHint");
+  RunFor(0.5f);
+  EXPECT_EQ(host->childCount(), before + 2);
+  for (const Ref<Object>& open : host->Children()) {
+    if (open->GetComponent<NoticePopSetter>()) open->Destroy();
+  }
+  Step();
+  OpenNoticePop(host, "NeedDizHint");
+  RunFor(0.5f);
+  EXPECT_EQ(host->childCount(), before + 1);
+}
+
 TEST_F(NoticesTest, EveryTextThatTheShellAsksForIsWrittenInEachLanguage) {
   // With the places that each fills in.
   const std::pair<std::string, int> ids[] = {{"Setting", 0},
