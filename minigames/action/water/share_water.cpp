@@ -200,18 +200,18 @@ void ShareWaterGame::SetBoys(bool isBoysInactive) {
 void ShareWaterGame::CheckCups(const std::string& cupIndex) {
   const auto named = ParseInt(Trim(cupIndex));
   if (!named) return LogError("{}: \"{}\" is no cup", Where(), cupIndex);
-  isMaxRate_ = true;
+  isMaxRate = true;
   for (int i = 0; i < kCups; ++i) {
-    if (i != *named && cups[i]->transform().scale.x < kFullScale) isMaxRate_ = false;
+    if (i != *named && cups[i]->transform().scale.x < kFullScale) isMaxRate = false;
   }
-  if (!isMaxRate_) return;
+  if (!isMaxRate) return;
   for (const auto& area : cupAreas) area->SetEnabled(false);
   Invoke("BoyDrink", kDrinkDelay);
   TellGame(true, true);
 }
 
 void ShareWaterGame::BoyDrink(const std::string& indexes) {
-  if (!isMaxRate_) return;
+  if (!isMaxRate) return;
   const std::vector<std::string> parts = Split(indexes, ',');
   const auto cup = parts.size() == 2 ? ParseInt(Trim(parts[0])) : std::nullopt;
   const auto boy = parts.size() == 2 ? ParseInt(Trim(parts[1])) : std::nullopt;

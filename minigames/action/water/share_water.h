@@ -33,6 +33,7 @@ class ShareWaterGame final : public Component, public WaterSharing {
   std::vector<Ref<Object>> emptyCups;
   float timeGap = kPollGap;
   bool isTextUpdate = true;  // The labels follow the sizes until the first pour.
+  bool isMaxRate = false;    // Every cup but the one last checked is at full size.
 
   static void Describe(Type<ShareWaterGame>& type);
 
@@ -52,8 +53,8 @@ class ShareWaterGame final : public Component, public WaterSharing {
   void BoyDrink() override;
   void SetBoys();
   void SetBoys(bool isBoysInactive) override;
-  void SetIsMaxRate() { isMaxRate_ = false; }
-  bool IsMaxRate() const override { return isMaxRate_; }
+  void SetIsMaxRate() { isMaxRate = false; }
+  bool IsMaxRate() const override { return isMaxRate; }
   static float GetFloatFromLiter(const std::string& str);
   static float GetCupScale(float scale);
   void StartSensorChecker();
@@ -69,7 +70,6 @@ class ShareWaterGame final : public Component, public WaterSharing {
   void SetLabels(int cup, const char* amount, int emptied);
   void SetLabel(int cup, float amount);
 
-  bool isMaxRate_ = false;
   RoutineHandle checker_;
 };
 
