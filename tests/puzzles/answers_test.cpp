@@ -172,13 +172,16 @@ TEST_F(Answers, APeafowlOfTheWrongNumberReportsNothingAndATailMarkerHidesItsTail
   Do({"expect clear"});
 }
 
-TEST_F(Answers, TheRightPortraitShowsItselfAtTwoSecondsLeftAndTheOtherIsThenAWrongPick) {
+TEST_F(Answers, TheRightPortraitShowsItselfAsTheCountdownTurnsToTwoAndTheOtherIsThenAWrongPick) {
   Do({"game 10091"});
   auto& game = Board<RandomPictureGame>("Game10091");
-  Do({"wait 9.5"});
-  EXPECT_GT(CurrentGame()->GetLimitTime(), RandomPictureGame::kShowTime);
+  Do({"wait 9"});
+  EXPECT_GT(CurrentGame()->GetLimitTime(), 2.5f);
+  EXPECT_EQ(CurrentGame()->limitCountTxt->text, "3");
   EXPECT_FALSE(game.correctPictures[0]->IsActive() || game.correctPictures[1]->IsActive());
-  Do({"wait 0.7"});
+  Do({"wait 0.6"});
+  EXPECT_EQ(CurrentGame()->limitCountTxt->text, "2");
+  EXPECT_GT(CurrentGame()->GetLimitTime(), 2);
   EXPECT_TRUE(game.correctPictures[game.picture]->IsActive());
   EXPECT_FALSE(game.correctPictures[1 - game.picture]->IsActive());
   Do({fmt::format("tap Frame{}", 1 - game.picture), "expect fail WrongPicture"});

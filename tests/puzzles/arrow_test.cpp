@@ -219,7 +219,7 @@ TEST_F(Arrow, AfterTheClockPicksTheArrowPointsAtThePickedChild) {
   for (const auto& c : cases) {
     BuildHard("2026-03-01 10:10:00");
     device.handset().clockOffset = c.moved;
-    RunFor(2);
+    RunFor(4);
     device.handset().clockOffset = 0min;
     EXPECT_EQ(RouletteSector(ArrowTurn()), c.sector) << c.moved.count() << ": " << Outcome();
   }
@@ -228,7 +228,9 @@ TEST_F(Arrow, AfterTheClockPicksTheArrowPointsAtThePickedChild) {
 TEST_F(Arrow, TheClockPicksOnceAndNotAfterASpinHasBegun) {
   BuildHard("2026-03-01 10:10:00");
   device.handset().clockOffset = -60min;
-  Step();
+  RunFor(2);
+  EXPECT_FALSE(wheel().isEnded);  // The clock has not rested long enough yet.
+  RunFor(1);
   EXPECT_TRUE(wheel().isEnded);
   device.handset().clockOffset = 60min;  // Into Nick's hours: too late.
   RunFor(3);

@@ -133,9 +133,11 @@ void ShortAnswerQuestionGame::OnclickCheckCorrect() {
 void RandomPictureGame::Describe(Type<RandomPictureGame>& type) {
   using Self = RandomPictureGame;
   type.Field("correctPictures", &Self::correctPictures).Required();
+  type.Field("showTime", &Self::showTime);
   type.Message("CheckPicture", &Self::CheckPicture);
   type.Check([](Self& self) {
     if (self.correctPictures.size() != 2) throw Error("correctPictures needs two pictures");
+    if (self.showTime <= 0) throw Error("showTime {} leaves no time to pick", self.showTime);
   });
 }
 
@@ -143,7 +145,7 @@ void RandomPictureGame::OnStart() { picture = Random::Int(0, 2); }
 
 void RandomPictureGame::OnUpdate() {
   const Ref<GameSceneManager> game = CurrentGame();
-  if (!game || game->GetLimitTime() > kShowTime) return;
+  if (!game || game->GetLimitTime() > showTime) return;
   const Ref<Object>& right = correctPictures[picture];
   if (!right->IsActive()) right->SetActive(true);
 }

@@ -70,6 +70,9 @@ class RandomPictureGame final : public Component {
 
   std::vector<Ref<Object>> correctPictures;
   int picture = 0;
+  // Seconds left when the right one shows itself. The countdown rounds, so a stage may set 2.5 to
+  // show it as the number turns to 2 and leave the player all of the last two.
+  float showTime = kShowTime;
 
   static void Describe(Type<RandomPictureGame>& type);
 

@@ -7,6 +7,7 @@
 #include "app/sound/sound_manager.h"
 #include "base/global.h"
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/core/random.h"
 #include "engine/ui/graphic.h"
 #include "kit/results/reporters.h"
@@ -21,6 +22,7 @@ constexpr float kFlickStep = 8;
 constexpr float kLeastStep = 0.04f;
 constexpr float kStopWithin = 0.5f;
 constexpr float kNorthDelay = 0.5f;
+constexpr float kClockRest = 2.5f;  // Seconds a new hour must hold before the hour hand picks.
 
 struct ClockTime {
   int hour = 0, minute = 0;
@@ -149,7 +151,7 @@ void RulletRowGame::OnUpdate() {
 
 void RulletRowGame::SetUpHard() {
   const LocalTime now = StageNow();
-  prevHour = TimeOf(now).hour;
+  prevHour = pendingHour_ = TimeOf(now).hour;
   targetTime = {11, 1};
   exceptTarget = 0;
   if (IsTargetTime()) {
@@ -167,7 +169,18 @@ void RulletRowGame::SetUpHard() {
 void RulletRowGame::WatchClock() {
   if (isEnded) return;
   const LocalTime now = StageNow();
-  if (TimeOf(now).hour == prevHour) return;
+  const int hour = TimeOf(now).hour;
+  // The hands follow the clock, and a new hour picks only once the clock has rested on it, so that
+  // a clock moved an hour a press can be walked to any hour before the hand picks.
+  SetHands(arrowHour, arrowMinute, TimeOf(now));
+  if (hour != pendingHour_) {
+    pendingHour_ = hour;
+    restedFor_ = 0;
+    return;
+  }
+  if (hour == prevHour) return;
+  restedFor_ += Time::Delta();
+  if (restedFor_ < kClockRest) return;
   isEnded = true;
   SetArrow(now);
   // The red arrow lies along the hour hand, so that it points at whoever the hand picks.

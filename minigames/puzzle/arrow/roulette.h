@@ -82,6 +82,8 @@ class RulletRowGame final : public Component,
 
   bool isSetUp_ = false;
   bool isHeld_ = false;  // The gesture began while the screen was free.
+  int pendingHour_ = 0;  // The hour the clock last showed, and how long it has held it.
+  float restedFor_ = 0;
 };
 
 // Game 85: the name lamps by the rim. Every sector the arrow rests on or sweeps over while the
