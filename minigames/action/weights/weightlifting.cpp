@@ -260,15 +260,14 @@ void CustomH72Stage::Check() const {
   CheckEntries("babelAnimation", babelAnimation, kLastPicture + 1);
 }
 
-bool CustomH72Stage::HasPair() const {
-  return babelCount >= 0 && static_cast<size_t>(babelCount) < leftBabel.size() &&
-         static_cast<size_t>(babelCount) < rightBabel.size() && leftBabel[babelCount] &&
-         rightBabel[babelCount];
+Object* CustomH72Stage::Current(const Objects& plates) const {
+  if (!IsValidIndex(*this, babelCount, plates.size())) return nullptr;
+  return plates[babelCount].get();
 }
 
 void CustomH72Stage::OnUpdate() {
-  // Once the last pair is taken no plate is left for a finger to hold.
-  if (!HasPair()) return;
+  // Once the last pair is taken no plate is left for the fingers that are still down.
+  if (leftBabel.empty() || rightBabel.empty()) return;
   const size_t touches = Input::Touches().size();
   if (touches == 1) {
     OneFinger();
@@ -284,7 +283,9 @@ void CustomH72Stage::Move(Object& plate, float x) {
 void CustomH72Stage::OneFinger() {
   const Touch& touch = Input::Touches().front();
   const Objects hits = TwoFingerRaycast::Under(touch.position);
-  if (hits.empty() || !hits.front()) return;
+  Object* left = Current(leftBabel);
+  Object* right = Current(rightBabel);
+  if (hits.empty() || !hits.front() || !left || !right) return;
   const std::string& name = hits.front()->name();
   const auto hold = [&](Object& plate, bool& isHeld) {
     if (touch.phase == Touch::Phase::Began) {
@@ -296,10 +297,10 @@ void CustomH72Stage::OneFinger() {
       Move(plate, touch.position.x);
     }
   };
-  if (name == leftBabel[babelCount]->name()) {
-    hold(*leftBabel[babelCount], isLeft);
-  } else if (name == rightBabel[babelCount]->name()) {
-    hold(*rightBabel[babelCount], isRight);
+  if (name == left->name()) {
+    hold(*left, isLeft);
+  } else if (name == right->name()) {
+    hold(*right, isRight);
   }
 }
 
@@ -316,17 +317,17 @@ void CustomH72Stage::TwoFingers() {
       isHeld = false;
     }
   };
+  Object* left = Current(leftBabel);
+  Object* right = Current(rightBabel);
+  if (!left || !right) return;
   for (const Ref<Object>& hit : underFirst) {
-    // A pair taken in this frame leaves no plate for the rest of the list.
-    if (!hit || !HasPair()) continue;
-    Object& left = *leftBabel[babelCount];
-    Object& right = *rightBabel[babelCount];
-    if (hit->name() == left.name()) {
-      drive(first, left, isLeft);
-      drive(second, right, isRight);
-    } else if (hit->name() == right.name()) {
-      drive(first, right, isRight);
-      drive(second, left, isLeft);
+    if (!hit) continue;
+    if (hit->name() == left->name()) {
+      drive(first, *left, isLeft);
+      drive(second, *right, isRight);
+    } else if (hit->name() == right->name()) {
+      drive(first, *right, isRight);
+      drive(second, *left, isLeft);
     }
   }
 }

@@ -112,8 +112,8 @@ class CustomH72Stage final : public Component {
 
  private:
   void Check() const;
-  // Whether there is a current pair for the fingers to hold.
-  bool HasPair() const;
+  // The plate of the current pair on that side; a `babelCount` past the list is logged.
+  Object* Current(const Objects& plates) const;
   void OneFinger();
   void TwoFingers();
   static void Move(Object& plate, float x);
