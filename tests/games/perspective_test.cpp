@@ -154,6 +154,47 @@ TEST_F(Perspective, AShadowReleasedBeforeTheFigureWasEverDraggedGoesBackWhereItS
   EXPECT_EQ(PlaceOf("Shadow"), Vec2(700, 2000));
 }
 
+// A pinch (the desktop's wheel) is no drag: once a second finger is down, the figure stays and does
+// not scale, the shadow goes home and drops on nothing; a lone press afterwards drags again.
+TEST_F(Perspective, ASecondFingerEndsTheDragUntilTheFirstLifts) {
+  Build();
+  Press({700, 1200});
+  Step();
+  MoveTo({700, 800});
+  Step();
+  const Vec2 figureAt = PlaceOf("Figure");
+  const float figureScale = FigureScale();
+  Press({1000, 1000}, 1);
+  Step();
+  for (int i = 0; i < 10; ++i) {
+    MoveTo({100 - 10.0f * i, 700});
+    MoveTo({1100 + 10.0f * i, 700}, 1);
+    Step();
+  }
+  EXPECT_EQ(PlaceOf("Figure"), figureAt);
+  EXPECT_FLOAT_EQ(FigureScale(), figureScale);
+  Release(1);
+  Release();
+  Step();
+
+  Press({700, 2000});
+  Step();
+  MoveTo({200, 400});
+  Step();
+  Press({1000, 1000}, 1);
+  Step();
+  Release();
+  Release(1);
+  Step(2);
+  EXPECT_EQ(PlaceOf("Shadow"), Vec2(700, 2000));
+  EXPECT_THAT(TakeNotes(), testing::IsEmpty());
+
+  Wiggle({700, 800}, {500, 800}, 2);
+  Release();
+  Step();
+  EXPECT_EQ(PlaceOf("Figure"), Vec2(500, 800));
+}
+
 // Game 50003 played by someone with a mouse who reacts a quarter of a second late: they see how big
 // the cut-out and its shadow are drawn, and where the dog is, as the screen showed them then.
 class LateShadowPlayer {

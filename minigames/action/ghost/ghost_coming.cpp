@@ -4,6 +4,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/label.h"
 #include "kit/animation/play_action.h"
+#include "kit/polling.h"
 #include "kit/scripts/flashlight.h"
 #include "kit/timers/gauges.h"
 #include "services/android_manager.h"
@@ -21,6 +22,7 @@ bool IsHardGame() { return Global.currentGameID == GhostComingGame::kHardGame; }
 
 WW_COMPONENT(GhostComingGame);
 WW_COMPONENT(TorchRelay);
+WW_COMPONENT(VolumeKeyRemark);
 
 void GhostComingGame::Describe(Type<GhostComingGame>& type) {
   using Self = GhostComingGame;
@@ -127,6 +129,23 @@ void TorchRelay::Describe(Type<TorchRelay>& type) {
 void TorchRelay::OnUpdate() {
   const bool isLit = AndroidManager::Instance().isFlashLight;
   if (std::exchange(isLit_, isLit) != isLit) button->OnOffFlashLight();
+}
+
+void VolumeKeyRemark::Describe(Type<VolumeKeyRemark>& type) {
+  type.Field("remark", &VolumeKeyRemark::remark).Required();
+}
+
+void VolumeKeyRemark::OnUpdate() {
+  AndroidManager& phone = AndroidManager::Instance();
+  if (!phone.IsExistVolUpKey() && !phone.IsExistVolDownKey()) return;
+  // A press during a pause waits in the log, as it does for the volume games.
+  if (IsStagePaused()) return;
+  phone.ResetVolUpLog();
+  phone.ResetVolDownLog();
+  const auto game = CurrentGame();
+  if (game && game->isGameFinished) return;
+  remark->SetActive(false);
+  remark->SetActive(true);
 }
 
 }  // namespace ww

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/input.h"
 #include "kit/drops/drop_targets.h"
 #include "kit/drops/obj_pick_controller.h"
 
@@ -47,8 +48,34 @@ void PerspectiveDrag::OnStart() {
   if (shadow) initShadowPos = shadow->transform().position();
 }
 
+namespace {
+
+bool IsSecondFingerDown() {
+  return std::ranges::count_if(Input::Touches(), [](const Touch& touch) {
+           return touch.phase != Touch::Phase::Ended;
+         }) > 1;
+}
+
+}  // namespace
+
+bool PerspectiveDrag::IsPinch(const PointerEvent& event) {
+  if (!isPinch_ && (event.finger != finger_ || IsSecondFingerDown())) {
+    isPinch_ = true;
+    if (isShadow && shadow) shadow->transform().SetPosition(initShadowPos);
+    isTarget = isShadow = false;
+  }
+  return isPinch_;
+}
+
 void PerspectiveDrag::OnPress(const PointerEvent& event) {
-  isTarget = isShadow = false;
+  PlayTouchSound();
+  if (IsSecondFingerDown()) {
+    IsPinch({.finger = -1});
+    return;
+  }
+  // A lone finger starts afresh, whatever an earlier pinch left behind.
+  isPinch_ = isTarget = isShadow = false;
+  finger_ = event.finger;
   const Objects hits = ObjPickController::ShotRaycast_All(event.position);
   if (!hits.empty() && hits.front()) {
     const std::string& name = hits.front()->name();
@@ -60,11 +87,10 @@ void PerspectiveDrag::OnPress(const PointerEvent& event) {
       drag_.Press(*shadow, event.position);
     }
   }
-  PlayTouchSound();
 }
 
 void PerspectiveDrag::OnDrag(const PointerEvent& event) {
-  if (!target || !shadow || !topAnchor || !bottomAnchor) return;
+  if (!target || !shadow || !topAnchor || !bottomAnchor || IsPinch(event)) return;
   Transform& figure = target->transform();
   Transform& shade = shadow->transform();
   if (isTarget) {
@@ -96,6 +122,8 @@ void PerspectiveDrag::OnDrag(const PointerEvent& event) {
 }
 
 void PerspectiveDrag::OnRelease(const PointerEvent& event) {
+  if (event.finger != finger_) return;
+  if (std::exchange(isPinch_, false)) return;
   releasePos_ = event.position;
   if (isShadow) {
     CustomShadowMatchAction();

@@ -54,9 +54,14 @@ class PerspectiveDrag : public Component, public PressHandler, public DragHandle
 
  private:
   void Check() const;
+  // A second finger makes the gesture a pinch (the desktop's wheel is one): the drag is dropped,
+  // the shadow goes home and nothing moves or scales until the first finger lifts.
+  bool IsPinch(const PointerEvent& event);
 
   OffsetDrag drag_;
   Vec2 releasePos_{0};
+  int finger_ = 0;        // The finger of the press that this drag follows.
+  bool isPinch_ = false;  // Set for the rest of a gesture that a second finger joined.
 };
 
 // Dragging the shadow leaves the figure's scale alone.
