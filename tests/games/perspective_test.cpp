@@ -197,9 +197,13 @@ TEST_F(Perspective, ASecondFingerEndsTheDragUntilTheFirstLifts) {
 
 // Game 50003 played by someone with a mouse who reacts a quarter of a second late: they see how big
 // the cut-out and its shadow are drawn, and where the dog is, as the screen showed them then.
-class LateShadowPlayer {
+struct ShadowSight {
+  Rect cutout, shadow, dog;
+};
+
+class LateShadowPlayer : public LateHand<ShadowSight> {
  public:
-  explicit LateShadowPlayer(std::uint64_t seed) : player_({.seed = seed}, "late"), random_(seed) {}
+  using LateHand::LateHand;
 
   bool Plays() {
     playtest::Perform(player_, "game 50003");
@@ -235,52 +239,20 @@ class LateShadowPlayer {
   }
 
  private:
-  struct Seen {
-    Rect cutout, shadow, dog;
-  };
+  using Seen = ShadowSight;
 
-  float Uniform(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(random_);
-  }
   static Rect BoundsOf(std::string_view name) {
     const Ref<Object> object = Find(name);
     return object ? object->transform().WorldBounds() : Rect{};
   }
-  void Remember() {
-    seen_.push_back({BoundsOf("Cutout"), BoundsOf("CatShadow"), BoundsOf("Dog")});
-    if (seen_.size() > kReactionFrames + 1) seen_.pop_front();
-  }
-  Seen Look() {
-    while (seen_.size() <= kReactionFrames) {
-      player_.Step();
-      Remember();
-    }
-    return seen_.front();
-  }
-  void Rest(float least, float most) {
-    for (int i = static_cast<int>(Uniform(least, most) * 60); i > 0; --i) {
-      player_.Step();
-      Remember();
-    }
-  }
-  void Glide(Vec2 to, float seconds) {
-    const Vec2 from = player_.FingerPosition(1);
-    const int frames = std::max(1, static_cast<int>(seconds * 60));
-    for (int i = 1; i <= frames; ++i) {
-      player_.Move(glm::mix(from, to, static_cast<float>(i) / frames), 0);
-      Remember();
-    }
+  Seen Screen() const override {
+    return {BoundsOf("Cutout"), BoundsOf("CatShadow"), BoundsOf("Dog")};
   }
   Vec2 Inside(const Rect& box) {
     const Vec2 margin = box.size() * 0.3f;
     return {Uniform(box.min.x + margin.x, box.max.x - margin.x),
             Uniform(box.min.y + margin.y, box.max.y - margin.y)};
   }
-
-  static constexpr size_t kReactionFrames = 15;
-  playtest::Player player_;
-  std::mt19937 random_;
-  std::deque<Seen> seen_;
 };
 
 TEST(LateShadowPlayer, UsuallyScaresTheDogAndDoingNothingNeverWins) {

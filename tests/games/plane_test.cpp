@@ -180,9 +180,15 @@ TEST_F(Plane, ASecondPressWithinTheWindowMakesItRunOutSooner) {
 // Game 50004 played by someone with a mouse who reacts a quarter of a second late: they look at
 // which flaps of the sheet are folded and where the plane and the window are, as the screen showed
 // them then, and swipe and drag at a person's pace.
-class LatePlaneFolder {
+struct PlaneSight {
+  int left = 0, right = 0;
+  bool hasPlane = false;
+  Rect paper, window;
+};
+
+class LatePlaneFolder : public LateHand<PlaneSight> {
  public:
-  explicit LatePlaneFolder(std::uint64_t seed) : player_({.seed = seed}, "late"), random_(seed) {}
+  using LateHand::LateHand;
 
   bool Plays() {
     playtest::Perform(player_, "game 50004");
@@ -208,15 +214,7 @@ class LatePlaneFolder {
   }
 
  private:
-  struct Seen {
-    int left = 0, right = 0;
-    bool hasPlane = false;
-    Rect paper, window;
-  };
-
-  float Uniform(float low, float high) {
-    return std::uniform_real_distribution<float>(low, high)(random_);
-  }
+  using Seen = PlaneSight;
 
   static bool Shows(std::string_view name) {
     const Ref<Object> object = Find(name);
@@ -227,9 +225,9 @@ class LatePlaneFolder {
     return Shows(name + "Edge") ? 2 : Shows(name + "Corner") ? 1 : Shows(name + "Flat") ? 0 : 2;
   }
   // Where something that has gone was seen last.
-  Seen Screen() const {
+  Seen Screen() const override {
     Seen now{Folds("Left"), Folds("Right"), Shows("Plane")};
-    const Seen last = seen_.empty() ? Seen{} : seen_.back();
+    const Seen last = Latest() ? *Latest() : Seen{};
     const Ref<Object> paper = Find("Paper"), window = Find("Window");
     now.paper = paper ? paper->transform().WorldBounds() : last.paper;
     now.window = window ? window->transform().WorldBounds() : last.window;
@@ -237,32 +235,6 @@ class LatePlaneFolder {
   }
   static bool IsDecided() { return CurrentGame()->ending() != Ending::None; }
 
-  // One frame, remembered as it was seen.
-  void Frame() {
-    player_.Step();
-    Remember();
-  }
-  void Remember() {
-    seen_.push_back(Screen());
-    if (seen_.size() > kReactionFrames + 1) seen_.pop_front();
-  }
-  // What the screen showed a quarter of a second ago.
-  Seen Look() {
-    while (seen_.size() <= kReactionFrames) Frame();
-    return seen_.front();
-  }
-  void Rest(float least, float most) {
-    const int frames = static_cast<int>(Uniform(least, most) * 60);
-    for (int i = 0; i < frames; ++i) Frame();
-  }
-  void Glide(Vec2 to, float seconds) {
-    const Vec2 from = player_.FingerPosition(1);
-    const int frames = std::max(1, static_cast<int>(seconds * 60));
-    for (int i = 1; i <= frames; ++i) {
-      player_.Move(glm::mix(from, to, static_cast<float>(i) / frames), 0);
-      Remember();
-    }
-  }
   Vec2 Inside(const Rect& box) {
     return {Uniform(box.min.x + 60, box.max.x - 60), Uniform(box.min.y + 80, box.max.y - 80)};
   }
@@ -283,11 +255,6 @@ class LatePlaneFolder {
     player_.Release();
     Rest(0.5f, 0.8f);
   }
-
-  static constexpr size_t kReactionFrames = 15;
-  playtest::Player player_;
-  std::mt19937 random_;
-  std::deque<Seen> seen_;
 };
 
 TEST(LatePlaneFolder, UsuallyFoldsAndLandsThePlaneAndDoingNothingNeverWins) {

@@ -3,12 +3,16 @@
 // fifteen frames before.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <deque>
 #include <functional>
 #include <optional>
+#include <random>
 #include <string>
+
+#include "tools/playtest/player/player.h"
 
 namespace ww {
 
@@ -29,6 +33,59 @@ class LateSight {
 
  private:
   std::deque<Sight> seen_;
+};
+
+// A late player with a mouse: every frame it spends goes by its eyes, it rests and glides at a
+// person's pace for times drawn from its seed, and it looks at what the screen showed a quarter of
+// a second ago.
+template <typename Seen>
+class LateHand {
+ public:
+  explicit LateHand(std::uint64_t seed) : player_({.seed = seed}, "late"), random_(seed) {}
+  virtual ~LateHand() = default;
+  LateHand(const LateHand&) = delete;
+  LateHand& operator=(const LateHand&) = delete;
+
+ protected:
+  // What the screen shows now, as the player makes it out.
+  virtual Seen Screen() const = 0;
+
+  float Uniform(float low, float high) {
+    return std::uniform_real_distribution<float>(low, high)(random_);
+  }
+  void Frame() {
+    player_.Step();
+    Remember();
+  }
+  Seen Look() {
+    while (seen_.size() <= LateSight<Seen>::kFrames) Frame();
+    return seen_.front();
+  }
+  // The newest sight, for what has since gone from the screen.
+  const Seen* Latest() const { return seen_.empty() ? nullptr : &seen_.back(); }
+  void Rest(float least, float most) {
+    for (int i = static_cast<int>(Uniform(least, most) * 60); i > 0; --i) Frame();
+  }
+  // Moves the finger that is down there in a straight line, one step a frame.
+  void Glide(Vec2 to, float seconds) {
+    const Vec2 from = player_.FingerPosition(1);
+    const int frames = std::max(1, static_cast<int>(seconds * 60));
+    for (int i = 1; i <= frames; ++i) {
+      player_.Move(glm::mix(from, to, static_cast<float>(i) / frames), 0);
+      Remember();
+    }
+  }
+
+  playtest::Player player_;
+
+ private:
+  void Remember() {
+    seen_.push_back(Screen());
+    if (seen_.size() > LateSight<Seen>::kFrames + 1) seen_.pop_front();
+  }
+
+  std::mt19937 random_;
+  std::deque<Seen> seen_;
 };
 
 // How many of the seeds 1 to 20 a player wins. The tally is printed, so that each run of the tests
