@@ -4,8 +4,6 @@
 
 #include <gmock/gmock.h>
 
-#include <deque>
-#include <random>
 
 #include "engine/core/world.h"
 #include "tests/kit/kit_fixture.h"
