@@ -86,8 +86,9 @@ void Gestures::Follow(const TouchEvent& touch, bool mayClick) {
   const bool isDown = touch.kind == TouchEvent::Kind::Down;
   if (gesture != gestures_.end()) {
     if (!isDown) gesture->event.position = touch.position;
+    NotePinch(*gesture);
     if (touch.kind == TouchEvent::Kind::Move) return;
-    End(*gesture, mayClick && !isDown);
+    End(*gesture, mayClick && !isDown && !gesture->event.isPinching);
     gestures_.erase(gesture);
   }
   if (!isDown) return;
@@ -97,6 +98,14 @@ void Gestures::Follow(const TouchEvent& touch, bool mayClick) {
   gestures_.push_back({event, PointerTargets::At(touch.position), touch.position});
   PointAt(touch.position);
   Tell(gestures_.back().targets.press, &PressHandler::OnPress, event);
+}
+
+void Gestures::NotePinch(Gesture& gesture) const {
+  PointerEvent& event = gesture.event;
+  if (gestures_.size() > 1 &&
+      glm::distance(event.position, event.pressPosition) >= kDragThreshold) {
+    event.isPinching = true;
+  }
 }
 
 void Gestures::Drag(Gesture& gesture) {

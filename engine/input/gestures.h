@@ -34,6 +34,7 @@ class Gestures {
   };
 
   void Follow(const TouchEvent& touch, bool mayClick);
+  void NotePinch(Gesture& gesture) const;
   static void Drag(Gesture& gesture);
   static void End(Gesture& gesture, bool mayClick);
 

@@ -13,6 +13,8 @@ struct PointerEvent {
   Vec2 pressPosition{0};
   int finger = 0;
   float notches = 0;  // Of the wheel; positive away from the player.
+  // The finger moved while another was down: a pinch or a turn, which is no tap.
+  bool isPinching = false;
 };
 
 // The release goes to the object that took the press, wherever the pointer is by then.

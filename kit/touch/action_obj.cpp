@@ -172,7 +172,8 @@ void ActionObj::OnDrag(const PointerEvent& event) {
 
 void ActionObj::OnRelease(const PointerEvent& event) {
   isClicked = false;
-  if (IsIgnoringGesture()) return;
+  // A finger of a pinch lifts where it happens to be: that taps nothing.
+  if (IsIgnoringGesture() || (event.isPinching && isFixedObj)) return;
   if (isCompactClickAction && !ObjPickController::ShotRaycast_Find(event.position, &object())) {
     return;
   }

@@ -34,6 +34,9 @@ constexpr char kCrane[] = R"(
   - {name: Bell, box: ink, size: 60, at: [100, 2100], components: [EventTargetAction: {keyID: ring, onObjects: Rung}]}
   - {name: Rung, box: green, size: 60, at: [200, 2100], active: false}
   - {name: Lamp, oval: gold, size: 60, at: [720, 2100], active: false}
+  # Each counted turn with a coin in plays the tick, which shows Ticked.
+  - {name: Tick, components: [PlayAction], clip: {0.0: {show: Ticked}, 0.1: {}}}
+  - {name: Ticked, box: plum, size: 60, at: [300, 2100], active: false}
   - {name: Stick, image: Props/joystick, at: [720, 600]}
   - name: StickArea
     area: true
@@ -50,6 +53,7 @@ constexpr char kCrane[] = R"(
           isEventEnd: $once
           RoofOn: Lamp
           Goods: [Fish, Yarn, TreasureChest]
+          turnShown: Tick
 )";
 
 class Crane : public StageFixture {
@@ -173,6 +177,35 @@ TEST_F(Crane, AWiggleBeforeTheCoinCountsAndFiresAtTheNextQuickChange) {
   Machine().AddCoin();
   Lean(1, 15);
   EXPECT_TRUE(Rang());
+  Release();
+}
+
+// So that the player can see the half-second rule at work: each counted turn shows, but only
+// while it could free anything.
+TEST_F(Crane, EachCountedTurnWithACoinInIsShown) {
+  Build();
+  const auto ticked = [&] {
+    Step(2);
+    const bool was = At("Ticked")->IsActive();
+    At("Ticked")->SetActive(false);
+    return was;
+  };
+  ticked();  // The clip's own first showing.
+  Grab();
+  Lean(1, 40);
+  EXPECT_FALSE(ticked()) << "no coin in";
+  Machine().AddCoin();
+  Lean(-1, 40);
+  EXPECT_TRUE(ticked()) << "a slow turn counts too, though it breaks the run";
+  Lean(0, 10);
+  EXPECT_FALSE(ticked()) << "the middle is no turn";
+  Lean(-1, 10);
+  EXPECT_FALSE(ticked()) << "nor the same side again";
+  for (int side : {1, -1, 1, -1}) Lean(side, 12);
+  EXPECT_TRUE(Rang());
+  EXPECT_TRUE(ticked());
+  Lean(1, 12);
+  EXPECT_FALSE(ticked()) << "fired, the stick frees nothing more";
   Release();
 }
 

@@ -163,6 +163,31 @@ TEST_F(PointerTest, FingersAreFollowedAndPolledApart) {
   EXPECT_EQ(touches.size(), 1);
 }
 
+// The wheel's pinch lands two fingers, often on two things that take taps: neither may click.
+TEST_F(PointerTest, FingersThatMoveWhileAnotherIsDownClickNothing) {
+  const Ref<Object> b = Box("b", {1000, 500}, {300, 300});
+  Hear(a, "click");
+  Hear(b, "click");
+  Press({500, 500}, 100);
+  Press({1000, 500}, 101);
+  device.Queue(TouchEvent{Kind::Move, 100, {540, 500}});
+  device.Queue(TouchEvent{Kind::Move, 101, {960, 500}});
+  Step();
+  Release(100);
+  Release(101);
+  EXPECT_EQ(Heard(), "");
+
+  // A finger that holds still beside a moving one still taps, as does a lone one that moved.
+  Press({500, 500}, 100);
+  Press({1000, 500}, 101);
+  device.Queue(TouchEvent{Kind::Move, 101, {960, 500}});
+  Step();
+  Release(101);
+  Release(100);
+  Drag({1000, 500}, {1040, 500}, 1);
+  EXPECT_EQ(Heard(), "a.click b.click");
+}
+
 TEST_F(PointerTest, AKeyLastsOneFrameAndAShakeStaysOutOfGravity) {
   device.Queue(KeyEvent{Key::VolumeUp});
   device.handset().Shake();

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/ui/image.h"
+#include "kit/animation/play_action.h"
 #include "stage/game_scene_manager.h"
 #include "stage/inventory.h"
 
@@ -32,6 +33,7 @@ void JoystickController::Describe(Type<JoystickController>& type) {
   type.Field("targetMethod", &Self::targetMethod);
   type.Field("methodValue", &Self::methodValue);
   type.Field("isEventEnd", &Self::isEventEnd);
+  type.Field("turnShown", &Self::turnShown);
   type.Field("RoofOn", &Self::RoofOn).Required();
   type.Field("Goods", &Self::Goods);
   type.Message("AddCoin", &Self::AddCoin);
@@ -56,6 +58,9 @@ void JoystickController::Check() const {
     }
   }
   CheckValueMessage(target, targetMethod, methodValue);
+  if (turnShown && !turnShown->GetComponent<PlayAction>()) {
+    throw Error("turnShown needs a PlayAction to play");
+  }
 }
 
 void JoystickController::OnStart() { JoystickImage_ = joystick->GetComponent<Image>(); }
@@ -119,6 +124,7 @@ void JoystickController::CountWiggle(float step) {
     prevState_.first = state_;
     commandTimes_.push_back(prevState_.second);
     prevState_.second = 0;
+    if (turnShown && isCraneMove_) turnShown->GetComponent<PlayAction>()->Play();
   }
   prevState_.second += step;
   if (commandTimes_.size() < static_cast<size_t>(std::max(targetTurnCount, 1))) return;

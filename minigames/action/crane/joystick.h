@@ -31,6 +31,9 @@ class JoystickController final : public Component, public DragHandler {
   Ref<Object> target;
   std::string targetMethod, methodValue;
   bool isEventEnd = false;
+  // Played at each counted change of direction while a coin is in, so that the player sees the
+  // wiggle count; none by default.
+  Ref<Object> turnShown;
   Ref<Object> RoofOn;              // Lit while a coin waits.
   std::vector<Ref<Object>> Goods;  // The prizes, in the order they are won.
 
