@@ -440,13 +440,18 @@ void ExteriorPopSetter::CallbackClickedHomeItem(const HomeItemData& row) {
   // The new piece appears over the cell under the popup. A roof cell's numbers count from the
   // roof's origin, so its place on the field is taken from there; its grid stays unknown until
   // the first snap.
+  // Away from both grids it is the nearest field cell where it fits, so the piece never starts
+  // where the player cannot see it.
   const Ref<HomeTileObj> cell = GetMatchedMapTile(transform().position());
-  const TilePoint at = cell ? cell->GetTilePos() : TilePoint{25, 20};
+  const TilePoint at = cell ? cell->GetTilePos()
+                            : home->NearestFieldCell(transform().position(), row.TileW, row.TileH);
   const Ref<HomeItemObj> made = home->CreateHomeItem(row.ItemID, row.Prefab, -1, at.x, at.y,
                                                      row.TileW, row.TileH, row.Cost, true, true);
+  if (!made) return;
   if (cell && cell->GetTileType() == 1) {
     made->transform().anchoredPosition += home->GetRoofZeroPosition();
   }
+  home->BringIntoView(made->transform().position());
   GetComponent<UI_PopupBehaviour>()->ClosePopup();
 }
 
