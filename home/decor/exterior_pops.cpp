@@ -181,6 +181,10 @@ void ExteriorPopBase::BuildList(const std::vector<Row>& rows, const char* answer
     if constexpr (std::is_same_v<Row, HomeHouseData>) entry->SetHomeHouse(rows[i]);
     if constexpr (std::is_same_v<Row, HomeWallData>) entry->SetHomeWall(rows[i]);
   }
+  // A list with no goods says so, rather than leaving the player before a blank page.
+  if (const Ref<Object> note = Utility::FindGameObject(object(), "EmptyNote")) {
+    note->SetActive(rows.empty());
+  }
 }
 
 void ExteriorPopBase::BuildItems() {

@@ -69,14 +69,20 @@ TEST_F(Exterior, TheShopOpensOnTheDecorationsAndEachTabKeepsItsSubButton) {
 
   Tap(Utility::FindGameObject(*shop, "Houses"));
   Step();
+  const Ref<Object> note = Utility::FindGameObject(*shop, "EmptyNote");
+  EXPECT_FALSE(note->IsActive());
   Tap(Utility::FindGameObject(*setter->groupHouses, "Roof"));
   Step();
-  EXPECT_TRUE(Listed(*shop).empty());  // No roof is sold yet.
+  // No roof is sold yet, and the empty list says so.
+  EXPECT_TRUE(Listed(*shop).empty());
+  EXPECT_TRUE(note->IsActive());
+  EXPECT_EQ(note->GetComponent<Label>()->text, UiText("ShopEmpty"));
   Tap(Utility::FindGameObject(*shop, "Fields"));
   Step();
   Tap(Utility::FindGameObject(*setter->groupFields, "Wall"));
   Step();
   EXPECT_THAT(Listed(*shop), ElementsAre("Walls"));
+  EXPECT_FALSE(note->IsActive());
   EXPECT_EQ(Held(*shop, 0), "보유량: 0");
   Tap(Utility::FindGameObject(*shop, "Houses"));
   Step();
