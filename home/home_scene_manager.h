@@ -119,6 +119,11 @@ class HomeSceneManager final : public Component {
   Ref<Object> GetRoofZeroPoint() const { return roofZeroPoint; }
   Vec2 GetRoofZeroPosition() const;
   Vec2 GetDefaultTileSize();
+  // The field cell nearest to a world position from which a footprint of w x h is free; (25, 20)
+  // when there is none.
+  TilePoint NearestFieldCell(Vec2 position, int w, int h);
+  // Scrolls the map, as far as it goes, so that a world position off the view comes to its middle.
+  void BringIntoView(Vec2 position);
   void ClickedHomeShop();
   void CreateExteriorShopPop();
   void ClickedExterior();

@@ -15,6 +15,7 @@ constexpr std::string_view kForbidden = R"([ ,._`₩~!@#$%^&*()=+|\\/:;?"<>'/-\[
 constexpr int kShortest = 2, kLongest = 20;
 // Below the text, the confirmation's panel has this much more room.
 constexpr float kPanelAroundText = 988 - 299;
+constexpr Color kRefusedColor = Color::Rgb(0xDC6252);
 
 }  // namespace
 
@@ -59,6 +60,8 @@ void BroadcastChannelNamePopSetter::Init(Object* target, std::string stringCallb
   placeholder->text = UiText("WriteHere");
   back->text = UiText("Backward");
   complete->text = UiText("Complete");
+  commentColor_ = comment->color;
+  subCommentColor_ = subComment->color;
   btnComplete->interactable = false;
   PlaySfx(SoundCode::SFX_4);
 }
@@ -73,13 +76,30 @@ void BroadcastChannelNamePopSetter::UpdateCorrectInput(const std::string& text) 
   }
   // A change of the field comes back here, until nothing forbidden is left.
   input->SetText(kept);
+  if (input->text() != refused_) ClearRefusal();
   const int length = NameLength(input->text());
   if (length >= kShortest && length <= kLongest) btnComplete->interactable = true;
 }
 
 void BroadcastChannelNamePopSetter::ClickedBtnComplete() {
   PlaySfx(SoundCode::SFX_2);
-  if (IsAcceptableChannelName(input->text())) CreateBroadcastChannelNoticePop(input->text());
+  const std::string& text = input->text();
+  if (IsAcceptableChannelName(text)) return CreateBroadcastChannelNoticePop(text);
+  // Nothing opens, but the player sees which rule the name breaks: its length, or else the
+  // caution, since a name of white space alone has no allowed character.
+  refused_ = text;
+  const int length = NameLength(text);
+  if (length < kShortest || length > kLongest) {
+    subComment->color = kRefusedColor;
+  } else {
+    comment->color = kRefusedColor;
+  }
+}
+
+void BroadcastChannelNamePopSetter::ClearRefusal() {
+  refused_.clear();
+  comment->color = commentColor_;
+  subComment->color = subCommentColor_;
 }
 
 void BroadcastChannelNamePopSetter::ClickedBtnBack() {

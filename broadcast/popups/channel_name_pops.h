@@ -36,6 +36,13 @@ class BroadcastChannelNamePopSetter final : public PopSetter {
   void ClickedBtnBack();
   void CreateBroadcastChannelNoticePop(const std::string& channel_name);
   void CallbackChannelNoticePop(const std::string& msg);
+
+ private:
+  // A refused name reddens the rule it broke until the text changes; this takes the red away.
+  void ClearRefusal();
+
+  Color commentColor_, subCommentColor_;
+  std::string refused_;  // The text last refused; leaving editing keeps it.
 };
 
 class BroadcastChannelNoticePopSetter final : public PopSetter {

@@ -1,5 +1,8 @@
 #include "home/cats/home_cat.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "app/sound/sound_manager.h"
 #include "data/box_manager.h"
 #include "data/db_manager.h"
@@ -18,6 +21,9 @@ constexpr std::array<Slot, 5> kSlots{{{&NewCats::Idle1, &NewCats::Color1},
                                       {&NewCats::Idle3, &NewCats::Color3},
                                       {&NewCats::Idle4, &NewCats::Color4},
                                       {&NewCats::Idle5, &NewCats::Color5}}};
+
+// A tapped cat's hop: how long it lasts and how high it goes.
+constexpr float kHopTime = 0.36f, kHopHeight = 40;
 
 constexpr std::array kMeows{SoundCode::SFX_14_1, SoundCode::SFX_14_2, SoundCode::SFX_14_3,
                             SoundCode::SFX_14_4, SoundCode::SFX_14_5};
@@ -125,7 +131,11 @@ void HomeCatSetter::ClickedCat() {
   if (aniState_ != idleCode_ && !isThumbMode_) return;
   const int roll = Random::Int(0, 100);
   PlaySfx(kMeows[std::min(roll / 20, 4)]);
-  if (!isThumbMode_) return;
+  if (!isThumbMode_) {
+    // Without sound the meow would pass unseen, so the cat also gives a little hop.
+    if (!hop_.IsRunning()) hop_ = StartRoutine(Hop());
+    return;
+  }
   StopAllRoutines();
   StartRoutine(PlayOnce());
 }
@@ -150,6 +160,17 @@ Routine HomeCatSetter::PlayOnce() {
   animator->Play(idleCode_);
   while (animator->CurrentState().normalizedTime < 1) co_await EndOfFrame();
   StartRoutine(ComeToRest());
+}
+
+Routine HomeCatSetter::Hop() {
+  // The clips never key the root's place, so the hop is free to move it and set it back.
+  const Vec2 rest = transform().anchoredPosition;
+  for (float t = 0; t < kHopTime; t += Time::Delta()) {
+    transform().anchoredPosition =
+        rest + Vec2(0, kHopHeight * std::sin(std::numbers::pi_v<float> * t / kHopTime));
+    co_await NextFrame();
+  }
+  transform().anchoredPosition = rest;
 }
 
 Routine HomeCatSetter::ComeToRest() {

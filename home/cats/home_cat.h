@@ -27,7 +27,8 @@ class HomeCatSetter final : public Component {
 
   // Stands still on the first frame of that action, in the middle of its parent.
   void InitThumb(const CatIdleData& idle);
-  // An owned cat at its action, or a thumbnail, meows; a thumbnail plays its action once.
+  // An owned cat at its action, or a thumbnail, meows; a thumbnail plays its action once, and a
+  // cat in the home hops.
   void ClickedCat();
   const std::optional<NewCats>& GetCatIdleData() const { return data_; }
   const std::string& idleCode() const { return idleCode_; }
@@ -45,6 +46,7 @@ class HomeCatSetter final : public Component {
   void SetAnimated(bool isAnimated);
   Routine PlayOnce();
   Routine ComeToRest();
+  Routine Hop();
 
   Ref<Image> myImage_;
   bool isLoaded_ = false;
@@ -52,6 +54,7 @@ class HomeCatSetter final : public Component {
   std::string idleCode_ = "Action";
   std::optional<NewCats> data_;
   bool isThumbMode_ = false;
+  RoutineHandle hop_;
 };
 
 // On the animated part of the heart over a cat: tells the heart that its burst is over.

@@ -181,6 +181,10 @@ void ExteriorPopBase::BuildList(const std::vector<Row>& rows, const char* answer
     if constexpr (std::is_same_v<Row, HomeHouseData>) entry->SetHomeHouse(rows[i]);
     if constexpr (std::is_same_v<Row, HomeWallData>) entry->SetHomeWall(rows[i]);
   }
+  // A list with no goods says so, rather than leaving the player before a blank page.
+  if (const Ref<Object> note = Utility::FindGameObject(object(), "EmptyNote")) {
+    note->SetActive(rows.empty());
+  }
 }
 
 void ExteriorPopBase::BuildItems() {
@@ -440,13 +444,18 @@ void ExteriorPopSetter::CallbackClickedHomeItem(const HomeItemData& row) {
   // The new piece appears over the cell under the popup. A roof cell's numbers count from the
   // roof's origin, so its place on the field is taken from there; its grid stays unknown until
   // the first snap.
+  // Away from both grids it is the nearest field cell where it fits, so the piece never starts
+  // where the player cannot see it.
   const Ref<HomeTileObj> cell = GetMatchedMapTile(transform().position());
-  const TilePoint at = cell ? cell->GetTilePos() : TilePoint{25, 20};
+  const TilePoint at = cell ? cell->GetTilePos()
+                            : home->NearestFieldCell(transform().position(), row.TileW, row.TileH);
   const Ref<HomeItemObj> made = home->CreateHomeItem(row.ItemID, row.Prefab, -1, at.x, at.y,
                                                      row.TileW, row.TileH, row.Cost, true, true);
+  if (!made) return;
   if (cell && cell->GetTileType() == 1) {
     made->transform().anchoredPosition += home->GetRoofZeroPosition();
   }
+  home->BringIntoView(made->transform().position());
   GetComponent<UI_PopupBehaviour>()->ClosePopup();
 }
 

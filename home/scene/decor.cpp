@@ -1,5 +1,8 @@
 // The decoration grid: its cells, the house, the walls and the decorations, built from the save in
 // drawing order, and the rules of where a decoration may stand.
+#include <algorithm>
+#include <limits>
+
 #include "app/sound/sound_manager.h"
 #include "base/debug_log.h"
 #include "base/utility.h"
@@ -7,6 +10,7 @@
 #include "engine/ui/graphic.h"
 #include "home/decor/exterior_pops.h"
 #include "home/home_scene_manager.h"
+#include "home/zoom/pinch.h"
 
 namespace ww {
 namespace {
@@ -263,6 +267,42 @@ Vec2 HomeSceneManager::GetRoofZeroPosition() const {
 Vec2 HomeSceneManager::GetDefaultTileSize() {
   const Ref<Object> origin = MapTile(0, 0, 0).tile, step = MapTile(0, 1, 1).tile;
   return step->transform().position() - origin->transform().position();
+}
+
+TilePoint HomeSceneManager::NearestFieldCell(Vec2 position, int w, int h) {
+  TilePoint nearest{25, 20};
+  if (!fieldTiles || !mapTiles.contains("0")) return nearest;
+  const Vec2 local = fieldTiles->transform().toWorld().Inverse() * position;
+  float best = std::numeric_limits<float>::max();
+  for (const HomeTileData* cell : mapTiles.at("0").Values()) {
+    const Ref<HomeTileObj> tile = cell->tile ? cell->tile->GetComponent<HomeTileObj>() : nullptr;
+    if (!tile) continue;
+    const TilePoint at = tile->GetTilePos();
+    bool fits = true;
+    for (int i = 0; i < w * h && fits; ++i) fits = !IsOnMapTile(0, {at.x + i % w, at.y + i / w});
+    if (!fits) continue;
+    const float distance = glm::distance(CellPosition(at.x, at.y), local);
+    if (distance < best) best = distance, nearest = at;
+  }
+  return nearest;
+}
+
+void HomeSceneManager::BringIntoView(Vec2 position) {
+  const Ref<PinchableScrollRect> map =
+      mapList ? mapList->GetComponent<PinchableScrollRect>() : nullptr;
+  if (!map || !map->content) return;
+  const Rect view = map->transform().WorldBounds();
+  // A piece near the edge is still hard to take hold of, so the middle part of the view counts.
+  const Vec2 margin = view.size() * 0.2f;
+  if (Rect{view.min + margin, view.max - margin}.Contains(position)) return;
+  const Vec2 range = map->content->transform().WorldBounds().size() - view.size();
+  Vec2 at = map->normalizedPosition();
+  const Vec2 off = position - view.centre();
+  for (int axis = 0; axis < 2; ++axis) {
+    if (range[axis] > 0) at[axis] = std::clamp(at[axis] + off[axis] / range[axis], 0.0f, 1.0f);
+  }
+  map->StopMovement();
+  map->SetNormalizedPosition(at);
 }
 
 // The shop and the placement popup.

@@ -70,6 +70,26 @@ TEST_F(ChannelNamePops, CompleteAsksOnlyForANameOfTwoToTwentyThatIsNotBlank) {
   EXPECT_EQ(box().GetBroadcastInfo().LiveName, " ");
 }
 
+TEST_F(ChannelNamePops, ARefusedNameReddensTheRuleItBreaksUntilTheTextChanges) {
+  const Color calm = namePop().subComment->color, caution = namePop().comment->color;
+  const Color red = Color::Rgb(0xDC6252);
+  EXPECT_NE(calm, red);  // The rule is not a warning before anything was refused.
+  EXPECT_NE(caution, red);
+  Typed("ab");  // The button comes alive at the first acceptable length.
+  for (const auto& [name, isLength] : {std::pair<std::string, bool>(std::string(21, 'a'), true),
+                                       {"a", true},
+                                       {"\u3000\u3000", false}}) {
+    Typed(name);
+    TapIn("BroadcastChannelNamePop", "Complete");
+    EXPECT_FALSE(Notice()) << name;
+    EXPECT_EQ(namePop().subComment->color, isLength ? red : calm) << name;
+    EXPECT_EQ(namePop().comment->color, isLength ? caution : red) << name;
+    Typed("ab");
+    EXPECT_EQ(namePop().subComment->color, calm);
+    EXPECT_EQ(namePop().comment->color, caution);
+  }
+}
+
 TEST_F(ChannelNamePops, ConfirmingKeepsTheWholeNameAndShowsItsStart) {
   Typed("grannysgame");
   TapIn("BroadcastChannelNamePop", "Complete");

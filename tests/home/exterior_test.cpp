@@ -69,14 +69,20 @@ TEST_F(Exterior, TheShopOpensOnTheDecorationsAndEachTabKeepsItsSubButton) {
 
   Tap(Utility::FindGameObject(*shop, "Houses"));
   Step();
+  const Ref<Object> note = Utility::FindGameObject(*shop, "EmptyNote");
+  EXPECT_FALSE(note->IsActive());
   Tap(Utility::FindGameObject(*setter->groupHouses, "Roof"));
   Step();
-  EXPECT_TRUE(Listed(*shop).empty());  // No roof is sold yet.
+  // No roof is sold yet, and the empty list says so.
+  EXPECT_TRUE(Listed(*shop).empty());
+  EXPECT_TRUE(note->IsActive());
+  EXPECT_EQ(note->GetComponent<Label>()->text, UiText("ShopEmpty"));
   Tap(Utility::FindGameObject(*shop, "Fields"));
   Step();
   Tap(Utility::FindGameObject(*setter->groupFields, "Wall"));
   Step();
   EXPECT_THAT(Listed(*shop), ElementsAre("Walls"));
+  EXPECT_FALSE(note->IsActive());
   EXPECT_EQ(Held(*shop, 0), "보유량: 0");
   Tap(Utility::FindGameObject(*shop, "Houses"));
   Step();
@@ -170,11 +176,13 @@ TEST_F(Exterior, AStoredPieceIsTakenOutInEditModeAndPlacedOrPutBack) {
   const Ref<HomeItemObj> lantern = Find("Lantern")->GetComponent<HomeItemObj>();
   EXPECT_TRUE(lantern->isEditMode && lantern->isNew && home->IsEditMode());
   EXPECT_EQ(lantern->lastTileType, -1);
-  EXPECT_EQ(lantern->lastTilePoint, (TilePoint{25, 20}));
-  // The middle of the screen, where the popup stands, is over the rooms: the piece starts at
-  // the middle of the field.
-  EXPECT_FALSE(GetMatchedMapTile(home->popupParent->transform().position()));
-  EXPECT_EQ(lantern->transform().anchoredPosition, HomeSceneManager::CellPosition(25, 20));
+  // The middle of the screen, where the popup stands, is over the rooms, away from both grids:
+  // the piece starts on the field cell nearest to it, and the view comes to it.
+  EXPECT_FALSE(GetMatchedMapTile(pop->transform().position()));
+  const Vec2 placed = lantern->transform().position();
+  EXPECT_TRUE(home->mapList->transform().WorldBounds().Contains(placed));
+  ASSERT_TRUE(GetMatchedMapTile(placed));
+  EXPECT_EQ(GetMatchedMapTile(placed)->GetTileType(), 0);
 
   // Done before it was ever let go over the grid is refused.
   Tap(Utility::FindGameObject(*lantern->itemUI, "Done"));
@@ -192,7 +200,8 @@ TEST_F(Exterior, AStoredPieceIsTakenOutInEditModeAndPlacedOrPutBack) {
   Step();
   EXPECT_FALSE(lantern->isEditMode || lantern->isNew);
   EXPECT_EQ(box().GetHomeItems_UsableCount(4), 0);
-  EXPECT_EQ(box().GetHomeItems_List(0).back().ItemID, 4);
+  EXPECT_TRUE(std::ranges::any_of(box().GetHomeItems_List(0),
+                                  [](const HomeItems& row) { return row.ItemID == 4; }));
 }
 
 TEST_F(Exterior, APieceTakenOutOverTheRoofStartsOverThatRoofCellOnNoGrid) {

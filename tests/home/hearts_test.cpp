@@ -8,6 +8,7 @@
 #include "home/cats/heart.h"
 #include "home/cats/home_cat.h"
 #include "home/home_scene_manager.h"
+#include "home/zoom/pinch.h"
 #include "tests/home/home_fixture.h"
 
 namespace ww {
@@ -144,6 +145,24 @@ TEST_F(Hearts, RubbingPastTheDistanceBurstsOnceAndPaysTheCat) {
   EXPECT_EQ(box().GetDearCatsList().at(0).UsedDear, 0);
   RunFor(1.5f);
   EXPECT_FALSE(heart);
+}
+
+TEST_F(Hearts, ADragOverTheHeartAboveTheCatRubsItAndLeavesTheViewWhereItIs) {
+  Own({"Toast"});
+  Enter();
+  const Ref<CatHeartSetter> heart = HeartOver("Toast");
+  ASSERT_TRUE(heart);
+  const Ref<Object> content = home->mapList->GetComponent<PinchableScrollRect>()->content;
+  const Vec2 view = content->transform().anchoredPosition;
+  // The picture floats above the cat's head, outside the cat's own rectangle.
+  const Vec2 picture = CentreOf(&*Utility::FindGameObject(*heart->normal, "Picture"));
+  ASSERT_FALSE(heart->transform().WorldBounds().Contains(picture));
+  Press(picture);
+  for (int step = 1; step <= 6; ++step) MoveTo(picture + Vec2(step % 2 ? 100 : -100, 0));
+  EXPECT_GT(heart->moveDistance(), 500);
+  EXPECT_TRUE(heart->guage->IsActive());
+  EXPECT_EQ(content->transform().anchoredPosition, view);
+  Release();
 }
 
 TEST_F(Hearts, AGaugeLetGoEarlyShrinksBackAndTheNextDragStartsFromNothing) {

@@ -154,6 +154,21 @@ TEST_F(Home, OwnedCatsIdleAndMeowWhileOthersShowAsleepOnlyInPhotoMode) {
   ASSERT_EQ(meows.size(), 1u);
   EXPECT_THAT(meows[0], testing::StartsWith("14. "));
 
+  // The meow shows as well: the cat hops, tapped again in the air it hops no higher, and it lands
+  // where it stood; the sleeping cat stays put.
+  const Vec2 rest(idle->PosX, idle->PosY), asleep = socks->transform().anchoredPosition;
+  float highest = 0;
+  for (int frame = 0; frame < 30; ++frame) {
+    Step();
+    if (frame == 5) cheese->ClickedCat();
+    highest = std::max(highest, cheese->transform().anchoredPosition.y - rest.y);
+    EXPECT_EQ(cheese->transform().anchoredPosition.x, rest.x);
+  }
+  EXPECT_GT(highest, 20);
+  EXPECT_LE(highest, 40);
+  EXPECT_EQ(cheese->transform().anchoredPosition, rest);
+  EXPECT_EQ(socks->transform().anchoredPosition, asleep);
+
   home->ClickedPhotoClose();
   Step();
   EXPECT_EQ(socks->aniState(), "None");
