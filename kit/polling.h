@@ -27,6 +27,7 @@ class RoutineSlot {
   void Start(Component& owner, Routine routine);
   // Takes the routine up where it stood. False if none was ever started.
   bool Resume(Component& owner);
+  void Stop() { handle_.Stop(); }
 
  private:
   RoutineHandle handle_;

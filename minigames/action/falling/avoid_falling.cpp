@@ -2,18 +2,13 @@
 
 #include "base/global.h"
 #include "engine/animation/animator.h"
+#include "minigames/action/falling/spawn_rule.h"
 #include "stage/game_scene_manager.h"
 
 namespace ww {
 namespace {
 
 constexpr float kRushGap = 0.05f;
-
-// A minimum of 0 is 1, and the maximum is at least the minimum.
-void MendRange(float& min, float& max) {
-  if (min == 0) min = 1;
-  if (min > max) max = min;
-}
 
 }  // namespace
 
@@ -139,8 +134,8 @@ void AvoidFallingGame::PlayGameOverAni() {
 }
 
 void AvoidFallingGame::OnEnable() {
-  MendRange(dropGapMin, dropGapMax);
-  MendRange(speedMin, speedMax);
+  MendSpawnRange(dropGapMin, dropGapMax);
+  MendSpawnRange(speedMin, speedMax);
   StartDropItems();
 }
 
@@ -163,10 +158,7 @@ Routine AvoidFallingGame::DropItems() {
       }
     }
     co_await Seconds(wait);
-    if (!IsStagePaused()) {
-      playTime += wait;
-      CreateItem();
-    }
+    if (SpawnAfterWait(wait, playTime)) CreateItem();
     if (isTimeGame && IsStageFinished()) co_return;
   }
 }
