@@ -294,6 +294,22 @@ TEST_F(TrashToss, AllBlockersShownStopTheArrowAndLetItTakeHits) {
   EXPECT_EQ(ArrowTurn(), held);
 }
 
+// In game 98 a leap that ends anywhere over the food bin's body goes in, and no gap beside it
+// also counts the same landing as a fall to the pavement.
+TEST(TrashTossStage, TheWholeWidthOfTheFoodBinCatchesTheLeap) {
+  playtest::Player player({.seed = 1}, "catch");
+  for (const float x : {1025.0f, 1080.0f, 1140.0f, 1200.0f, 1255.0f}) {
+    SCOPED_TRACE(x);
+    playtest::Perform(player, "game 98");
+    Find("Landing")->transform().SetPosition({x, 720});
+    player.Wait(0.2f);
+    for (const char* line :
+         {"expect shown BoneIn", "expect hidden CatDown", "expect hidden FallCat"}) {
+      EXPECT_NO_THROW(playtest::Perform(player, line)) << line;
+    }
+  }
+}
+
 // Waits a while drawn from the seed, so that the swing is met at another point each time, and
 // then plays as the reader does: seeing the ring a quarter of a second late.
 bool LatePlayerWins(int gameId, std::uint64_t seed) {

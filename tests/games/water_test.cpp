@@ -209,6 +209,31 @@ bool PopsTheCupsUpLate(std::uint64_t seed, bool isIdle = false) {
   return CurrentGame()->ending() == Ending::Clear;
 }
 
+// A sideways tilt spills nothing yet, but shows where it is going: the cups lean to the low side
+// and the level's bubble runs to the high one, and both come back upright.
+TEST_F(Water, ASidewaysTiltLeansTheCupsAndMovesTheBubbleWithoutSpilling) {
+  Enter(43);
+  const Ref<Object> dot = Part("Level/Dot");
+  const float restX = dot->transform().localPosition().x;
+  struct Case {
+    const char* tilt;
+    float turnSign, slideSign;
+  };
+  for (const Case c : {Case{"tilt right 60", -1, -1}, Case{"tilt left 90", 1, 1}}) {
+    SCOPED_TRACE(c.tilt);
+    Do({c.tilt, "wait 0.5"});
+    const float turn = Part("Cup1")->transform().turn();
+    EXPECT_GT((turn > 180 ? turn - 360 : turn) * c.turnSign, 5);
+    EXPECT_GT((dot->transform().localPosition().x - restX) * c.slideSign, 40);
+    EXPECT_TRUE(Part("Cup1")->IsActive());
+    EXPECT_EQ(Label(1), "150ml");
+  }
+  Do({"tilt upright", "wait 0.2"});
+  EXPECT_EQ(Part("Cup1")->transform().turn(), 0);
+  EXPECT_EQ(dot->transform().localPosition().x, restX);
+  Do({"expect playing"});
+}
+
 TEST(WaterLate, APlayerWhoSeesLateUsuallyPopsTheCupsUpInTimeAndOneWhoDoesNothingNever) {
   EXPECT_GE(WinsOfTwenty("game 10043", [](std::uint64_t seed) { return PopsTheCupsUpLate(seed); }),
             16);
