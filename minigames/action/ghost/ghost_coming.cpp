@@ -22,7 +22,6 @@ bool IsHardGame() { return Global.currentGameID == GhostComingGame::kHardGame; }
 
 WW_COMPONENT(GhostComingGame);
 WW_COMPONENT(TorchRelay);
-WW_COMPONENT(VolumeKeyRemark);
 
 void GhostComingGame::Describe(Type<GhostComingGame>& type) {
   using Self = GhostComingGame;
@@ -129,23 +128,6 @@ void TorchRelay::Describe(Type<TorchRelay>& type) {
 void TorchRelay::OnUpdate() {
   const bool isLit = AndroidManager::Instance().isFlashLight;
   if (std::exchange(isLit_, isLit) != isLit) button->OnOffFlashLight();
-}
-
-void VolumeKeyRemark::Describe(Type<VolumeKeyRemark>& type) {
-  type.Field("remark", &VolumeKeyRemark::remark).Required();
-}
-
-void VolumeKeyRemark::OnUpdate() {
-  AndroidManager& phone = AndroidManager::Instance();
-  if (!phone.IsExistVolUpKey() && !phone.IsExistVolDownKey()) return;
-  // A press during a pause waits in the log, as it does for the volume games.
-  if (IsStagePaused()) return;
-  phone.ResetVolUpLog();
-  phone.ResetVolDownLog();
-  const auto game = CurrentGame();
-  if (game && game->isGameFinished) return;
-  remark->SetActive(false);
-  remark->SetActive(true);
 }
 
 }  // namespace ww

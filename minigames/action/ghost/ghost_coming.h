@@ -62,15 +62,4 @@ class TorchRelay final : public Component {
   bool isLit_ = false;
 };
 
-// The phone's volume keys make a noise too, but a beep is no shout: each press shows `remark`
-// afresh (the ghost's scoff) and counts for nothing.
-class VolumeKeyRemark final : public Component {
- public:
-  Ref<Object> remark;
-
-  static void Describe(Type<VolumeKeyRemark>& type);
-
-  void OnUpdate() override;
-};
-
 }  // namespace ww

@@ -1,7 +1,8 @@
-#include "minigames/action/campfire/volume_remark.h"
+#include "minigames/action/device/volume_remark.h"
 
 #include "kit/polling.h"
 #include "services/android_manager.h"
+#include "stage/game_scene_manager.h"
 
 namespace ww {
 
@@ -12,11 +13,13 @@ void VolumeKeyRemark::Describe(Type<VolumeKeyRemark>& type) {
 }
 
 void VolumeKeyRemark::OnUpdate() {
-  if (IsStagePaused()) return;
   AndroidManager& phone = AndroidManager::Instance();
   if (!phone.IsExistVolUpKey() && !phone.IsExistVolDownKey()) return;
+  if (IsStagePaused()) return;
   phone.ResetVolUpLog();
   phone.ResetVolDownLog();
+  const auto game = CurrentGame();
+  if (game && game->isGameFinished) return;
   remark->SetActive(false);
   remark->SetActive(true);
 }
