@@ -1,13 +1,167 @@
-// The clear check of the river crossing: it reports the win once all its objects are on, and only
-// while the try is still open.
+// The river crossing of games 17 and 10017: the drift, the jump, the drop stone, the clear check
+// and the fish that makes room.
 #include "minigames/action/stones/stones.h"
 
 #include <gmock/gmock.h>
 
+#include <array>
+
+#include "engine/animation/animator.h"
+#include "engine/ui/graphic.h"
+#include "kit/touch/action_obj.h"
 #include "tests/kit/kit_fixture.h"
 
 namespace ww {
 namespace {
+
+// Three stones in rows over a river, the first of them 100 units in half width, and a cat below.
+constexpr std::string_view kRiver = R"(
+  - {name: Left, at: [200, 0]}
+  - {name: Right, at: [1200, 0]}
+  - {name: Top, at: [0, 1500]}
+  - {name: Water, at: [0, 300]}
+  - name: StoneA
+    at: [700, 800]
+    size: [200, 100]
+    children: [{name: Edge, at: [100, 0]}]
+    clips: {Start: {length: 9}}
+    components:
+      - ActionObj: {isFixedObj: true}
+      - FlowStone: {leftPos: Left, rightPos: Right, actionObjTarget: self, speed: 5, sinkAni: self}
+  - name: StoneB
+    at: [700, 1000]
+    size: [200, 100]
+    clips: {Start: {length: 9}}
+    components:
+      - ActionObj: {isFixedObj: true}
+      - FlowStone: {leftPos: Left, rightPos: Right, actionObjTarget: self, speed: 5, sinkAni: self,
+                    isPlay: true}
+  - name: StoneC
+    at: [700, 1200]
+    size: [200, 100]
+    clips: {Start: {length: 9}}
+    components:
+      - ActionObj: {isFixedObj: true}
+      - FlowStone: {leftPos: Left, rightPos: Right, actionObjTarget: self, speed: 5, sinkAni: self,
+                    isPlay: true}
+  - name: Cat
+    at: [700, 500]
+    components:
+      - FlowStone_JumpCat: {stones: [StoneA, StoneB, StoneC], stoneWChecker: Edge, jumpUpBase: Top,
+          catObj: self, missCat: Fright, fallDownBase: Water, jumpCat: Up, waterCat: Wet,
+          normalCat: Dry, jumpButton: Button, jumpedLayerDepths: [StoneA, StoneB, StoneC],
+          changeDepthTarget: self, speed: 50}
+    children:
+      - {name: Up}
+      - {name: Dry}
+      - {name: Wet, active: false}
+      - {name: Fright, clips: {Start: {length: 9}}}
+  - {name: Button, box: white, size: 200, at: [1200, 200]})";
+
+class River : public KitFixture {
+ protected:
+  void SetUp() override {
+    Build(std::string(kRiver), 17);
+    Step(2);
+  }
+  FlowStone& Stone(std::string_view name) { return *At(name)->GetComponent<FlowStone>(); }
+  FlowStone_JumpCat& Cat() { return *At("Cat")->GetComponent<FlowStone_JumpCat>(); }
+  bool IsSinking(std::string_view name) {
+    return At(name)->GetComponent<Animator>()->IsPlaying("Start");
+  }
+  // Jumps and runs until the cat has come down, on a stone or in the water.
+  void JumpAndLand() {
+    Cat().Jump();
+    RunFor(2);
+  }
+};
+
+TEST_F(River, AStoneDriftsByItsSpeedEachFrameAndTurnsAtTheBounds) {
+  const float x = PlaceOf("StoneA").x;
+  Step(10);
+  EXPECT_FLOAT_EQ(PlaceOf("StoneA").x, x + 50);
+  Step(200);
+  EXPECT_LE(PlaceOf("StoneA").x, 1200);
+  EXPECT_EQ(Stone("StoneA").move, -1);
+  EXPECT_FLOAT_EQ(PlaceOf("StoneA").y, 800);
+}
+
+// Held, it stands; let go, it comes back to where it was taken and drifts on the same way.
+TEST_F(River, AReleasedStoneSpringsBackToWhereItWasTaken) {
+  Step(4);
+  const Vec2 taken = PlaceOf("StoneA");
+  auto& touch = *At("StoneA")->GetComponent<ActionObj>();
+  touch.isClicked = true;
+  Step(10);
+  EXPECT_EQ(PlaceOf("StoneA"), taken);
+  At("StoneA")->transform().SetPosition(taken + Vec2(-90, 60));
+  Step(3);
+  touch.isClicked = false;
+  Step(1);
+  EXPECT_FLOAT_EQ(PlaceOf("StoneA").x, taken.x + 5);
+  EXPECT_FLOAT_EQ(PlaceOf("StoneA").y, 800);
+}
+
+// A touch switched off while held never hears its release: it must not hold the stone for good.
+TEST_F(River, AStoneWhoseTouchWasSwitchedOffUnderTheFingerDriftsOn) {
+  auto& touch = *At("StoneA")->GetComponent<ActionObj>();
+  touch.isClicked = true;
+  Step(3);
+  touch.SetEnabled(false);
+  const float x = PlaceOf("StoneA").x;
+  Step(4);
+  EXPECT_FLOAT_EQ(PlaceOf("StoneA").x, x + 20);
+}
+
+// The landing tolerance is 2 x 0.8 x the half width, 160 here: a gap of exactly that misses.
+TEST_F(River, TheCatLandsWithinTheToleranceAndMissesAtIt) {
+  for (const float gap : {159.0f, 160.0f}) {
+    SCOPED_TRACE(gap);
+    Build(std::string(kRiver), 17);
+    Step(2);
+    Stone("StoneA").SetIsPlay();
+    Step(1);
+    At("Cat")->transform().SetPosition(PlaceOf("StoneA") + Vec2(gap, -300));
+    EXPECT_FLOAT_EQ(Cat().stoneContactW, 160);
+    JumpAndLand();
+    const bool isMissed = gap >= 160;
+    EXPECT_EQ(Cat().isFallWater, isMissed);
+    EXPECT_EQ(At("Wet")->IsActive(), isMissed);
+    EXPECT_EQ(At("Cat")->parent(), At("StoneA"));
+    if (isMissed) {
+      EXPECT_FLOAT_EQ(PlaceOf("Cat").y, 300);
+      EXPECT_TRUE(Stone("StoneA").isStopFlow && Stone("StoneC").isStopFlow);
+    }
+  }
+}
+
+// The first two stones sink about three times in ten; the third always does, and ends the try.
+TEST_F(River, TheThirdJumpAlwaysSinks) {
+  int sunk = 0;
+  constexpr int kTries = 200;
+  for (int i = 0; i < kTries; ++i) {
+    Cat().myIdx = -1;
+    Cat().isJumping = false;
+    Cat().Jump();
+    sunk += Cat().isSinkStone;
+  }
+  EXPECT_GT(sunk, kTries * 2 / 10);
+  EXPECT_LT(sunk, kTries * 4 / 10);
+
+  Build(std::string(kRiver), 17);
+  Step(2);
+  Stone("StoneA").SetIsPlay();
+  while (Cat().myIdx < 2) {
+    JumpAndLand();
+    if (Cat().isSinkStone) break;
+    EXPECT_TRUE(At("Button")->GetComponent<Graphic>()->takesHits) << "safe: the button is back";
+  }
+  const std::string sunkStone = std::array{"StoneA", "StoneB", "StoneC"}[Cat().myIdx];
+  EXPECT_TRUE(IsSinking(sunkStone));
+  EXPECT_TRUE(At("Fright")->GetComponent<Animator>()->IsPlaying("Start"));
+  EXPECT_FALSE(At("Button")->GetComponent<Graphic>()->takesHits);
+  EXPECT_TRUE(Stone("StoneA").isStopFlow);
+}
 
 class EndCheck : public KitFixture {
  protected:
@@ -43,6 +197,72 @@ TEST_F(EndCheck, ALateCheckIsDropped) {
   RunFor(1.5f);
   EXPECT_EQ(Outcome(), "fail CatFellInWater");
   EXPECT_FALSE(At("Hug")->IsActive());
+}
+
+// The ray starts below the held stone, so its own collider is not among the hits: of two
+// targets under it, the farther one takes the drop.
+class Pieces : public KitFixture {};
+
+TEST_F(Pieces, TheDropStoneTakesTheSecondNearestHit) {
+  Build(R"(
+  - {name: Left, at: [0, 0]}
+  - {name: Right, at: [1400, 0]}
+  - name: Drifter
+    at: [300, 1500]
+    clips: {Start: {length: 9}}
+    components:
+      - ActionObj
+      - FlowStone: {leftPos: Left, rightPos: Right, actionObjTarget: self, speed: 2, sinkAni: self}
+  - name: Spare
+    at: [700, 1200]
+    size: [100, 100]
+    components:
+      - ActionObj
+      - BoxCollider2D: {size: [100, 100]}
+      - CustomDropStone: {actionObj: self, flowStones: [Drifter], rayLength: 600, stoneObject: self}
+  - {name: Near, at: [700, 1000], size: 80, components: [BoxCollider2D: {size: [80, 80]}, EventTargetAction: {keyID: near, onObjects: NearOn}]}
+  - {name: Far, at: [700, 800], size: 80, components: [BoxCollider2D: {size: [80, 80]}, EventTargetAction: {keyID: far, onObjects: FarOn}]}
+  - {name: NearOn, active: false}
+  - {name: FarOn, active: false})",
+        17);
+  Step(2);
+  auto& touch = *At("Spare")->GetComponent<ActionObj>();
+  touch.isClicked = true;
+  Step(2);
+  const auto& drop = *At("Spare")->GetComponent<CustomDropStone>();
+  ASSERT_TRUE(drop.hit);
+  EXPECT_EQ(drop.hit->size(), 2u);
+  touch.isClicked = false;
+  Step(2);
+  EXPECT_TRUE(At("FarOn")->IsActive());
+  EXPECT_FALSE(At("NearOn")->IsActive());
+  EXPECT_FALSE(At("Spare")->IsActive());
+  EXPECT_TRUE(At("Drifter")->GetComponent<FlowStone>()->isStopFlow);
+}
+
+// The fish moves to its partner's side when they overlap, and back inside the screen at its edge.
+TEST_F(Pieces, TheFishMakesRoomBesideItsPartner) {
+  const struct {
+    float fish, partner, expected;
+  } cases[] = {
+      {550, 500, 650},     // right of it, overlapping
+      {450, 500, 350},     // left of it
+      {700, 500, 700},     // apart: it stays
+      {500, 500, 500},     // the same x: it stays
+      {1340, 1320, 1170},  // no room on the right, half the screen from the anchor
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(fmt::format("fish {} partner {}", c.fish, c.partner));
+    Build(R"(
+  - {name: Fish, size: [100, 50], components: [FlowStonePartnerFish: {target: Partner}]}
+  - {name: Partner, size: [200, 50]})",
+          17);
+    Step(1);
+    At("Fish")->transform().anchoredPosition.x = c.fish - 720;
+    At("Partner")->transform().anchoredPosition.x = c.partner - 720;
+    At("Fish")->GetComponent<FlowStonePartnerFish>()->ResetPosition();
+    EXPECT_FLOAT_EQ(At("Fish")->transform().anchoredPosition.x, c.expected - 720);
+  }
 }
 
 }  // namespace
