@@ -9,7 +9,11 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/graphic.h"
 #include "kit/touch/action_obj.h"
+#include "stage/game_scene_manager.h"
 #include "tests/kit/kit_fixture.h"
+#include "tests/support/late_sight.h"
+#include "tools/playtest/player/screen.h"
+#include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
 namespace {
@@ -262,6 +266,92 @@ TEST_F(Pieces, TheFishMakesRoomBesideItsPartner) {
     At("Partner")->transform().anchoredPosition.x = c.partner - 720;
     At("Fish")->GetComponent<FlowStonePartnerFish>()->ResetPosition();
     EXPECT_FLOAT_EQ(At("Fish")->transform().anchoredPosition.x, c.expected - 720);
+  }
+}
+
+// What someone who sees the screen a quarter of a second late watches: where each stone and the
+// carp are, and whether the whirlpool still turns.
+struct Seen {
+  std::optional<Vec2> stoneA, stoneB, carp;
+  bool isPlugged = false;
+};
+
+std::optional<Vec2> CentreOf(std::string_view name) {
+  const Ref<Object> object = Find(std::string(name));
+  if (!object || !object->IsActiveInTree()) return std::nullopt;
+  return playtest::BoxOf(*object).centre();
+}
+
+Seen Look() {
+  return {CentreOf("StoneA"), CentreOf("StoneB"), CentreOf("Carp"), !CentreOf("Whirl")};
+}
+
+bool IsDecided() { return CurrentGame()->ending() != Ending::None; }
+
+// Where a thing seen at `then`, moving as it did between the two sights, will be after `frames`
+// more frames counted from now.
+float Ahead(const Vec2& before, const Vec2& then, int frames) {
+  return then.x + (then.x - before.x) * static_cast<float>(LateSight<Seen>::kFrames + frames);
+}
+
+// Game 17: one hop, timed by eye, onto the front stone, then the ride. Game 10017: the spare stone
+// dragged to the whirl when both stones look to be reaching the lane, two hops, then one timed hop
+// onto the carp. The lane is the cat's x, 720.
+bool PlaysLate(int game, std::uint64_t seed, bool isIdle = false) {
+  playtest::Player player({.seed = seed}, "late");
+  playtest::Perform(player, fmt::format("game {}", game));
+  const Vec2 button = playtest::BoxOf(*Find("JumpButton")).centre();
+  LateSight<Seen> eyes;
+  std::optional<Seen> before;
+  int hops = 0;
+  bool isDropped = false;
+  for (int frame = 0; frame < 60 * 40 && !IsDecided(); ++frame) {
+    const std::optional<Seen> seen = eyes.Watch(Look());
+    if (isIdle || !seen || !before) {
+      before = seen;
+      player.Step();
+      continue;
+    }
+    const Seen then = *seen;
+    const Seen last = *before;
+    before = seen;
+    if (game == 17 && hops == 0 && then.stoneA && last.stoneA &&
+        std::abs(Ahead(*last.stoneA, *then.stoneA, 45) - 720) < 60) {
+      player.Tap(button);
+      ++hops;
+    } else if (game == 10017 && !isDropped && then.stoneA && last.stoneA &&
+               std::abs(Ahead(*last.stoneA, *then.stoneA, 24) - 720) < 30) {
+      const Vec2 spare = playtest::BoxOf(*Find("Spare")).centre();
+      player.Press(spare);
+      player.Move(playtest::BoxOf(*Find("Whirl")).centre(), 0.4f);
+      player.Release();
+      isDropped = true;
+    } else if (game == 10017 && then.isPlugged && hops < 2) {
+      player.Tap(button);
+      ++hops;
+      player.Wait(1.6f);
+      eyes.Forget();
+      before.reset();
+    } else if (game == 10017 && hops == 2 && then.carp && last.carp &&
+               std::abs(Ahead(*last.carp, *then.carp, 25) - 720) < 60) {
+      player.Tap(button);
+      ++hops;
+    }
+    player.Step();
+  }
+  player.Wait(1.5f);
+  return CurrentGame()->ending() == Ending::Clear;
+}
+
+// A stone may give way under either of the first two hops, three times in ten, whatever the
+// player does: game 17 needs one hop, game 10017 two before the carp. Every try that the late
+// player loses under these seeds is such a stone; none is a mistimed hop.
+TEST(StonesLate, APlayerWhoSeesLateUsuallyWinsAndOneWhoDoesNothingNever) {
+  for (const auto& [game, least] : {std::pair{17, 10}, std::pair{10017, 8}}) {
+    EXPECT_GE(WinsOfTwenty(fmt::format("game {}", game),
+                           [&](std::uint64_t seed) { return PlaysLate(game, seed); }),
+              least);
+    EXPECT_FALSE(PlaysLate(game, 1, true)) << game;
   }
 }
 
