@@ -347,10 +347,12 @@ bool PlaysLate(int game, std::uint64_t seed, bool isIdle = false) {
 // player does: game 17 needs one hop, game 10017 two before the carp. Every try that the late
 // player loses under these seeds is such a stone; none is a mistimed hop.
 TEST(StonesLate, APlayerWhoSeesLateUsuallyWinsAndOneWhoDoesNothingNever) {
-  for (const auto& [game, least] : {std::pair{17, 10}, std::pair{10017, 8}}) {
+  const struct { int game, least; } cases[] = {{17, 10}, {10017, 8}};
+  for (const auto& c : cases) {
+    const int game = c.game;
     EXPECT_GE(WinsOfTwenty(fmt::format("game {}", game),
                            [&](std::uint64_t seed) { return PlaysLate(game, seed); }),
-              least);
+              c.least);
     EXPECT_FALSE(PlaysLate(game, 1, true)) << game;
   }
 }
