@@ -316,7 +316,7 @@ bool PlaysLate(int game, std::uint64_t seed, bool isIdle = false) {
     const Seen last = *before;
     before = seen;
     if (game == 17 && hops == 0 && then.stoneA && last.stoneA &&
-        std::abs(Ahead(*last.stoneA, *then.stoneA, 45) - 720) < 60) {
+        std::abs(Ahead(*last.stoneA, *then.stoneA, 63) - 720) < 60) {
       player.Tap(button);
       ++hops;
     } else if (game == 10017 && !isDropped && then.stoneA && last.stoneA &&
@@ -355,6 +355,45 @@ TEST(StonesLate, APlayerWhoSeesLateUsuallyWinsAndOneWhoDoesNothingNever) {
               c.least);
     EXPECT_FALSE(PlaysLate(game, 1, true)) << game;
   }
+}
+
+// In game 17 one who hops on and on, each time the next stone looks to be coming under the cat,
+// never reaches the far bank: once on the cracked third stone, it gives way. The first hop is
+// taken as the front stone drifts away from the sandbar, which leaves time for the others.
+TEST(StonesLate, HoppingOnToTheFarBankSinks) {
+  int thirds = 0;
+  for (std::uint64_t seed = 1; seed <= 10; ++seed) {
+    SCOPED_TRACE(seed);
+    playtest::Player player({.seed = seed}, "greedy");
+    playtest::Perform(player, "game 17");
+    const Vec2 button = playtest::BoxOf(*Find("JumpButton")).centre();
+    const auto& cat = *Find("Cat")->GetComponent<FlowStone_JumpCat>();
+    LateSight<std::optional<Vec2>> eyes;
+    std::optional<Vec2> before;
+    for (int frame = 0; frame < 60 * 30 && !IsDecided(); ++frame) {
+      const int next = cat.myIdx + 1;
+      const std::optional<std::optional<Vec2>> seen = eyes.Watch(
+          next < 3 ? CentreOf(std::array{"StoneA", "StoneB", "StoneC"}[next]) : std::nullopt);
+      const std::optional<Vec2> then = seen ? *seen : std::nullopt;
+      const float catX = playtest::BoxOf(*Find("Cat")).centre().x;
+      if (then && before && !cat.isJumping && (next > 0 || then->x < before->x) &&
+          std::abs(Ahead(*before, *then, next == 0 ? 63 : 40) - catX) < 60) {
+        player.Tap(button);
+        eyes.Forget();
+        before.reset();
+      } else {
+        before = then;
+      }
+      player.Step();
+    }
+    if (cat.myIdx < 2) continue;  // The front stone reached the sandbar first, or one sank.
+    ++thirds;
+    player.Wait(1.5f);
+    EXPECT_EQ(CurrentGame()->ending(), Ending::Fail);
+    EXPECT_TRUE(cat.isSinkStone && !cat.isFallWater) << "it went under on the cracked stone";
+    EXPECT_LT(Find("StoneC")->transform().position().y, 1400) << "the cracked stone went down";
+  }
+  EXPECT_GT(thirds, 0);
 }
 
 }  // namespace
