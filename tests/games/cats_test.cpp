@@ -82,7 +82,7 @@ TEST_F(Cats, ASingerMeowsAndShowsItAQuietCatShowsNothingAndNoneLeaves) {
   Cat(10019, "Cat0").checkVoice = 1;
   Cat(10019, "Cat1").checkVoice = 0;
   Do({"tap Cat0", "tap Cat1", "wait 0.1", "expect shown Song0", "expect hidden Song1"});
-  Do({"wait 1.2", "expect hidden Song0", "expect shown Cat0", "expect shown Cat1"});
+  Do({"wait 1.7", "expect hidden Song0", "expect shown Cat0", "expect shown Cat1"});
 }
 
 TEST_F(Cats, TheTypedCountMustBeExactlyTheNumber) {

@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kFewestMeows = 3;
 constexpr int kMostMeows = 6;
-constexpr float kMarkSeconds = 1;
+constexpr float kMarkSeconds = 1.6f;
 constexpr std::string_view kLeaveState = "Start";
 
 bool IsCatchGame() { return Global.currentGameID == 19; }
