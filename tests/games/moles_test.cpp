@@ -6,6 +6,7 @@
 #include "kit/timers/gauges.h"
 #include "minigames/action/moles/whack_a_mole.h"
 #include "stage/game_scene_manager.h"
+#include "tests/support/late_sight.h"
 #include "tools/playtest/player/player.h"
 #include "tools/playtest/verbs/verbs.h"
 
@@ -165,6 +166,50 @@ TEST_F(Moles, WithoutThePanelTheSandEndsInTimeOut) {
   player.Wait(61);
   EXPECT_EQ(Outcome(), Ending::Fail);
   EXPECT_EQ(CurrentGame()->failID(), "TimeOut");
+}
+
+// Sees the machine a quarter of a second late: lifts the hammer off once it is seen on the panel,
+// then holds the cabinet where it was seen and slides the panel from where it was seen.
+TEST(MolesLate, ALatePlayerSlidesThePanelOff) {
+  const auto plays = [](std::uint64_t seed) {
+    playtest::Player player{{.seed = seed}, "moles-late"};
+    playtest::Perform(player, "game 107");
+    struct Sight {
+      bool isHammer;
+      Vec2 hammer, body, cover;
+    };
+    const Ref<Object> stage = Find("Game107");
+    const auto centre = [&](std::string_view name) {
+      return stage->Child(name)->transform().WorldBounds().centre();
+    };
+    LateSight<Sight> late;
+    bool lifted = false;
+    for (int frame = 0; frame < 60 * 10 && CurrentGame()->ending() == Ending::None; ++frame) {
+      const std::optional<Sight> seen =
+          late.Watch({IsOn(stage->Child("HammerArea")), centre("HammerArea"), centre("Body"),
+                      centre("Cover")});
+      if (!seen) {
+        player.Step();
+        continue;
+      }
+      if (seen->isHammer) {
+        if (!lifted)
+          playtest::Perform(player, fmt::format("tap {},{}", seen->hammer.x, seen->hammer.y));
+        lifted = true;
+        player.Step();
+        continue;
+      }
+      // The cabinet's foot, below the panel.
+      playtest::Perform(player, fmt::format("press {},{}", seen->body.x, seen->body.y - 300));
+      playtest::Perform(player, fmt::format("press {},{} finger 2", seen->cover.x, seen->cover.y));
+      playtest::Perform(player, fmt::format("move to 1380,{} finger 2", seen->cover.y));
+      playtest::Perform(player, "release finger 2");
+      playtest::Perform(player, "release");
+      player.Wait(3);
+    }
+    return CurrentGame()->ending() == Ending::Clear;
+  };
+  EXPECT_GE(WinsOfTwenty("game 107", plays), 18);
 }
 
 }  // namespace
