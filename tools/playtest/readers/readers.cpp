@@ -25,6 +25,7 @@ constexpr std::pair<int, Reader> kReaders[] = {
     {109, ReadDigitTakenAway},
     {10006, ReadHintedWire},
     {10012, ReadChairCats},
+    {10019, ReadMeows},
     {10046, ReadDevilsCandle},
     {10054, ReadHoledRoads},
     {10056, ReadNumberBubbles},

@@ -37,6 +37,7 @@ void ReadNameTag(Player& player);
 int TaggedHouse();
 void ReadLadder(Player& player);
 void ReadChairCats(Player& player);
+void ReadMeows(Player& player);
 void ReadTrashToss(Player& player);
 void ReadShutTheLid(Player& player);
 
