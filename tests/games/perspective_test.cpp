@@ -4,7 +4,6 @@
 
 #include <gmock/gmock.h>
 
-
 #include "engine/core/world.h"
 #include "tests/kit/kit_fixture.h"
 #include "tests/support/late_sight.h"

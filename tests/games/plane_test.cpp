@@ -2,7 +2,6 @@
 // units sideways within half a second, and each side has four pictures, the last one shared.
 #include <gmock/gmock.h>
 
-
 #include "engine/core/world.h"
 #include "minigames/action/plane/paper_plane.h"
 #include "tests/kit/kit_fixture.h"
