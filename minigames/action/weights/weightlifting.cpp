@@ -268,7 +268,14 @@ Object* CustomH72Stage::Current(const Objects& plates) const {
 void CustomH72Stage::OnUpdate() {
   // Once the last pair is taken no plate is left for the fingers that are still down.
   if (leftBabel.empty() || rightBabel.empty()) return;
+  // A press on the hint panel or a popup is not a finger on a plate.
+  if (IsBlocked() || IsStagePaused()) return;
   const size_t touches = Input::Touches().size();
+  if (isWaitingForLift) {
+    if (touches > 0) return;
+    isWaitingForLift = false;
+    SetPairDimmed(false);
+  }
   if (touches == 1) {
     OneFinger();
   } else if (touches >= 2) {
@@ -339,7 +346,20 @@ void CustomH72Stage::CheckBabelObject() {
   leftBabel.erase(leftBabel.begin());
   rightBabel.erase(rightBabel.begin());
   isRight = isLeft = false;
-  if (leftBabel.empty() && rightBabel.empty()) StartRoutine(ClearSequence());
+  if (leftBabel.empty() && rightBabel.empty()) {
+    StartRoutine(ClearSequence());
+  } else {
+    isWaitingForLift = true;
+    SetPairDimmed(true);
+  }
+}
+
+void CustomH72Stage::SetPairDimmed(bool isDimmed) const {
+  for (Object* plate : {Current(leftBabel), Current(rightBabel)}) {
+    if (Graphic* picture = plate ? plate->First<Graphic>() : nullptr) {
+      picture->color.a = isDimmed ? 0.45f : 1.0f;
+    }
+  }
 }
 
 void CustomH72Stage::PlayBabelAnimation(int count) {

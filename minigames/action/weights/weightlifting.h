@@ -95,6 +95,9 @@ class CustomH72Stage final : public Component {
   Objects babelAnimation;
   TwoFingerRaycast raycast;
   int animCount = -1;
+  // After a taken pair the next one stays dimmed and out of reach until every finger, a pinned one
+  // too, has left the screen: a finger resting where it lands would look as if it held it.
+  bool isWaitingForLift = false;
 
   static void Describe(Type<CustomH72Stage>& type);
 
@@ -117,6 +120,7 @@ class CustomH72Stage final : public Component {
   void OneFinger();
   void TwoFingers();
   static void Move(Object& plate, float x);
+  void SetPairDimmed(bool isDimmed) const;
   Routine ShowBabelAnimation();
   Routine ClearSequence();
 };
