@@ -7,6 +7,7 @@
 #include "minigames/action/push/bookcase.h"
 #include "minigames/action/push/long_nose.h"
 #include "stage/game_scene_manager.h"
+#include "tests/support/late_sight.h"
 #include "tools/playtest/verbs/verbs.h"
 
 namespace ww {
@@ -152,6 +153,54 @@ TEST_F(Nose, InTheHardGameTheEndSwapsTheManAndFailsThroughHisReplacement) {
   player.Wait(3);
   EXPECT_EQ(Outcome(), Ending::Fail);
   EXPECT_EQ(CurrentGame()->failID(), "AllPoured");
+}
+
+struct RoofSight {
+  Rect pot, tv, drop;
+};
+
+// Someone who looks the room over for a while, then carries the pot to the TV as it was seen a
+// quarter of a second before, at a hand's pace.
+class LatePotCarrier : public LateHand<RoofSight> {
+ public:
+  using LateHand::LateHand;
+
+  bool Plays(bool isIdle = false) {
+    playtest::Perform(player_, "game 10062");
+    if (isIdle) {
+      player_.Wait(30);
+      return Outcome() == Ending::Clear;
+    }
+    Rest(2, 12);
+    const RoofSight then = Look();
+    player_.Press(Inside(then.pot));
+    Glide(Inside(then.tv), Uniform(0.4f, 1.2f));
+    Rest(0.1f, 0.3f);
+    player_.Release();
+    player_.Wait(3);
+    return Outcome() == Ending::Clear;
+  }
+
+ private:
+  static Rect BoundsOf(std::string_view name) {
+    const Ref<Object> object = Any(name);
+    return object && object->IsActiveInTree() ? object->transform().WorldBounds() : Rect{};
+  }
+  RoofSight Screen() const override { return {BoundsOf("Pot"), BoundsOf("Tv"), BoundsOf("Drop")}; }
+  Vec2 Inside(const Rect& box) {
+    const Vec2 margin = box.size() * 0.3f;
+    return {Uniform(box.min.x + margin.x, box.max.x - margin.x),
+            Uniform(box.min.y + margin.y, box.max.y - margin.y)};
+  }
+};
+
+TEST(LatePotCarrier, UsuallyKeepsTofuDryAndDoingNothingLetsTheDropFall) {
+  EXPECT_GE(
+      WinsOfTwenty("game 10062", [](std::uint64_t seed) { return LatePotCarrier(seed).Plays(); }),
+      16);
+  LatePotCarrier idle(1);
+  EXPECT_FALSE(idle.Plays(true));
+  EXPECT_EQ(CurrentGame()->failID(), "TimeOut");
 }
 
 }  // namespace
