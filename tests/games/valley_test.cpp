@@ -225,7 +225,7 @@ Seen Look() {
           Centre("Goal")};
 }
 
-// Pushes one cloud onto the other at a person's pace; then, each step a quarter of a second and a
+// Shakes the phone once it sees the clouds; then, each step a quarter of a second and a
 // little more after it sees what calls for it, lays the phone on its right side once he swims, on
 // over to upside down once he is at the wall, and upright once he is level with the ring.
 bool PlaysLate(std::uint64_t seed, bool isIdle = false) {
@@ -244,12 +244,9 @@ bool PlaysLate(std::uint64_t seed, bool isIdle = false) {
     switch (next) {
       case Next::Clouds:
         if (!seen->cloud1 || !seen->cloud2) break;
-        player.Press(*seen->cloud1);
-        player.Move(*seen->cloud2, 0.8f);
-        player.Wait(0.3f);
-        player.Release();
-        eyes.Forget();
+        phone.Shake();
         next = Next::Side;
+        wait = pause();
         break;
       case Next::Side:
         if (!seen->along) break;
