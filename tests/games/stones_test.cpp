@@ -269,7 +269,7 @@ TEST_F(Pieces, TheFishMakesRoomBesideItsPartner) {
   }
 }
 
-// What someone who sees the screen a quarter of a second late watches: where each stone and the
+// What someone who sees the screen a quarter of a second late watches: where the stones and the
 // carp are, and whether the whirlpool still turns.
 struct Seen {
   std::optional<Vec2> stoneA, stoneB, carp;
@@ -294,17 +294,19 @@ float Ahead(const Vec2& before, const Vec2& then, int frames) {
   return then.x + (then.x - before.x) * static_cast<float>(LateSight<Seen>::kFrames + frames);
 }
 
-// Game 17: one hop, timed by eye, onto the front stone, then the ride. Game 10017: the spare stone
-// dragged to the whirl when both stones look to be reaching the lane, two hops, then one timed hop
-// onto the carp. The lane is the cat's x, 720.
-bool PlaysLate(int game, std::uint64_t seed, bool isIdle = false) {
+// Game 17: the front stone pressed, by eye, as it comes within reach of the cat's lane, and the
+// button tapped with a second finger while it is held. Game 10017: the spare stone dragged to the
+// whirl so that it lands as the front stone looks to be reaching the lane, then one tap. The lane
+// is the cat's x, 720.
+bool PlaysLate(int game, std::uint64_t seed, bool isIdle = false, int* sunkWins = nullptr) {
   playtest::Player player({.seed = seed}, "late");
   playtest::Perform(player, fmt::format("game {}", game));
   const Vec2 button = playtest::BoxOf(*Find("JumpButton")).centre();
   LateSight<Seen> eyes;
   std::optional<Seen> before;
-  int hops = 0;
+  bool isHeld = false;
   bool isDropped = false;
+  bool hasHopped = false;
   for (int frame = 0; frame < 60 * 40 && !IsDecided(); ++frame) {
     const std::optional<Seen> seen = eyes.Watch(Look());
     if (isIdle || !seen || !before) {
@@ -315,10 +317,14 @@ bool PlaysLate(int game, std::uint64_t seed, bool isIdle = false) {
     const Seen then = *seen;
     const Seen last = *before;
     before = seen;
-    if (game == 17 && hops == 0 && then.stoneA && last.stoneA &&
-        std::abs(Ahead(*last.stoneA, *then.stoneA, 63) - 720) < 60) {
-      player.Tap(button);
-      ++hops;
+    if (game == 17 && !isHeld && then.stoneA && last.stoneA &&
+        std::abs(Ahead(*last.stoneA, *then.stoneA, 0) - 720) < 80) {
+      // Where the stone will be as the finger comes down on it.
+      player.Press({Ahead(*last.stoneA, *then.stoneA, 0), then.stoneA->y});
+      isHeld = true;
+      player.Wait(0.3f);
+      player.Tap(button, 2);
+      hasHopped = true;
     } else if (game == 10017 && !isDropped && then.stoneA && last.stoneA &&
                std::abs(Ahead(*last.stoneA, *then.stoneA, 24) - 720) < 30) {
       const Vec2 spare = playtest::BoxOf(*Find("Spare")).centre();
@@ -326,40 +332,39 @@ bool PlaysLate(int game, std::uint64_t seed, bool isIdle = false) {
       player.Move(playtest::BoxOf(*Find("Whirl")).centre(), 0.4f);
       player.Release();
       isDropped = true;
-    } else if (game == 10017 && then.isPlugged && hops < 2) {
+    } else if (game == 10017 && then.isPlugged && !hasHopped) {
+      player.Wait(0.3f);
       player.Tap(button);
-      ++hops;
-      player.Wait(1.6f);
-      eyes.Forget();
-      before.reset();
-    } else if (game == 10017 && hops == 2 && then.carp && last.carp &&
-               std::abs(Ahead(*last.carp, *then.carp, 25) - 720) < 60) {
-      player.Tap(button);
-      ++hops;
+      hasHopped = true;
     }
     player.Step();
   }
   player.Wait(1.5f);
-  return CurrentGame()->ending() == Ending::Clear;
+  player.ReleaseAll();
+  const bool isWon = CurrentGame()->ending() == Ending::Clear;
+  if (sunkWins && isWon && Find("Cat")->GetComponent<FlowStone_JumpCat>()->isSinkStone) {
+    ++*sunkWins;
+  }
+  return isWon;
 }
 
-// A stone may give way under either of the first two hops, three times in ten, whatever the
-// player does: game 17 needs one hop, game 10017 two before the carp. Every try that the late
-// player loses under these seeds is such a stone; none is a mistimed hop.
-TEST(StonesLate, APlayerWhoSeesLateUsuallyWinsAndOneWhoDoesNothingNever) {
-  const struct { int game, least; } cases[] = {{17, 10}, {10017, 8}};
-  for (const auto& c : cases) {
-    const int game = c.game;
-    EXPECT_GE(WinsOfTwenty(fmt::format("game {}", game),
-                           [&](std::uint64_t seed) { return PlaysLate(game, seed); }),
-              c.least);
+// Whatever the stone under a hop would have done, the cat that sets off for a held stone in 17,
+// or for the still front stone in 10017, is taken before the landing can tell: the late player
+// wins every seed, and one who does nothing never does.
+TEST(StonesLate, APlayerWhoSeesLateWinsAndOneWhoDoesNothingNever) {
+  for (const int game : {17, 10017}) {
+    int sunkWins = 0;
+    EXPECT_GE(
+        WinsOfTwenty(fmt::format("game {}", game),
+                     [&](std::uint64_t seed) { return PlaysLate(game, seed, false, &sunkWins); }),
+        18);
+    EXPECT_GT(sunkWins, 0) << game << ": some of those hops drew a stone that would have sunk";
     EXPECT_FALSE(PlaysLate(game, 1, true)) << game;
   }
 }
 
 // In game 17 one who hops on and on, each time the next stone looks to be coming under the cat,
-// never reaches the far bank: once on the cracked third stone, it gives way. The first hop is
-// taken as the front stone drifts away from the sandbar, which leaves time for the others.
+// never reaches the far bank: once on the cracked third stone, it gives way.
 TEST(StonesLate, HoppingOnToTheFarBankSinks) {
   int thirds = 0;
   for (std::uint64_t seed = 1; seed <= 10; ++seed) {
@@ -370,14 +375,19 @@ TEST(StonesLate, HoppingOnToTheFarBankSinks) {
     const auto& cat = *Find("Cat")->GetComponent<FlowStone_JumpCat>();
     LateSight<std::optional<Vec2>> eyes;
     std::optional<Vec2> before;
+    float lastCatX = playtest::BoxOf(*Find("Cat")).centre().x;
     for (int frame = 0; frame < 60 * 30 && !IsDecided(); ++frame) {
       const int next = cat.myIdx + 1;
       const std::optional<std::optional<Vec2>> seen = eyes.Watch(
           next < 3 ? CentreOf(std::array{"StoneA", "StoneB", "StoneC"}[next]) : std::nullopt);
       const std::optional<Vec2> then = seen ? *seen : std::nullopt;
+      // A cat riding the front stone drifts with it, so where it will be counts too.
       const float catX = playtest::BoxOf(*Find("Cat")).centre().x;
-      if (then && before && !cat.isJumping && (next > 0 || then->x < before->x) &&
-          std::abs(Ahead(*before, *then, next == 0 ? 63 : 40) - catX) < 60) {
+      const int flight = next == 0 ? 63 : 40;
+      const float catAhead = catX + (catX - lastCatX) * static_cast<float>(flight);
+      lastCatX = catX;
+      if (then && before && !cat.isJumping &&
+          std::abs(Ahead(*before, *then, flight) - catAhead) < 60) {
         player.Tap(button);
         eyes.Forget();
         before.reset();
@@ -386,7 +396,7 @@ TEST(StonesLate, HoppingOnToTheFarBankSinks) {
       }
       player.Step();
     }
-    if (cat.myIdx < 2) continue;  // The front stone reached the sandbar first, or one sank.
+    if (cat.myIdx < 2) continue;  // A loose stone sank first, or a hop missed.
     ++thirds;
     player.Wait(1.5f);
     EXPECT_EQ(CurrentGame()->ending(), Ending::Fail);
