@@ -84,6 +84,8 @@ TEST_F(Road, AtItsMostTheRoadStopsTheAmbulanceDrivesOffOnceAndLaterDragsAreIgnor
   player.Wait(0.5f);
   const float played = Ambulance().CurrentState().normalizedTime;
   Spread({0, 0}, {0, -300});
+  // Nor does a screen freed by something else start the drive again.
+  CurrentGame()->ScreenFree();
   Spread({0, 0}, {0, 300});
   EXPECT_EQ(Height(), Game().heightMax);
   EXPECT_GT(Ambulance().CurrentState().normalizedTime, played) << "RunEnd was started again";

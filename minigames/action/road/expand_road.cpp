@@ -43,7 +43,7 @@ void ExpandRoadGame::OnBeginDrag(const PointerEvent& /*event*/) {
 void ExpandRoadGame::OnDrag(const PointerEvent& /*event*/) {
   const Ref<GameSceneManager> game = CurrentGame();
   const std::vector<Touch>& touches = Input::Touches();
-  if ((game && game->IsScreenBlocked()) || isBlock || touches.size() < 2) return;
+  if ((game && game->IsScreenBlocked()) || isBlock || isRunning_ || touches.size() < 2) return;
 
   // Equal heights make the second the upper.
   const bool isFirstUpper = touches[0].position.y > touches[1].position.y;
@@ -59,6 +59,7 @@ void ExpandRoadGame::OnDrag(const PointerEvent& /*event*/) {
     size.y = heightMin;
   } else if (size.y > heightMax) {
     size.y = heightMax;
+    isRunning_ = true;
     if (game) {
       game->ScreenBlock();
       game->isGamePause = true;

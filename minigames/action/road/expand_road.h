@@ -23,6 +23,10 @@ class ExpandRoadGame final : public Component, public DragHandler {
   void OnStart() override;
   void OnBeginDrag(const PointerEvent& event) override;
   void OnDrag(const PointerEvent& event) override;
+
+ private:
+  // The ambulance drives off once, even if something frees the screen while it goes.
+  bool isRunning_ = false;
 };
 
 }  // namespace ww
