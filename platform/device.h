@@ -33,7 +33,8 @@ struct TouchEvent {
 
 struct WheelEvent {
   Vec2 position;
-  float notches;  // Positive away from the player.
+  float notches;           // Positive away from the player.
+  bool isUpright = false;  // A pinch that it plays goes up and down rather than sideways.
 };
 
 enum class Key {
@@ -111,8 +112,9 @@ class Device {
   // drawn.
   virtual bool isShowing() const { return true; }
 
-  // Plays a turn of the wheel that nothing scrolled with as two touches.
-  virtual void Pinch(Vec2 centre, float notches) = 0;
+  // Plays a turn of the wheel that nothing scrolled with as two touches, side by side or, when
+  // `isUpright`, one above the other.
+  virtual void Pinch(Vec2 centre, float notches, bool isUpright) = 0;
   virtual void SetTyping(bool isTyping) = 0;
 
   virtual Motion motion() const = 0;

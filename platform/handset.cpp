@@ -66,10 +66,10 @@ void Handset::Shake() {
   if (!IsShaking()) shakeStepsLeft_ = kShakeSteps;
 }
 
-void Handset::Pinch(Vec2 centre, float notches) {
+void Handset::Pinch(Vec2 centre, float notches, bool isUpright) {
   if (notches == 0) return;
   if (!pinch_.isActive) {
-    pinch_ = {.isActive = true, .pointer = centre};
+    pinch_ = {.isActive = true, .isUpright = isUpright, .pointer = centre};
     // A touchpad's tiny first movement would leave the fingers where they land, which is a tap.
     notches = std::copysign(std::max(std::abs(notches), 1.0f), notches);
   }
@@ -99,7 +99,9 @@ void Handset::StepShake() {
 void Handset::StepPinch(std::vector<DeviceEvent>& events) {
   if (!pinch_.isActive) return;
   const auto touch = [&](TouchEvent::Kind kind) {
-    const Vec2 inward{pinch_.pointer.x <= kScreenSize.x / 2 ? 1 : -1, 0};
+    // Towards the middle of the screen, so that both fingers stay on it.
+    const Vec2 inward = pinch_.isUpright ? Vec2{0, pinch_.pointer.y <= kScreenSize.y / 2 ? 1 : -1}
+                                         : Vec2{pinch_.pointer.x <= kScreenSize.x / 2 ? 1 : -1, 0};
     int finger = kFirstPinchFinger;
     for (float distance : {kFirstReach - pinch_.reach, kFirstReach + pinch_.reach}) {
       const Vec2 position = glm::clamp(pinch_.pointer + inward * distance, Vec2{0}, kScreenSize);

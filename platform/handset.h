@@ -42,8 +42,9 @@ class Handset {
   const Motion& motion() const { return motion_; }
 
   // One finger lands on `centre` and another beside it, and they spread (notches above 0) or close.
-  // Further turns of the wheel move the same fingers, which lift soon after the last.
-  void Pinch(Vec2 centre, float notches);
+  // Further turns of the wheel move the same fingers, which lift soon after the last. An upright
+  // pinch puts the second finger above or below the first.
+  void Pinch(Vec2 centre, float notches, bool isUpright = false);
   bool IsPinching() const { return pinch_.isActive; }
 
   bool isBlowing = false;
@@ -54,6 +55,7 @@ class Handset {
   struct PinchGesture {
     bool isActive = false;
     bool isDown = false;
+    bool isUpright = false;
     Vec2 pointer{0};
     float reach = 0;    // Half the distance between the fingers.
     float pending = 0;  // Notches.

@@ -15,7 +15,9 @@ class HandsetDevice : public Device {
  public:
   Handset& handset() { return handset_; }
 
-  void Pinch(Vec2 centre, float notches) override { handset_.Pinch(centre, notches); }
+  void Pinch(Vec2 centre, float notches, bool isUpright) override {
+    handset_.Pinch(centre, notches, isUpright);
+  }
   Motion motion() const override { return handset_.motion(); }
   void StandUpright() override { handset_.StandUpright(); }
   void SetTorch(bool isOn) override { handset_.isTorchOn = isOn; }

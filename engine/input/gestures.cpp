@@ -39,7 +39,7 @@ void PointAt(Vec2 position) { Service<InputState>().pointerPosition = position; 
 
 void TurnWheel(const WheelEvent& wheel) {
   Object* target = NearestWith<WheelHandler>(PickFront(wheel.position));
-  if (!target) return CurrentDevice().Pinch(wheel.position, wheel.notches);
+  if (!target) return CurrentDevice().Pinch(wheel.position, wheel.notches, wheel.isUpright);
   PointAt(wheel.position);
   Tell(target, &WheelHandler::OnWheel,
        PointerEvent{.position = wheel.position, .notches = wheel.notches});

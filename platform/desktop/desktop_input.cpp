@@ -53,7 +53,8 @@ void DesktopInput::Handle(const SDL_Event& event) {
       return;
     case SDL_MOUSEWHEEL:
       if (event.wheel.preciseY != 0 && Layout::IsOnPicture(mouse_)) {
-        Send(WheelEvent{Layout::ScreenOfPoint(mouse_), event.wheel.preciseY});
+        const bool isUpright = (SDL_GetModState() & KMOD_SHIFT) != 0;
+        Send(WheelEvent{Layout::ScreenOfPoint(mouse_), event.wheel.preciseY, isUpright});
       }
       return;
 

@@ -318,7 +318,7 @@ TEST_F(DesktopTest, ALongWaitIsCutToAStepWhileTheDeviceMovesByItself) {
       {"the ad card", [&] { ad.Load(), Step(), ad.Show(); }},
       {"a pinch",
        [&] {
-         device->Pinch({270, 480}, 1);
+         device->Pinch({270, 480}, 1, false);
        }},
   };
   for (const auto& [name, start] : movers) {

@@ -103,5 +103,25 @@ TEST_F(HandsetTest, APinchIsTwoTouchesFromThePointerThatScaleByEachNotch) {
   }
 }
 
+TEST_F(HandsetTest, AnUprightPinchPutsItsFingersOneAboveTheOtherOnTheScreensSide) {
+  for (const Vec2 pointer : {Vec2{300, 400}, Vec2{1100, 2300}}) {
+    events.clear();
+    handset.Pinch(pointer, 2, true);
+    Step(150);
+    const float inward = pointer.y < kScreenSize.y / 2 ? 1 : -1;
+    float spread = 0;
+    for (std::size_t i = 0; i < events.size(); i += 2) {
+      const auto &first = std::get<TouchEvent>(events[i]),
+                 &second = std::get<TouchEvent>(events.at(i + 1));
+      EXPECT_EQ(first.position.x, pointer.x);
+      EXPECT_EQ(second.position.x, pointer.x);
+      // They spread about a point inward of the pointer, so that both stay on the screen.
+      EXPECT_NEAR((first.position.y + second.position.y) / 2, pointer.y + inward * 160, 0.01f);
+      spread = std::abs(second.position.y - first.position.y);
+    }
+    EXPECT_NEAR(spread, 320 * std::pow(Handset::kPinchPerNotch, 2), 1);
+  }
+}
+
 }  // namespace
 }  // namespace ww

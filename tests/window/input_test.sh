@@ -86,6 +86,10 @@ try_size() {
   point 6 13
   xdotool click --repeat 4 --delay 10 4
   expect spread
+  # Once those fingers have lifted, Shift makes the wheel spread them one above the other.
+  sleep 0.6
+  xdotool keydown shift click --repeat 4 --delay 10 4 keyup shift
+  expect "spread upright"
 
   # The bar does by a click what the keys do.
   : >"$log"

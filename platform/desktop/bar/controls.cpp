@@ -65,7 +65,8 @@ constexpr ControlInfo kControls[] = {
         <path d="M8 2h8l-1.2 2.5v5l3.7 5h-13l3.7-5v-5z" fill="#FF7E6B"/></g>)svg"},
     {Control::Pinch,
      0,
-     {"Mouse wheel", "마우스 휠", "マウスホイール", "滑鼠滾輪"},
+     {"Mouse wheel; with Shift, up and down", "마우스 휠 (Shift: 위아래로)",
+      "マウスホイール（Shift で上下に）", "滑鼠滾輪（按住 Shift：上下）"},
      {"Pinch", "두 손가락으로 확대·축소", "ピンチ", "雙指縮放"},
      R"(<rect x="8" y="5.5" width="8.5" height="13" rx="4.25" fill="#FFF"/>
         <path d="M12.25 8.5v2.5M1.5 17.5v5h5M22.5 6.5v-5h-5M2 22l3.5-3.5M22 2l-3.5 3.5" stroke="#FF7E6B"/>)"},

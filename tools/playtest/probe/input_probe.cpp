@@ -51,6 +51,9 @@ class InputProbe final : public Component, public PressHandler, public DragHandl
         touches.size() == 2 ? glm::distance(touches[0].position, touches[1].position) : 0;
     if (NoteRise("two fingers", touches.size() == 2)) firstGap_ = gap;
     NoteRise("spread", gap > firstGap_ * 1.5f);
+    const bool isUpright =
+        touches.size() == 2 && std::abs(touches[0].position.x - touches[1].position.x) < 1;
+    NoteRise("spread upright", isUpright && gap > firstGap_ * 1.5f);
     NoteRise("tilted left", Input::Acceleration().x < -0.4f);
     NoteRise("tilted right", Input::Acceleration().x > 0.4f);
     NoteRise("flat", Input::Acceleration().z < -0.9f);

@@ -102,8 +102,9 @@ void Pinch(Player& player, Words& words) {
   constexpr Choice<float> kDirections[] = {{"out", 1}, {"in", -1}};
   const Target target = words.TakeTarget();
   const float direction = words.TakeChoice(kDirections);
+  const bool isUpright = words.Take("upright");
   const float notches = words.IsEmpty() ? 4 : words.TakeNumber();
-  player.device().Pinch(player.Aim(target).point, direction * notches);
+  player.device().Pinch(player.Aim(target).point, direction * notches, isUpright);
   StepWhile(player, &Handset::IsPinching);
 }
 
