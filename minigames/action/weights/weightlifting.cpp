@@ -285,6 +285,16 @@ void CustomH72Stage::OnUpdate() {
   } else if (touches >= 2) {
     TwoFingers();
   }
+  ShowHold();
+}
+
+void CustomH72Stage::ShowHold() const {
+  for (const auto& [plates, isHeld] :
+       {std::pair(&leftBabel, isLeft), std::pair(&rightBabel, isRight)}) {
+    Object* plate = Current(*plates);
+    const Ref<CustomH72Babel> babel = plate ? plate->GetComponent<CustomH72Babel>() : nullptr;
+    if (babel && babel->heldCue) babel->heldCue->SetActive(isHeld);
+  }
 }
 
 void CustomH72Stage::Move(Object& plate, float x) {
@@ -419,6 +429,7 @@ void CustomH72Babel::Describe(Type<CustomH72Babel>& type) {
   type.Field("game", &CustomH72Babel::game).Required();
   type.Field("isCheckRight", &CustomH72Babel::isCheckRight);
   type.Field("onBar", &CustomH72Babel::onBar);
+  type.Field("heldCue", &CustomH72Babel::heldCue);
 }
 
 void CustomH72Babel::OnContactEnter(const Contact& contact) {

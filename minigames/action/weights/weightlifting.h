@@ -121,6 +121,8 @@ class CustomH72Stage final : public Component {
   void OneFinger();
   void TwoFingers();
   static void Move(Object& plate, float x);
+  // Lights each plate of the current pair that counts as held, so that the rule can be seen.
+  void ShowHold() const;
   Routine BringNextPair();
   Routine ShowBabelAnimation();
   Routine ClearSequence();
@@ -133,7 +135,8 @@ class CustomH72Babel final : public Component, public ContactHandler {
  public:
   Ref<CustomH72Stage> game;
   bool isCheckRight = false;
-  Ref<Object> onBar;  // Optional: this plate on its end of the bar, shown when it arrives alone.
+  Ref<Object> onBar;    // Optional: this plate on its end of the bar, shown when it arrives alone.
+  Ref<Object> heldCue;  // Optional: shown while the stage counts this plate as held.
 
   static void Describe(Type<CustomH72Babel>& type);
 
