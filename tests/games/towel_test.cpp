@@ -72,6 +72,37 @@ TEST_F(Towel, SpotsDryAtTheirCountAndTheLastOneAloneHandsOverOnce) {
   EXPECT_EQ(CurrentGame()->ending(), Ending::None);
 }
 
+TEST_F(Towel, EachStrokeShrinksTheSpotAndTheCueShowsOnlyWhileTheTowelLiesOnAWetOne) {
+  const Vec2 full = Any("Wet1")->transform().scale;
+  Sweep(*Any("Wet1"), Cloth().needDistance + 10);
+  EXPECT_LT(Any("Wet1")->transform().scale.x, full.x * 0.9f) << "the first stroke shows";
+  EXPECT_GT(Any("Wet1")->transform().scale.x, full.x * 0.5f);
+
+  const Ref<Object> cue = Any("Rub");
+  EXPECT_FALSE(cue->IsActive());
+  // Laid on a puddle, the towel is not moved at all: the cue says what to do with it.
+  playtest::Perform(player, "drag Towel to Wet2");
+  player.Step(10);
+  EXPECT_TRUE(cue->IsActive());
+  EXPECT_TRUE(Any("Wet2")->IsActive());
+  playtest::Perform(player, "drag Towel to 720,1500");
+  player.Step(10);
+  EXPECT_FALSE(cue->IsActive());
+}
+
+TEST_F(Towel, TheTowelStaysWholeOnTheScreenWhereverItIsDropped) {
+  for (const char* spot : {"720,5", "5,1200", "1435,1200", "720,2555"}) {
+    SCOPED_TRACE(spot);
+    playtest::Perform(player, fmt::format("drag Towel to {}", spot));
+    player.Step(2);
+    const Rect box = Any("Towel")->transform().WorldBounds();
+    EXPECT_GE(box.min.x, -0.5f);
+    EXPECT_GE(box.min.y, -0.5f);
+    EXPECT_LE(box.max.x, 1440.5f);
+    EXPECT_LE(box.max.y, 2560.5f);
+  }
+}
+
 TEST_F(Towel, TheFanGoesBackToWhereItStood) {
   auto& game = *Any("Game")->GetComponent<TowelGirlGame>();
   const Vec2 start = game.fan->transform().anchoredPosition;

@@ -129,9 +129,9 @@ TEST_F(Weights, PairsTakenWithTwoFingersShowTheirPicturesAndTheLastClearsWithFin
   Do({"expect shown Bar/Loaded0"});
   EXPECT_EQ(Hard().leftBabel.size(), 2u);
   EXPECT_FALSE(Hard().isLeft || Hard().isRight);
-  Do({"release finger 2", "release"});
+  Do({"release finger 2", "release", "wait 1.1"});
   TakePair(1);
-  Do({"expect shown Bar/Loaded1", "release finger 2", "release"});
+  Do({"expect shown Bar/Loaded1", "release finger 2", "release", "wait 1.1"});
   TakePair(2);
   // Both fingers are still down after the last pair: there is no plate left to read.
   Do({"expect shown Bar/Loaded2", "move by -200,0 finger 2", "move by 0,100", "wait 0.5"});
@@ -139,6 +139,31 @@ TEST_F(Weights, PairsTakenWithTwoFingersShowTheirPicturesAndTheLastClearsWithFin
   EXPECT_TRUE(Hard().rightBabel.empty());
   Do({"expect clear"});
   EXPECT_TRUE(Any("Game10072", "GoodPose")->IsActive());
+}
+
+TEST_F(Weights, TheNextPairWaitsInFullOnItsPegsUntilEveryFingerIsOffThenRisesToTheFront) {
+  Do({"game 10072"});
+  const Ref<Object> left = Any("Game10072", "LeftPlate1"), right = Any("Game10072", "RightPlate1");
+  const float front = Any("Game10072", "LeftPlate0")->transform().position().y;
+  const float peg = left->transform().position().y;
+  ASSERT_LT(peg, front - 200) << "the waiting pairs show below the front one";
+  TakePair(0);
+  // Finger 1 stays down, as a pinned one does.
+  Do({"release finger 2", "wait 1.5"});
+  for (const Ref<Object>& plate : {left, right}) {
+    EXPECT_TRUE(plate->IsActive());
+    EXPECT_EQ(plate->transform().position().y, peg);
+    EXPECT_EQ(plate->First<Graphic>()->color.a, 1) << "no faded copy";
+  }
+  Do({"release", "wait 0.2"});
+  EXPECT_GT(left->transform().position().y, peg) << "on its way up";
+  EXPECT_TRUE(Hard().isWaitingForLift);
+  Do({"wait 0.5"});
+  EXPECT_EQ(left->transform().position().y, front);
+  EXPECT_EQ(right->transform().position().y, front);
+  EXPECT_FALSE(Hard().isWaitingForLift);
+  TakePair(1);
+  Do({"expect shown Bar/Loaded1"});
 }
 
 TEST_F(Weights, TheThirdAndLaterPairsShowTheThirdPicture) {
@@ -161,6 +186,9 @@ TEST_F(Weights, ALiftedFingerClearsItsFlagAndTheOtherSideAloneTipsTheLifterThatW
   EXPECT_TRUE(Hard().isRight);
   Do({"move to 1000,1300 finger 2", "expect shown TipRight"});
   EXPECT_FALSE(Any("Game10072", "RightPlate0")->IsActive());
+  // It lies on the bar's right end, not gone from under the finger.
+  EXPECT_TRUE(Any("Game10072", "LoneRight0")->IsActive());
+  EXPECT_FALSE(Any("Game10072", "LoneLeft0")->IsActive());
   EXPECT_TRUE(Any("Game10072", "BadPose")->IsActive());
   EXPECT_FALSE(Any("Game10072", "TipLeft")->IsActive());
   EXPECT_TRUE(Hard().game->IsAnimatorState());

@@ -6,11 +6,14 @@
 #include "kit/checkers/contact_checkers.h"
 #include "kit/keys/keyed_actions.h"
 #include "kit/wiring.h"
+#include "platform/geometry.h"
 
 namespace ww {
 namespace {
 
 constexpr const char* kTowelKey = "Towel";
+constexpr float kShrinkByDrying = 0.4f;  // Of a spot's size, gone by its last stroke but one.
+constexpr int kCueFrames = 4;            // Frames without contact that the rub cue outlasts.
 
 }  // namespace
 
@@ -43,11 +46,23 @@ void TowelGirlGameWater::Describe(Type<TowelGirlGameWater>& type) {
   type.Check([](TowelGirlGameWater& self) { CheckBeside<Collider2D>(self, "a collider"); });
 }
 
+void TowelGirlGameWater::OnStart() { fullScale = transform().scale; }
+
+bool TowelGirlGameWater::CountUp() {
+  ++eventCount;
+  if (targetCount > 0) {
+    const float share = std::min(1.0f, static_cast<float>(eventCount) / targetCount);
+    transform().scale = fullScale * (1 - kShrinkByDrying * share);
+  }
+  return eventCount >= targetCount;
+}
+
 void TowelGirlGameTowel::Describe(Type<TowelGirlGameTowel>& type) {
   using Self = TowelGirlGameTowel;
   type.Field("checkTarget", &Self::checkTarget).Required();
   type.Field("needDistance", &Self::needDistance).Required();
   type.Field("body", &Self::body).Required();
+  type.Field("rubCue", &Self::rubCue);
   type.Check([](Self& self) {
     CheckBeside<Collider2D>(self, "a collider");
     CheckEntries("checkTarget", self.checkTarget);
@@ -59,6 +74,32 @@ void TowelGirlGameTowel::Describe(Type<TowelGirlGameTowel>& type) {
   });
 }
 
+void TowelGirlGameTowel::OnStart() {
+  framesOffWet_ = kCueFrames + 1;
+  if (rubCue) rubCue->SetActive(false);
+}
+
+void TowelGirlGameTowel::OnLateUpdate() {
+  KeepOnScreen();
+  ++framesOffWet_;
+  if (rubCue) rubCue->SetActive(framesOffWet_ <= kCueFrames);
+}
+
+void TowelGirlGameTowel::KeepOnScreen() {
+  const Rect box = transform().WorldBounds();
+  const Vec2 low = glm::max(Vec2(0) - box.min, Vec2(0));
+  const Vec2 high = glm::min(kScreenSize - box.max, Vec2(0));
+  if (const Vec2 shift = low + high; shift != Vec2(0)) {
+    transform().SetPosition(transform().position() + shift);
+  }
+}
+
+bool TowelGirlGameTowel::IsWetSpot(const Object& touched) const {
+  return std::any_of(checkTarget.begin(), checkTarget.end(), [&](const Ref<Object>& spot) {
+    return spot.get() == &touched && spot->IsActive();
+  });
+}
+
 void TowelGirlGameTowel::OnContactEnter(const Contact&) { memoPos = Input::PointerPosition(); }
 
 void TowelGirlGameTowel::OnContactStay(const Contact& contact) {
@@ -66,6 +107,7 @@ void TowelGirlGameTowel::OnContactStay(const Contact& contact) {
 }
 
 void TowelGirlGameTowel::Rub(Vec2 pointer, const Object& touched) {
+  if (IsWetSpot(touched)) framesOffWet_ = 0;
   const float step = glm::distance(std::exchange(memoPos, pointer), pointer);
   moveDistance += step;
   nextSound += step;

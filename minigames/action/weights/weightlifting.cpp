@@ -1,6 +1,7 @@
 #include "minigames/action/weights/weightlifting.h"
 
 #include "engine/animation/animator.h"
+#include "engine/core/clock.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/graphic.h"
@@ -15,6 +16,8 @@ constexpr float kStepShare = 0.1f;    // Of the way to the target scale, at each
 constexpr float kFollowShare = 0.2f;  // Of the way from the reference point to the finger.
 constexpr float kFullSize = 0.02f;    // Distance of the scale from the maximum that counts as full.
 constexpr int kLastPicture = 2;
+constexpr float kNextPairDelay = 0.6f;  // While the taken pair shows on the bar.
+constexpr float kRiseSeconds = 0.4f;    // Of the next pair, from its pegs to the front.
 
 constexpr std::string_view kCatchZone = "Check";
 
@@ -265,21 +268,32 @@ Object* CustomH72Stage::Current(const Objects& plates) const {
   return plates[babelCount].get();
 }
 
+void CustomH72Stage::OnStart() {
+  raycast.SetUp();
+  if (Object* front = Current(leftBabel)) frontHeight_ = front->transform().position().y;
+}
+
 void CustomH72Stage::OnUpdate() {
   // Once the last pair is taken no plate is left for the fingers that are still down.
   if (leftBabel.empty() || rightBabel.empty()) return;
   // A press on the hint panel or a popup is not a finger on a plate.
   if (IsBlocked() || IsStagePaused()) return;
   const size_t touches = Input::Touches().size();
-  if (isWaitingForLift) {
-    if (touches > 0) return;
-    isWaitingForLift = false;
-    SetPairDimmed(false);
-  }
+  if (isWaitingForLift) return;
   if (touches == 1) {
     OneFinger();
   } else if (touches >= 2) {
     TwoFingers();
+  }
+  ShowHold();
+}
+
+void CustomH72Stage::ShowHold() const {
+  for (const auto& [plates, isHeld] :
+       {std::pair(&leftBabel, isLeft), std::pair(&rightBabel, isRight)}) {
+    Object* plate = Current(*plates);
+    const Ref<CustomH72Babel> babel = plate ? plate->GetComponent<CustomH72Babel>() : nullptr;
+    if (babel && babel->heldCue) babel->heldCue->SetActive(isHeld);
   }
 }
 
@@ -350,16 +364,31 @@ void CustomH72Stage::CheckBabelObject() {
     StartRoutine(ClearSequence());
   } else {
     isWaitingForLift = true;
-    SetPairDimmed(true);
+    StartRoutine(BringNextPair());
   }
 }
 
-void CustomH72Stage::SetPairDimmed(bool isDimmed) const {
-  for (Object* plate : {Current(leftBabel), Current(rightBabel)}) {
-    if (Graphic* picture = plate ? plate->First<Graphic>() : nullptr) {
-      picture->color.a = isDimmed ? 0.45f : 1.0f;
+Routine CustomH72Stage::BringNextPair() {
+  co_await Seconds(kNextPairDelay);
+  while (!Input::Touches().empty()) co_await NextFrame();
+  Object* left = Current(leftBabel);
+  Object* right = Current(rightBabel);
+  if (left && right) {
+    const float leftFrom = left->transform().position().y;
+    const float rightFrom = right->transform().position().y;
+    for (float done = 0; done < kRiseSeconds; done += Time::Delta()) {
+      const float share = 1 - std::pow(1 - done / kRiseSeconds, 3.0f);
+      for (auto [plate, from] : {std::pair(left, leftFrom), std::pair(right, rightFrom)}) {
+        const Vec2 at = plate->transform().position();
+        plate->transform().SetPosition({at.x, from + (frontHeight_ - from) * share});
+      }
+      co_await NextFrame();
+    }
+    for (Object* plate : {left, right}) {
+      plate->transform().SetPosition({plate->transform().position().x, frontHeight_});
     }
   }
+  isWaitingForLift = false;
 }
 
 void CustomH72Stage::PlayBabelAnimation(int count) {
@@ -399,6 +428,8 @@ void CustomH72Stage::RightHandFailed() {
 void CustomH72Babel::Describe(Type<CustomH72Babel>& type) {
   type.Field("game", &CustomH72Babel::game).Required();
   type.Field("isCheckRight", &CustomH72Babel::isCheckRight);
+  type.Field("onBar", &CustomH72Babel::onBar);
+  type.Field("heldCue", &CustomH72Babel::heldCue);
 }
 
 void CustomH72Babel::OnContactEnter(const Contact& contact) {
@@ -407,12 +438,11 @@ void CustomH72Babel::OnContactEnter(const Contact& contact) {
   if (isLeft && isRight) {
     game->CheckBabelObject();
     game->PlayBabelAnimation(1);
-  } else if (isLeft) {
+  } else if (isLeft || isRight) {
+    // It lands on its end of the bar rather than vanishing from under the finger.
+    if (onBar) onBar->SetActive(true);
     object().SetActive(false);
-    game->LeftHandFailed();
-  } else if (isRight) {
-    object().SetActive(false);
-    game->RightHandFailed();
+    isLeft ? game->LeftHandFailed() : game->RightHandFailed();
   }
 }
 

@@ -95,8 +95,9 @@ class CustomH72Stage final : public Component {
   Objects babelAnimation;
   TwoFingerRaycast raycast;
   int animCount = -1;
-  // After a taken pair the next one stays dimmed and out of reach until every finger, a pinned one
-  // too, has left the screen: a finger resting where it lands would look as if it held it.
+  // After a taken pair the next one waits on its stands' lower pegs, out of reach, until every
+  // finger, a pinned one too, has left the screen: a finger resting where it lands would look as if
+  // it held it. Then it rises to the front.
   bool isWaitingForLift = false;
 
   static void Describe(Type<CustomH72Stage>& type);
@@ -110,7 +111,7 @@ class CustomH72Stage final : public Component {
   void SetIsLeft(bool isChk) { isLeft = isChk; }
   void SetIsRight(bool isChk) { isRight = isChk; }
 
-  void OnStart() override { raycast.SetUp(); }
+  void OnStart() override;
   void OnUpdate() override;
 
  private:
@@ -120,9 +121,13 @@ class CustomH72Stage final : public Component {
   void OneFinger();
   void TwoFingers();
   static void Move(Object& plate, float x);
-  void SetPairDimmed(bool isDimmed) const;
+  // Lights each plate of the current pair that counts as held, so that the rule can be seen.
+  void ShowHold() const;
+  Routine BringNextPair();
   Routine ShowBabelAnimation();
   Routine ClearSequence();
+
+  float frontHeight_ = 0;  // Where the front pair stands, taken from the first one.
 };
 
 // On each plate: its arrival at the catch zone "Check".
@@ -130,6 +135,8 @@ class CustomH72Babel final : public Component, public ContactHandler {
  public:
   Ref<CustomH72Stage> game;
   bool isCheckRight = false;
+  Ref<Object> onBar;    // Optional: this plate on its end of the bar, shown when it arrives alone.
+  Ref<Object> heldCue;  // Optional: shown while the stage counts this plate as held.
 
   static void Describe(Type<CustomH72Babel>& type);
 
