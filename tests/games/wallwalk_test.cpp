@@ -65,13 +65,14 @@ TEST_F(WallWalk, OnTheOiledWallAHalfHeartedTiltSlidesHimBackDown) {
   for (const float slide : {0.0f, 0.4f}) {
     SCOPED_TRACE(slide);
     SetUp();
+    Time::SetCaptureRate(60);
     Game().slideSpeed = slide;
     Game().OnStart();
     Game().StepFrame(-1, 0);
-    for (int i = 0; i < 30; ++i) Game().StepFrame(0, 0.8f);
+    for (int i = 0; i < 150; ++i) Game().StepFrame(0, 0.8f);
     const float high = At("Walker").y;
     ASSERT_GT(high, At("BotRight").y + 300);
-    for (int i = 0; i < 120; ++i) Game().StepFrame(-0.9f, 0.2f);
+    for (int i = 0; i < 240; ++i) Game().StepFrame(-0.9f, 0.2f);
     if (slide == 0) {
       EXPECT_EQ(At("Walker").y, high);
     } else {
