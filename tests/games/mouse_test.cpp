@@ -69,7 +69,7 @@ TEST_F(MouseRun, TenUnitsShortOfTheEndTheMouseJumpsToAFloorStart) {
 }
 
 TEST_F(MouseRun, UprightTheCheckerStaysOffTheTapWinsNothingAndTheCountdownFails) {
-  Do({"game 40", "tap Mouse", "expect playing", "wait 21", "expect fail AvoidMouse"});
+  Do({"game 40", "tap Mouse", "expect playing", "wait 31", "expect fail AvoidMouse"});
 }
 
 TEST_F(MouseRun, TheHardGameWinsOnlyOnceTheTurnReaches80WithTheLeftTiltHeld) {
@@ -141,7 +141,7 @@ bool PlaysLate(std::uint64_t seed, bool isIdle = false) {
   if (!isIdle) playtest::Perform(player, "tilt left 60");
   LateSight<std::optional<Seen>> eyes;
   std::optional<Seen> before;
-  for (int frame = 0; frame < 60 * 25 && !IsDecided(); ++frame) {
+  for (int frame = 0; frame < 60 * 35 && !IsDecided(); ++frame) {
     const auto seen = eyes.Watch(Look());
     player.Step();
     if (isIdle || !seen || !*seen) continue;

@@ -54,6 +54,33 @@ TEST_F(WallWalk, LeavingTheFloorPutsTheWalkerWhereTheStandingManWas) {
   EXPECT_FALSE(Any("StartMan")->IsActive());
   EXPECT_FALSE(Any("ManArea")->IsActive());
   EXPECT_EQ(At("Walker"), At("StartMan"));
+  EXPECT_TRUE(Any("PropsTumble")->IsActive())
+      << "what he left on the floor tumbles away, not blinks out";
+  EXPECT_TRUE(Any("Ladder")->IsActive());
+}
+
+// The hard game's oiled left wall: short of the steep tilt that walks him up, he slides back to the
+// floor corner, showing his startled picture; the dry walls of 102 hold him where he stopped.
+TEST_F(WallWalk, OnTheOiledWallAHalfHeartedTiltSlidesHimBackDown) {
+  for (const float slide : {0.0f, 0.4f}) {
+    SCOPED_TRACE(slide);
+    SetUp();
+    Time::SetCaptureRate(60);
+    Game().slideSpeed = slide;
+    Game().OnStart();
+    Game().StepFrame(-1, 0);
+    for (int i = 0; i < 150; ++i) Game().StepFrame(0, 0.8f);
+    const float high = At("Walker").y;
+    ASSERT_GT(high, At("BotRight").y + 300);
+    for (int i = 0; i < 240; ++i) Game().StepFrame(-0.9f, 0.2f);
+    if (slide == 0) {
+      EXPECT_EQ(At("Walker").y, high);
+    } else {
+      EXPECT_EQ(At("Walker").y, At("BotRight").y);
+      EXPECT_TRUE(Game().playerStop->IsActive());
+    }
+    EXPECT_EQ(Game().gameSequence, 1);
+  }
 }
 
 TEST_F(WallWalk, ACornerNeedsTheStrongerTurnAndTheTurnHalvesItsWay) {

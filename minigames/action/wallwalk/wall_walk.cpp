@@ -35,6 +35,8 @@ void WallWalkGame::Describe(Type<WallWalkGame>& type) {
   type.Field("diectionRate", &Self::diectionRate);
   type.Field("moveRate", &Self::moveRate);
   type.Field("moveSpeed", &Self::moveSpeed);
+  type.Field("onLeaveFloor", &Self::onLeaveFloor);
+  type.Field("slideSpeed", &Self::slideSpeed);
   type.Message("GameClear", &Self::GameClear);
   type.Message("StartCheckAccelator", &Self::StartCheckAccelator);
   type.Check([](Self& self) {
@@ -51,6 +53,7 @@ void WallWalkGame::OnStart() {
   // Without a capture rate set, a frame is one step of the clock.
   const int rate = Time::CaptureRate() > 0 ? Time::CaptureRate() : kStepsPerSecond;
   moveTick = moveSpeed * (tl.y - br.y) / static_cast<float>(rate);
+  slideTick = std::max(slideSpeed, 0.0f) * (tl.y - br.y) / static_cast<float>(rate);
   diectionRate = Clamp01(diectionRate);
   moveRate = Clamp01(moveRate);
   StartCheckAccelator();
@@ -102,6 +105,7 @@ void WallWalkGame::StepFrame(float ax, float ay) {
         at = startPlayer->transform().position();
         startPlayer->SetActive(false);
         if (manArea) manArea->SetActive(false);
+        if (onLeaveFloor) onLeaveFloor->SetActive(true);
         player->SetActive(true);
         playerMove->transform().scale = Vec2{1};
       }
@@ -112,6 +116,9 @@ void WallWalkGame::StepFrame(float ax, float ay) {
         walk(at.y, -moveTick, false);
       } else if (ay >= moveRate) {
         walk(at.y, moveTick, true);
+      } else if (slideTick > 0) {
+        // He slides feet first, still facing up the wall, so the slide reads as a loss.
+        at.y -= slideTick;
       }
       at.y = std::clamp(at.y, br.y, tl.y);
       if (near(tl) && ay > 1 - diectionRate) {

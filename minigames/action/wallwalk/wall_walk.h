@@ -16,11 +16,16 @@ class WallWalkGame final : public Component {
   Ref<Object> player;
   Ref<Object> playerMove, playerStop;
   Ref<Object> door, openDoor;
+  Ref<Object>
+      onLeaveFloor;  // Switched on as he leaves the floor: what he left behind tumbles away.
   float diectionRate = 0.3f;  // Clamped to 0..1 at start.
   float moveRate = 0.2f;      // Clamped to 0..1 at start.
   float moveSpeed = 0.5f;     // Room heights a second at the capture rate.
+  // Oiled left wall: while he is not walking up it he slides back down, in room heights a second.
+  float slideSpeed = 0;
 
   // Run-time.
+  float slideTick = 0;
   float moveTick = 0;
   int gameSequence = 0;  // 0 floor, 1 left wall, 2 ceiling, 3 right wall, 4 done.
   float angle = 0, targetAngle = 0;
