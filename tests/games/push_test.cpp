@@ -155,12 +155,25 @@ TEST_F(Nose, InTheHardGameTheEndSwapsTheManAndFailsThroughHisReplacement) {
   EXPECT_EQ(CurrentGame()->failID(), "AllPoured");
 }
 
+TEST_F(Nose, TheDropOnlySwellsOncePlayHasBegun) {
+  const auto dropScale = [] { return Any("Drop")->transform().scale.x; };
+  playtest::Perform(player, "game 10062 briefing");
+  const float atStart = dropScale();
+  player.Wait(10);
+  EXPECT_FLOAT_EQ(dropScale(), atStart) << "the briefing is still open";
+
+  Enter(10062);
+  player.Wait(10);
+  EXPECT_GT(dropScale(), atStart + 0.4f);
+  EXPECT_EQ(Outcome(), Ending::None);
+}
+
 struct RoofSight {
   Rect pot, tv, drop;
 };
 
-// Someone who looks the room over for a while, then carries the pot to the TV as it was seen a
-// quarter of a second before, at a hand's pace.
+// Someone who looks the room over for a while, then carries the pot off Grandpa's head to the TV as
+// both were seen a quarter of a second before, at a hand's pace.
 class LatePotCarrier : public LateHand<RoofSight> {
  public:
   using LateHand::LateHand;
