@@ -150,6 +150,25 @@ TEST_F(Moles, ThePanelIsOffAtMinus680OrAt600AndTheClearFollowsHalfASecondLater) 
   Do({"expect clear"});
 }
 
+// Off past either line, the panel is seen to carry on out of the scene away from the finger.
+TEST_F(Moles, ThePanelSlidesOffAwayFromTheFinger) {
+  for (const float x : {40.0f, 1360.0f}) {
+    SCOPED_TRACE(x);
+    Do({"game 107", "tap HammerArea", "press Body", "press 720,900 finger 2",
+        fmt::format("move to {},900 finger 2", x)});
+    player.Step();
+    auto slide = Find("Game107")->Child("CoverSliding");
+    ASSERT_TRUE(slide);
+    const float start = slide->transform().anchoredPosition.x;
+    player.Step();
+    player.Step();
+    const float moved = slide->transform().anchoredPosition.x - start;
+    EXPECT_GT(x < 720 ? -moved : moved, 50);
+    player.Wait(1);
+    EXPECT_FALSE(Find("Game107")->Child("CoverSliding"));
+  }
+}
+
 // The panel off a moment before the sand ends decides the try: the run-out that comes while the
 // clear plays must not fail it.
 TEST_F(Moles, ThePanelOffJustBeforeTheSandEndsStillClears) {

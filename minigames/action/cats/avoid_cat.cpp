@@ -134,6 +134,8 @@ void AvoidCat::Describe(Type<AvoidCat>& type) {
   type.Field("slideSpeed", &Self::slideSpeed);
   type.Field("catItems", &Self::catItems);
   type.Field("inputer", &Self::inputer);
+  type.Field("bedtimeShow", &Self::bedtimeShow);
+  type.Field("runOutShow", &Self::runOutShow);
   type.Message("ClickedResultButton", &Self::ClickedResultButton);
   type.Message("PauseTime", &Self::PauseTime);
   type.Message("AddPickCount", &Self::AddPickCount);
@@ -152,6 +154,7 @@ void AvoidCat::OnStart() {
     if (temp == correctNum) break;
   }
   StartRoutine(WatchTimer());
+  if (bedtimeShow) StartRoutine(WatchTurn());
 }
 
 bool AvoidCat::IsLastCat() const { return std::ssize(catItems) - pickCount < 2; }
@@ -182,6 +185,18 @@ Routine AvoidCat::WatchTimer() {
     FailGame("TwoCatRemain");
   } else if (!catchUniqueCat) {
     FailGame("OneCatRemain");
+  } else if (runOutShow) {
+    runOutShow->SetActive(true);
+  }
+}
+
+Routine AvoidCat::WatchTurn() {
+  while (!IsClickedTimer()) co_await EndOfFrame();
+  bedtimeShow->SetActive(true);
+  for (const Ref<AvoidCatItem>& cat : catItems) {
+    if (!cat || !cat->object().IsActive() || cat->IsLeaving()) continue;
+    auto* animator = cat->object().First<Animator>();
+    if (animator && animator->HasState("Sleepy")) animator->Play("Sleepy");
   }
 }
 

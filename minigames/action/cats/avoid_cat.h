@@ -30,6 +30,7 @@ class AvoidCatItem final : public Component {
   void TouchedCat();
   int GetVoiceCat() const { return checkVoice; }
   int SetCatCount();
+  bool IsLeaving() const { return isLeaving_; }
 
   void OnStart() override;
 
@@ -50,6 +51,10 @@ class AvoidCat final : public Component {
   float slideSpeed = 10;  // Percent of the way left, per frame.
   std::vector<Ref<AvoidCatItem>> catItems;
   Ref<InputField> inputer;
+  // Shown when the glass is first turned; the cats still out play their "Sleepy" state then.
+  Ref<Object> bedtimeShow;
+  // Shown when the sand runs out and the rules report nothing, so that the scene says why.
+  Ref<Object> runOutShow;
 
   // Run-time.
   int correctNum = 0;
@@ -75,6 +80,7 @@ class AvoidCat final : public Component {
  private:
   void Check() const;
   Routine WatchTimer();
+  Routine WatchTurn();
 };
 
 }  // namespace ww

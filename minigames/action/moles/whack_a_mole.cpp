@@ -4,6 +4,8 @@
 
 #include "engine/animation/tween.h"
 #include "engine/input/input.h"
+#include "engine/templates/templates.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
 #include "kit/drops/obj_pick_controller.h"
@@ -15,6 +17,8 @@ namespace {
 constexpr float kHitSink = 0.5f;
 constexpr float kHitFlash = 0.3f;
 constexpr float kClearDelay = 0.5f;
+constexpr float kSlideStep = 45;  // Units a frame.
+constexpr int kSlideFrames = 16;
 
 bool IsWithin(const Object* object, const Object& stage) {
   for (; object; object = object->parent().get()) {
@@ -227,11 +231,29 @@ void WhackAMoleGame::DisableMoleObject() {
 void WhackAMoleGame::CheckEndGame() {
   const float x = gameCover->transform().anchoredPosition.x;
   if (x > kCoverLeft && x < kCoverRight) return;
+  // The panel itself is off at once; a copy that takes no hits carries on out of the scene, away
+  // from the finger, so that it is seen to slide off rather than vanish.
+  if (const Ref<Object> slide = Instantiate(*gameCover, gameCover->parent().get())) {
+    if (const auto graphic = slide->GetComponent<Graphic>()) graphic->takesHits = false;
+    for (const auto& child : slide->children()) {
+      if (const auto graphic = child->GetComponent<Graphic>()) graphic->takesHits = false;
+    }
+    slide->SetName("CoverSliding");
+    StartRoutine(SlideAway(slide, x < 0 ? -kSlideStep : kSlideStep));
+  }
   gameCover->SetActive(false);
   isStart = false;
   // The cover is off: that decides the try, so the glass must not run out under the clear.
   if (!IsStageFinished()) sandglassTimer->PauseTime();
   PlayClearAnimation();
+}
+
+Routine WhackAMoleGame::SlideAway(Ref<Object> panel, float step) {
+  for (int frame = 0; frame < kSlideFrames && panel; ++frame) {
+    panel->transform().anchoredPosition.x += step;
+    co_await NextFrame();
+  }
+  if (panel) panel->Destroy();
 }
 
 void WhackAMoleGame::PlayClearAnimation() { StartRoutine(ClearLater()); }

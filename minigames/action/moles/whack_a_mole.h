@@ -96,6 +96,7 @@ class WhackAMoleGame final : public Component {
   Objects Under(Vec2 point) const;
   Routine Spawn();
   Routine ClearLater();
+  Routine SlideAway(Ref<Object> panel, float step);
 
   RoutineHandle spawn_;
 };
