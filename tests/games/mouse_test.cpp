@@ -81,16 +81,42 @@ TEST_F(MouseRun, TheHardGameWinsOnlyOnceTheTurnReaches80WithTheLeftTiltHeld) {
   player.Wait(0.5f);
   EXPECT_FALSE(game.isMouse);
   EXPECT_TRUE(game.mouse->IsActive());
-  // Enough turn while upright: the mouse is lost, no wall shows and nothing is reported.
+  EXPECT_FALSE(game.lost->IsActive());
+  // Enough turn while upright: the mouse is lost, no wall shows and nothing is reported, but the
+  // scene shows him gone, since a hard game's fail has no text.
   game.checkGradient->vec.z = 80;
   player.Step(2);
   EXPECT_TRUE(game.isMouse);
   EXPECT_FALSE(game.mouse->IsActive());
   EXPECT_FALSE(game.wall->IsActive());
+  EXPECT_TRUE(game.lost->IsActive());
   Do({"tilt left 90", "wait 2"});
   EXPECT_FALSE(game.wall->IsActive());
   EXPECT_EQ(Outcome(), Ending::None);
-  Do({"wait 20", "expect fail AvoidMouse"});
+  // Lost already: the run-out does not tell a second story.
+  Do({"wait 30", "expect fail AvoidMouse"});
+  EXPECT_FALSE(game.escape->IsActive());
+}
+
+TEST_F(MouseRun, AsTheTimeRunsOutHeMakesOffAndALateTurnWinsNothing) {
+  Do({"game 10040", "tilt right 90"});
+  MouseRunGame& game = Game(10040);
+  const float left = CurrentGame()->GetLimitTime();
+  player.Wait(left - game.escapeTime - 0.2f);
+  EXPECT_FALSE(game.escape->IsActive());
+  player.Wait(0.4f);
+  EXPECT_TRUE(game.escape->IsActive());
+  // Too late: the turn onto the left side no longer traps him.
+  Do({"tilt upright", "tilt left 90", "wait 0.5"});
+  EXPECT_FALSE(game.wall->IsActive());
+  EXPECT_FALSE(game.lost->IsActive());
+  Do({"wait 3", "expect fail AvoidMouse"});
+}
+
+TEST_F(MouseRun, AWonTryNeverShowsTheEscape) {
+  Do({"game 10040", "tilt left 90", "wait 1", "expect clear", "wait 40"});
+  EXPECT_FALSE(Game(10040).escape->IsActive());
+  EXPECT_FALSE(Game(10040).lost->IsActive());
 }
 
 TEST_F(MouseRun, AtEightyWithTheLeftTiltTheWallShowsAndTheStageIsWonPointThreeLater) {

@@ -64,6 +64,9 @@ void MouseRunGame::Describe(Type<MouseRunGame>& type) {
   type.Field("wall", &Self::wall).Required();
   type.Field("checkGradient", &Self::checkGradient);
   type.Field("timeGap", &Self::timeGap);
+  type.Field("lost", &Self::lost);
+  type.Field("escape", &Self::escape);
+  type.Field("escapeTime", &Self::escapeTime);
   type.Message("CheckGradient", &Self::CheckGradient);
   type.Message("SetFloor", &Self::SetFloor);
   type.Message("ReverseMove", &Self::ReverseMove);
@@ -75,6 +78,7 @@ void MouseRunGame::Check() const {
   // With no floor the run would have nowhere to go after the first end.
   if (floor.empty()) throw Error("a mouse run needs at least one floor");
   if (speed < 0) throw Error("speed must not be below 0");
+  if (escapeTime < 0) throw Error("escapeTime must not be below 0");
 }
 
 void MouseRunGame::OnCreate() {
@@ -94,6 +98,8 @@ void MouseRunGame::StartSensorChecker() {
 
 void MouseRunGame::OnUpdate() {
   if (IsPaused() || !mouse->IsActive()) return;
+  CheckEscape();
+  if (isEscaped_) return;
   const Vec2 end = endPos->transform().position();
   const Vec2 at = mouse->transform().position();
   if (successSyncer->IsActive() && Global.currentGameID != kGame) {
@@ -104,6 +110,16 @@ void MouseRunGame::OnUpdate() {
   }
   const Vec2 goal = (isReverse ? startPos : endPos)->transform().position();
   if (glm::length(goal - mouse->transform().position()) < kArrival) SetFloor();
+}
+
+// Shown once, while the mouse still runs and the stage has no outcome: after that the countdown
+// alone ends the try.
+void MouseRunGame::CheckEscape() {
+  const auto game = CurrentGame();
+  if (!escape || isEscaped_ || isMouse || !game || game->GetMaxLimitTime() <= 0) return;
+  if (game->GetLimitTime() > escapeTime) return;
+  isEscaped_ = true;
+  escape->SetActive(true);
 }
 
 void MouseRunGame::SetFloor() {
@@ -123,7 +139,7 @@ void MouseRunGame::CheckGradient() {
 
 Routine MouseRunGame::SensorChecker() {
   co_await NextFrame();
-  while (!isMouse) {
+  while (!isMouse && !isEscaped_) {
     co_await EndOfFrame();
     if (IsPaused()) continue;
     if (Global.currentGameID == kGame) {
@@ -141,7 +157,11 @@ Routine MouseRunGame::SensorChecker() {
       if (!isMouse) continue;
       mouse->SetActive(false);
       wall->SetActive(sensorLeft->IsPitchOK());
-      if (wall->IsActive()) report_.Start(*this, ReportWall());
+      if (wall->IsActive()) {
+        report_.Start(*this, ReportWall());
+      } else if (lost) {
+        lost->SetActive(true);
+      }
     }
   }
 }

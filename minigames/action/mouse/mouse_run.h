@@ -57,6 +57,10 @@ class MouseRunGame final : public Component {
   bool isReverse = false;
   bool isSlowLeft = false, isSlowRight = false;
   float timeGap = 0;
+  // The scene's answers in the hard game, where a fail shows no text: `lost` shows when the turn
+  // was made without the left tilt, `escape` once the countdown has `escapeTime` seconds left.
+  Ref<Object> lost, escape;
+  float escapeTime = 2;
 
   static void Describe(Type<MouseRunGame>& type);
 
@@ -71,11 +75,13 @@ class MouseRunGame final : public Component {
 
  private:
   void Check() const;
+  void CheckEscape();
   Routine SensorChecker();
   Routine ReportWall();
 
   RoutineHandle checker_;
   RoutineSlot report_;
+  bool isEscaped_ = false;
 };
 
 }  // namespace ww
