@@ -90,6 +90,17 @@ TEST_F(River, AStoneDriftsByItsSpeedEachFrameAndTurnsAtTheBounds) {
   EXPECT_FLOAT_EQ(PlaceOf("StoneA").y, 800);
 }
 
+// While the briefing is open the stones wait where the player sees them, and drift on after.
+TEST_F(River, AStoneStandsWhileTheStageIsPaused) {
+  const float x = PlaceOf("StoneA").x;
+  CurrentGame()->isGamePause = true;
+  Step(10);
+  EXPECT_FLOAT_EQ(PlaceOf("StoneA").x, x);
+  CurrentGame()->isGamePause = false;
+  Step(2);
+  EXPECT_FLOAT_EQ(PlaceOf("StoneA").x, x + 10);
+}
+
 // Held, it stands; let go, it comes back to where it was taken and drifts on the same way.
 TEST_F(River, AReleasedStoneSpringsBackToWhereItWasTaken) {
   Step(4);

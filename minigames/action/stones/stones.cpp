@@ -8,6 +8,7 @@
 #include "engine/ui/graphic.h"
 #include "kit/drops/drop_targets.h"
 #include "kit/keys/keyed_actions.h"
+#include "kit/polling.h"
 #include "kit/touch/action_obj.h"
 #include "platform/geometry.h"
 #include "stage/game_scene_manager.h"
@@ -84,6 +85,8 @@ Routine FlowStone::Drift() {
 }
 
 void FlowStone::Step() {
+  // Behind the briefing the river stands, so that play starts from the picture the player read.
+  if (IsStagePaused()) return;
   // A touch switched off under the finger never hears the release, so it holds nothing.
   const bool isHeld = actionObjTarget && actionObjTarget->IsEnabled() && actionObjTarget->isClicked;
   if (isHeld || isPlay) {
