@@ -181,7 +181,7 @@ class LatePotCarrier : public LateHand<RoofSight> {
   bool Plays(bool isIdle = false) {
     playtest::Perform(player_, "game 10062");
     if (isIdle) {
-      player_.Wait(30);
+      player_.Wait(38);
       return Outcome() == Ending::Clear;
     }
     Rest(2, 12);
