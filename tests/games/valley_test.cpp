@@ -3,6 +3,7 @@
 // late.
 #include <gmock/gmock.h>
 
+#include <functional>
 #include <random>
 
 #include "base/utility.h"
@@ -208,26 +209,31 @@ TEST(TitleBridge, TheStageTakesTheTitleAndTheTopBarsPlateGoes) {
   EXPECT_TRUE(own.object().IsActiveInTree());
 }
 
-// What the player makes out: the clouds, and the swimmer in whichever water can be seen.
+// What the player makes out: the clouds, the diver in whichever water can be seen, and the ring.
 struct Seen {
-  std::optional<Vec2> cloud1, cloud2;
-  std::optional<Vec2> along, up, ring;
+  std::optional<Rect> cloud1, cloud2;
+  std::optional<Rect> along, up, ring;
+  std::optional<Rect> jumper;
 };
 
-std::optional<Vec2> Centre(std::string_view name, float least = 0.5f) {
+std::optional<Rect> Box(std::string_view name, float least = 0.5f) {
   const playtest::Spot spot = playtest::FindShown(playtest::Target::Named(std::string(name)));
   if (!spot || spot.alpha < least) return std::nullopt;
-  return spot.box.centre();
+  return spot.box;
 }
 
 Seen Look() {
-  return {Centre("Cloud1"), Centre("Cloud2"), Centre("XSwimmer"), Centre("YSwimmer"),
-          Centre("Goal")};
+  return {Box("Cloud1"), Box("Cloud2"), Box("XDiver"), Box("YDiver"), Box("Ring"), Box("Jumper")};
+}
+
+// His hands have reached the ring on its line.
+bool Touches(const Seen& seen) {
+  return seen.up && seen.ring && seen.up->max.y >= seen.ring->min.y;
 }
 
 // Shakes the phone once it sees the clouds; then, each step a quarter of a second and a
 // little more after it sees what calls for it, lays the phone on its right side once he swims, on
-// over to upside down once he is at the wall, and upright once he is level with the ring.
+// over to upside down once he is at the wall, and upright once he touches the ring.
 bool PlaysLate(std::uint64_t seed, bool isIdle = false) {
   playtest::Player player({.seed = seed}, "late");
   playtest::Perform(player, "game 101");
@@ -261,7 +267,7 @@ bool PlaysLate(std::uint64_t seed, bool isIdle = false) {
         wait = pause();
         break;
       case Next::Upright:
-        if (!seen->up || !seen->ring || seen->up->y < seen->ring->y) break;
+        if (!Touches(*seen)) break;
         phone.TurnTo({});
         next = Next::Done;
         break;
@@ -273,9 +279,67 @@ bool PlaysLate(std::uint64_t seed, bool isIdle = false) {
   return Outcome() == Ending::Clear;
 }
 
-TEST(ValleyLate, APlayerWhoSeesLateUsuallyWinsAndOneWhoDoesNothingNever) {
-  EXPECT_GE(WinsOfTwenty("game 101", [](std::uint64_t seed) { return PlaysLate(seed); }), 16);
+// Follows the last hint with the keys of the device bar: a held tilt key turns the phone
+// 2.5 degrees a frame and lets go on a notch of 15, and each key is pressed half a second after
+// the screen shows its cue. `early` presses the first tilt as he jumps, before he is in the water.
+bool FollowsTheLastHint(std::uint64_t seed, bool early = false) {
+  playtest::Player player({.seed = seed}, "hint");
+  playtest::Perform(player, "game 101");
+  std::mt19937 random(static_cast<std::uint32_t>(seed));
+  Handset& phone = player.device().handset();
+  LateSight<Seen> eyes;
+  enum class Next { Shake, Side, Over, Upright, Done } next = Next::Shake;
+  std::function<void()> press;
+  int wait = 0;
+  float left = 0;  // How far the held tilt key still turns.
+  const auto react = [&](std::function<void()> key, Next then) {
+    press = std::move(key);
+    wait = 15 + std::uniform_int_distribution<int>(0, 6)(random);
+    next = then;
+  };
+  for (int frame = 0; frame < 60 * 40 && Outcome() == Ending::None; ++frame) {
+    const std::optional<Seen> seen = eyes.Watch(Look());
+    if (left > 0) {
+      phone.TurnBy({.roll = 2.5f});
+      left -= 2.5f;
+    }
+    player.Step();
+    if (press && --wait <= 0) std::exchange(press, nullptr)();
+    if (!seen || press) continue;
+    switch (next) {
+      case Next::Shake:
+        if (seen->cloud1 && seen->cloud2) react([&] { phone.Shake(); }, Next::Side);
+        break;
+      case Next::Side:
+        if (early ? seen->jumper.has_value() : seen->along.has_value())
+          react([&] { left = 90; }, Next::Over);
+        break;
+      case Next::Over:
+        if (seen->up) react([&] { left = 90; }, Next::Upright);
+        break;
+      case Next::Upright:
+        if (Touches(*seen)) react([&] { phone.TurnTo({}); }, Next::Done);
+        break;
+      case Next::Done:
+        break;
+    }
+  }
+  player.Wait(4);
+  return Outcome() == Ending::Clear;
+}
+
+TEST(ValleyLate, APlayerWhoSeesLateWinsAndOneWhoDoesNothingNever) {
+  EXPECT_EQ(WinsOfTwenty("game 101", [](std::uint64_t seed) { return PlaysLate(seed); }), 20);
   EXPECT_FALSE(PlaysLate(1, true));
+}
+
+TEST(ValleyLate, TheLastHintFollowedWithKeysAtAPersonsPaceWinsEvenWithTheFirstTiltEarly) {
+  EXPECT_EQ(WinsOfTwenty("game 101 by the hint",
+                         [](std::uint64_t seed) { return FollowsTheLastHint(seed); }),
+            20);
+  EXPECT_EQ(WinsOfTwenty("game 101 by the hint, tilted as he jumps",
+                         [](std::uint64_t seed) { return FollowsTheLastHint(seed, true); }),
+            20);
 }
 
 }  // namespace
