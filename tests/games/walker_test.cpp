@@ -174,6 +174,36 @@ TEST_F(Walker, TheWindAndTheSunOnlyChangeHowHeFalls) {
   EXPECT_TRUE(Man().IsMove());
 }
 
+// His walk goes on through any pause by itself; beside it the hold stands him still while a popup
+// stops the countdown, so that the ground he covers and the seconds it shows keep step.
+TEST_F(Walker, WhileAPopupPausesTheCountdownHeStandsStillAndWalksOnAfter) {
+  struct Case {
+    const char* what;
+    std::vector<std::string_view> open, close;
+  };
+  const Case cases[] = {
+      {"the hints", {"tap Hint"}, {"tap Panel/Close"}},
+      {"the briefing again",
+       {"tap Mission"},
+       {"tap 1400,100", "wait 0.5", "tap 1400,100", "wait 0.5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Enter();
+    ASSERT_TRUE(Man().IsMove());
+    for (const std::string_view line : c.open) playtest::Perform(player, line);
+    const float x = X(), left = CurrentGame()->limitTime;
+    player.Wait(3);
+    EXPECT_FLOAT_EQ(X(), x);
+    EXPECT_FLOAT_EQ(CurrentGame()->limitTime, left);
+    for (const std::string_view line : c.close) playtest::Perform(player, line);
+    const float closedX = X(), closedLeft = CurrentGame()->limitTime;
+    player.Wait(2);
+    EXPECT_NEAR(X() - closedX, Man().speedX * (closedLeft - CurrentGame()->limitTime), 1);
+    EXPECT_GT(X(), closedX + Man().speedX);
+  }
+}
+
 // Sees the man a quarter of a second late, takes its time, and carries the tree to a spot a little
 // ahead of where it saw him.
 class LatePlanter : public LateHand<Vec2> {
