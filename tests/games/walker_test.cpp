@@ -72,6 +72,8 @@ TEST_F(Walker, TheTreeIsLaidOnlyWithMoreThanItsReachLeftBeforeTheEdge) {
     EXPECT_EQ(Find("Tree")->GetComponent<ActionObj>()->isFixedObj, c.isLaid);
     EXPECT_EQ(Find("Tree")->transform().anchoredPosition,
               c.isLaid ? man + ManWalker::kTreeOffset : tree);
+    EXPECT_EQ(Man().tooLate->GetComponent<Animator>()->IsPlaying("Start"), !c.isLaid)
+        << "a refused tree is explained";
   }
 }
 
