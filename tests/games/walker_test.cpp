@@ -99,6 +99,16 @@ TEST_F(Walker, TheCrossingDipsUnderTheTreeAndEndsUnderTheCliffScene) {
   Do({"expect clear"});
 }
 
+// The drop sends a carried tree home at the frame's end; laid, it must stay across his way.
+TEST_F(Walker, ATreeDroppedAheadStaysAcrossTheTrailWhileHeCrossesIt) {
+  Do({"drag Tree to 700,1000"});
+  ASSERT_TRUE(Man().IsCrossing());
+  const Vec2 laid = Find("Tree")->transform().anchoredPosition;
+  player.Wait(1);
+  EXPECT_EQ(Find("Tree")->transform().anchoredPosition, laid);
+  EXPECT_NEAR(laid.y, ManWalker::kTreeOffset.y, 1) << "on the trail, not back in the grass";
+}
+
 TEST_F(Walker, ASecondTreeDoesNotStartTheCrossingAgain) {
   PutAt(-700);
   Man().TreeAction();

@@ -108,8 +108,11 @@ void ManWalker::TreeAction() {
     return;
   }
   isLaid_ = true;
-  tree->GetComponent<ActionObj>()->SetIsFixed(true);
+  ActionObj& carried = *tree->GetComponent<ActionObj>();
+  carried.SetIsFixed(true);
   tree->transform().anchoredPosition = at + kTreeOffset;
+  // Laid in the frame of its drop, it would still go home at the frame's end: that is now here.
+  carried.SetStartPos(tree->transform().position());
   isMove = false;
   crossing_ = StartRoutine(Crossing(at));
   if (const auto game = CurrentGame()) {
