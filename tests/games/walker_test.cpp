@@ -216,6 +216,20 @@ TEST_F(Walker, WhileAPopupPausesTheCountdownHeStandsStillAndWalksOnAfter) {
   }
 }
 
+// A try that ends in tears must not leave them on the next one.
+TEST_F(Walker, ATryAfterAFallStartsWithNollasOwnFace) {
+  const auto face = [] {
+    return FindNearest(*Find("Nolla"), "Face")[0]->GetComponent<Image>()->sprite;
+  };
+  const Sprite fresh = face();
+  player.Wait(40);
+  Do({"expect fail ManFall"});
+  ASSERT_NE(face(), fresh) << "she cries over the fall";
+  Do({"tap Choices/Pay", "expect playing"});
+  EXPECT_EQ(face(), fresh);
+  EXPECT_TRUE(Man().man->IsActive());
+}
+
 // Sees the man a quarter of a second late, takes its time, and carries the tree to a spot a little
 // ahead of where it saw him.
 class LatePlanter : public LateHand<Vec2> {
