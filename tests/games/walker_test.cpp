@@ -72,6 +72,8 @@ TEST_F(Walker, TheTreeIsLaidOnlyWithMoreThanItsReachLeftBeforeTheEdge) {
     EXPECT_EQ(Find("Tree")->GetComponent<ActionObj>()->isFixedObj, c.isLaid);
     EXPECT_EQ(Find("Tree")->transform().anchoredPosition,
               c.isLaid ? man + ManWalker::kTreeOffset : tree);
+    EXPECT_EQ(Man().tooLate->GetComponent<Animator>()->IsPlaying("Start"), !c.isLaid)
+        << "a refused tree is explained";
   }
 }
 
@@ -95,6 +97,16 @@ TEST_F(Walker, TheCrossingDipsUnderTheTreeAndEndsUnderTheCliffScene) {
   EXPECT_NEAR(Man().man->transform().position().y, world.y + 80, 2);
   EXPECT_TRUE(Man().ManFall->GetComponent<Animator>()->IsPlaying("ShowCliff"));
   Do({"expect clear"});
+}
+
+// The drop sends a carried tree home at the frame's end; laid, it must stay across his way.
+TEST_F(Walker, ATreeDroppedAheadStaysAcrossTheTrailWhileHeCrossesIt) {
+  Do({"drag Tree to 700,1000"});
+  ASSERT_TRUE(Man().IsCrossing());
+  const Vec2 laid = Find("Tree")->transform().anchoredPosition;
+  player.Wait(1);
+  EXPECT_EQ(Find("Tree")->transform().anchoredPosition, laid);
+  EXPECT_NEAR(laid.y, ManWalker::kTreeOffset.y, 1) << "on the trail, not back in the grass";
 }
 
 TEST_F(Walker, ASecondTreeDoesNotStartTheCrossingAgain) {
@@ -172,6 +184,50 @@ TEST_F(Walker, TheWindAndTheSunOnlyChangeHowHeFalls) {
   Do({"drag Wind to Man", "expect shown ManGuard", "drag Sun to Man", "expect shown ManHide",
       "expect playing"});
   EXPECT_TRUE(Man().IsMove());
+}
+
+// His walk goes on through any pause by itself; beside it the hold stands him still while a popup
+// stops the countdown, so that the ground he covers and the seconds it shows keep step.
+TEST_F(Walker, WhileAPopupPausesTheCountdownHeStandsStillAndWalksOnAfter) {
+  struct Case {
+    const char* what;
+    std::vector<std::string_view> open, close;
+  };
+  const Case cases[] = {
+      {"the hints", {"tap Hint"}, {"tap Panel/Close"}},
+      {"the briefing again",
+       {"tap Mission"},
+       {"tap 1400,100", "wait 0.5", "tap 1400,100", "wait 0.5"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Enter();
+    ASSERT_TRUE(Man().IsMove());
+    for (const std::string_view line : c.open) playtest::Perform(player, line);
+    const float x = X(), left = CurrentGame()->limitTime;
+    player.Wait(3);
+    EXPECT_FLOAT_EQ(X(), x);
+    EXPECT_FLOAT_EQ(CurrentGame()->limitTime, left);
+    for (const std::string_view line : c.close) playtest::Perform(player, line);
+    const float closedX = X(), closedLeft = CurrentGame()->limitTime;
+    player.Wait(2);
+    EXPECT_NEAR(X() - closedX, Man().speedX * (closedLeft - CurrentGame()->limitTime), 1);
+    EXPECT_GT(X(), closedX + Man().speedX);
+  }
+}
+
+// A try that ends in tears must not leave them on the next one.
+TEST_F(Walker, ATryAfterAFallStartsWithNollasOwnFace) {
+  const auto face = [] {
+    return FindNearest(*Find("Nolla"), "Face")[0]->GetComponent<Image>()->sprite;
+  };
+  const Sprite fresh = face();
+  player.Wait(40);
+  Do({"expect fail ManFall"});
+  ASSERT_NE(face(), fresh) << "she cries over the fall";
+  Do({"tap Choices/Pay", "expect playing"});
+  EXPECT_EQ(face(), fresh);
+  EXPECT_TRUE(Man().man->IsActive());
 }
 
 // Sees the man a quarter of a second late, takes its time, and carries the tree to a spot a little

@@ -1,6 +1,7 @@
 #include "minigames/action/walker/walker.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/animation/animator.h"
 #include "engine/core/clock.h"
@@ -22,6 +23,7 @@ void ScreenBlock() {
 }  // namespace
 
 WW_COMPONENT(ManWalker);
+WW_COMPONENT(ManPauseHold);
 
 void ManWalker::Describe(Type<ManWalker>& type) {
   using Self = ManWalker;
@@ -30,6 +32,7 @@ void ManWalker::Describe(Type<ManWalker>& type) {
   type.Field("ManGuard", &Self::ManGuard).Required();
   type.Field("ManHide", &Self::ManHide).Required();
   type.Field("SpriteManFall2", &Self::SpriteManFall2).Required();
+  type.Field("tooLate", &Self::tooLate);
   type.Field("isMove", &Self::isMove);
   type.Field("isForward", &Self::isForward);
   type.Message("TreeAction", &Self::TreeAction);
@@ -99,10 +102,17 @@ void ManWalker::TreeAction() {
   // Laid once: a second tree would start the crossing again from wherever he stands.
   if (isLaid_ || !man) return;
   const Vec2 at = man->transform().anchoredPosition;
-  if (!(at.x + kLayReach < width * 0.5f)) return;
+  if (!(at.x + kLayReach < width * 0.5f)) {
+    // The tree goes home; the stage says why.
+    if (tooLate) tooLate->Play();
+    return;
+  }
   isLaid_ = true;
-  tree->GetComponent<ActionObj>()->SetIsFixed(true);
+  ActionObj& carried = *tree->GetComponent<ActionObj>();
+  carried.SetIsFixed(true);
   tree->transform().anchoredPosition = at + kTreeOffset;
+  // Laid in the frame of its drop, it would still go home at the frame's end: that is now here.
+  carried.SetStartPos(tree->transform().position());
   isMove = false;
   crossing_ = StartRoutine(Crossing(at));
   if (const auto game = CurrentGame()) {
@@ -140,6 +150,28 @@ void ManWalker::PlayShowCliff() {
   Object& fall = ManFall->object();
   if (man) man->SetParent(&fall, true);
   if (Animator* animator = fall.First<Animator>()) animator->Play("ShowCliff");
+}
+
+void ManPauseHold::Describe(Type<ManPauseHold>& type) {
+  type.Check([](const ManPauseHold& self) {
+    if (!self.GetComponent<ManWalker>()) throw Error("it needs a ManWalker beside it");
+  });
+}
+
+void ManPauseHold::OnUpdate() {
+  const auto game = CurrentGame();
+  ManWalker* walker = GetComponent<ManWalker>();
+  if (!game || !walker) return;
+  const bool isPopupOpen = (game->isMissionOn || game->IsHintOpen()) && !game->isGameFinished;
+  if (isPopupOpen) {
+    // Whatever sets him off during the popup is held too.
+    if (walker->IsMove()) {
+      walker->IsMove(false);
+      isHeld_ = true;
+    }
+  } else if (std::exchange(isHeld_, false)) {
+    walker->IsMove(true);
+  }
 }
 
 }  // namespace ww

@@ -26,6 +26,7 @@ class ManWalker final : public Component, public Walker {
   Ref<PlayAction> ManFall;
   Ref<Object> ManGuard, ManHide;
   Sprite SpriteManFall2;
+  Ref<PlayAction> tooLate;  // Optional: played when a tree comes with too little room left.
 
   // Run-time.
   Ref<Object> man;
@@ -60,6 +61,22 @@ class ManWalker final : public Component, public Walker {
 
   RoutineHandle crossing_;
   bool isLaid_ = false;
+};
+
+// Beside the man's ManWalker, whose walk goes on through any pause: while a popup pauses the game
+// (the briefing, the hints, the mission) it stands him still, and lets him walk on once it closes,
+// so that his walk and the countdown keep the same time. The stage's own pause is left alone: he
+// walks on under it after the crossing.
+class ManPauseHold final : public Component {
+ public:
+  static void Describe(Type<ManPauseHold>& type);
+
+  bool IsHolding() const { return isHeld_; }
+
+  void OnUpdate() override;
+
+ private:
+  bool isHeld_ = false;  // He was stopped here, and walks on when the popup closes.
 };
 
 }  // namespace ww
