@@ -86,15 +86,15 @@ TEST_F(Valley, TheRainFallsTheWaterRisesAndHeJumpsInOnceOnly) {
 TEST_F(Valley, EachPhaseSteersByItsOwnAxisFromAFifthOfGravity) {
   struct Case {
     float reading;
-    float step;
+    float way;  // Of one swimming step.
   };
-  const Case cases[] = {{0.2f, 5}, {0.19f, 0}, {-0.19f, 0}, {-0.2f, -5}, {0.9f, 5}};
+  const Case cases[] = {{0.2f, 1}, {0.19f, 0}, {-0.19f, 0}, {-0.2f, -1}, {0.9f, 1}};
   Swim();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reading);
     X() = 0;
     Game().StepFrame({c.reading, -1, 0}, kFrame);
-    EXPECT_FLOAT_EQ(X(), c.step);
+    EXPECT_FLOAT_EQ(X(), c.way * Game().moveSpeed);
     EXPECT_FALSE(Game().isRight && Game().isLeft);
   }
   SwimUp();
@@ -103,7 +103,7 @@ TEST_F(Valley, EachPhaseSteersByItsOwnAxisFromAFifthOfGravity) {
     Y() = 0;
     // The sideways reading no longer steers.
     Game().StepFrame({0.9f, c.reading, 0}, kFrame);
-    EXPECT_FLOAT_EQ(Y(), c.step);
+    EXPECT_FLOAT_EQ(Y(), c.way * Game().moveSpeed);
     EXPECT_FLOAT_EQ(X(), BridgeValleyGame::kXTurn);
   }
 }
@@ -156,7 +156,7 @@ TEST_F(Valley, TheAirIsCountedOnceFor14SAlongAnd16AndAHalfInAll) {
   Game().StepFrame({0, 1, 0}, 2.5f);
   EXPECT_EQ(Outcome(), Ending::Fail);
   Game().StepFrame({0, 1, 0}, kFrame);
-  EXPECT_FLOAT_EQ(Y(), y + 5) << "the failing frame still swims, and none after it";
+  EXPECT_FLOAT_EQ(Y(), y + Game().moveSpeed) << "the failing frame still swims, and none after it";
 }
 
 TEST_F(Valley, AtTheGoalTheClearWaitsForTheUprightPhone) {
