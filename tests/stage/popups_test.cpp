@@ -49,8 +49,9 @@ class StagePopups : public StageFixture {
 
 TEST_F(StagePopups, TheBriefingListsWhatCanStillBeEarned) {
   GameData data = *game().data;
-  EXPECT_THAT(Goals(data), ElementsAre("Win by try #1: IQ +5", "Win within 20 seconds: IQ +3",
-                                       "Win in 4 touches or fewer: IQ +2"));
+  EXPECT_THAT(Goals(data),
+              ElementsAre("Win by try #1: bonus IQ +5", "Win within 20 seconds: bonus IQ +3",
+                          "Win in 4 touches or fewer: bonus IQ +2"));
 
   box().SetNewCats_Home("Cheese");
   const struct {
